@@ -1,0 +1,71 @@
+#pragma once
+
+// One running instance of the game: its platform services, its scene and loop, the screen templates and
+// the state that would otherwise be process-wide. Several Apps can run side by side in one process.
+
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/loop.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "screens/screens.h"
+
+namespace chipstack {
+
+struct AppServices {
+    Prefs& prefs;
+    Clock& clock;
+    Random& random;
+    Http& http;
+    Audio& audio;
+    Log& log;
+    PlatformServices platform;
+    std::string identifier;  // the application identifier that selects the edition
+};
+
+class App {
+public:
+    explicit App(AppServices services);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Instantiates the lobby (whose shown step runs at once); its creation step runs before the next tick.
+    Node* start();
+
+    Scene& scene() { return scene_; }
+    Loop& loop() { return loop_; }
+    Prefs& prefs() { return s_.prefs; }
+    Clock& clock() { return s_.clock; }
+    Random& random() { return s_.random; }
+    Http& http() { return s_.http; }
+    Audio& audio() { return s_.audio; }
+    Log& log() { return s_.log; }
+    const PlatformServices& platform() const { return s_.platform; }
+    System* system() const { return s_.platform.system; }
+    const std::string& identifier() const { return s_.identifier; }
+    const ScreenTemplates& templates() const { return templates_; }
+    Node* lobby() const { return lobby_; }
+
+    // Chance of choosing the primary rewarded-ad network; set once per run from the ad-rate page.
+    double adRatio = 1;
+    // The flip and reel sound sources shared by every node data record of this App.
+    std::weak_ptr<Node> flipSoundNode;
+    std::weak_ptr<Node> reelSoundNode;
+
+private:
+    AppServices s_;
+    Scene scene_;
+    Loop loop_;
+    ScreenTemplates templates_;
+    Node* lobby_ = nullptr;
+};
+
+}  // namespace chipstack

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+// The balance lives only in the preference store; these are the three ways every screen uses it.
+namespace chipstack::balance {
+
+inline constexpr int kStartingBalance = 1000;
+
+// Stores 1000 and saves when the key is missing; otherwise leaves the value alone.
+void ensureExists(Prefs& prefs);
+// The stored balance; a missing key reads as 0.
+int read(const Prefs& prefs);
+// Takes a stake already checked against the balance, saves, and returns the stored value.
+int take(Prefs& prefs, int stake);
+// Credits chips and saves. The sum saturates at the largest 32-bit value (logged) instead of overflowing.
+int credit(Prefs& prefs, Log& log, std::int64_t amount);
+
+}  // namespace chipstack::balance

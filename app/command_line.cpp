@@ -1,0 +1,76 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace chipstack {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: chipstack [--edition ID] [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
+           "       chipstack --screenshot DIR [--edition ID]   draw every screen to DIR/<screen>.png and exit\n"
+           "       chipstack --help | --version\n";
+}
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    auto fail = [](std::string message) { return CommandLineResult{std::nullopt, std::move(message)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        const bool takesValue = flag == "--edition" || flag == "--data-dir" || flag == "--seed" ||
+                                flag == "--window" || flag == "--screenshot";
+        if (!takesValue && inlineValue) return fail("option " + flag + " takes no value");
+        if (flag == "--help" || flag == "-h") {
+            cl.help = true;
+        } else if (flag == "--version") {
+            cl.version = true;
+        } else if (flag == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (takesValue) {
+            auto v = value();
+            if (!v || v->empty()) return fail("option " + flag + " needs a value");
+            if (flag == "--edition") {
+                cl.edition = *v;
+            } else if (flag == "--data-dir") {
+                cl.dataDir = *v;
+            } else if (flag == "--screenshot") {
+                cl.screenshotDir = *v;
+            } else if (flag == "--seed") {
+                std::uint64_t seed = 0;
+                if (!parseNumber(*v, seed)) return fail("--seed needs a non-negative integer, not '" + *v + "'");
+                cl.seed = seed;
+            } else {
+                const auto x = v->find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !parseNumber(v->substr(0, x), w) || !parseNumber(v->substr(x + 1), h) ||
+                    w < 320 || h < 180 || w > 16384 || h > 16384)
+                    return fail("--window needs WIDTHxHEIGHT between 320x180 and 16384x16384, not '" + *v + "'");
+                cl.windowWidth = w;
+                cl.windowHeight = h;
+            }
+        } else {
+            return fail("unknown option '" + args[i] + "'");
+        }
+    }
+    return {cl, {}};
+}
+
+}  // namespace chipstack

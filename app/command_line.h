@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chipstack {
+
+struct CommandLine {
+    std::string edition;  // empty: the default edition
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<std::filesystem::path> screenshotDir;
+    bool help = false;
+    bool version = false;
+};
+
+struct CommandLineResult {
+    std::optional<CommandLine> options;
+    std::string error;  // what is wrong, when options is empty
+};
+
+// Parses the arguments after the program name.
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace chipstack

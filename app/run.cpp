@@ -1,0 +1,33 @@
+#include "app/run.h"
+
+#include <iostream>
+
+#include "app/command_line.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/screenshots.h"
+#include "store/editions.h"
+
+namespace chipstack {
+
+int runMain(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLineResult parsed = parseCommandLine(args);
+    if (!parsed.options) {
+        std::cerr << "chipstack: " << parsed.error << "\n" << usageText();
+        return 2;
+    }
+    CommandLine& cl = *parsed.options;
+    if (cl.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "chipstack " << CHIPSTACK_VERSION << "\n";
+        return 0;
+    }
+    if (cl.edition.empty()) cl.edition = std::string(kDefaultEdition);
+    if (cl.screenshotDir) return runScreenshots(*cl.screenshotDir, cl.edition);
+    return runDesktop(cl);
+}
+
+}  // namespace chipstack

@@ -1,0 +1,80 @@
+#include "platform/headless/headless_app.h"
+
+#include "platform/sdl/sqlite_prefs.h"
+
+namespace chipstack {
+
+HeadlessApp::HeadlessApp(HeadlessOptions options)
+    : random_(options.seed), http_(queue_), services_([this](int fps) {
+          if (app_) app_->loop().setFrameRate(fps);
+      }) {
+    if (options.dataDir)
+        prefs_ = SqlitePrefs::open(*options.dataDir, log_);
+    else
+        prefs_ = std::make_unique<MemoryPrefs>();
+    PlatformServices platform;
+    platform.system = &services_.system;
+    app_ = std::make_unique<App>(AppServices{*prefs_, clock_, random_, http_, audio_, log_, platform, options.edition});
+    app_->loop().beforeFrame = [this] { queue_.drain(); };
+}
+
+HeadlessApp::~HeadlessApp() = default;
+
+void HeadlessApp::start() {
+    app_->start();
+    app_->scene().runPendingCreation();
+}
+
+bool HeadlessApp::click(std::string_view name) {
+    // The first active node of that name that can be clicked.
+    struct Walk {
+        std::string_view name;
+        Node* operator()(Node& n) const {
+            if (!n.activeSelf() || n.destroyed()) return nullptr;
+            if (n.name == name && Scene::isClickable(n)) return &n;
+            for (const auto& c : n.children())
+                if (Node* f = (*this)(*c)) return f;
+            return nullptr;
+        }
+    };
+    for (Node* s : app_->scene().screensInDrawingOrder())
+        if (Node* n = Walk{name}(*s)) return clickNode(n);
+    return false;
+}
+
+bool HeadlessApp::clickNode(Node* node) {
+    if (!node) return false;
+    return app_->scene().click(*node);
+}
+
+void HeadlessApp::pointAt(Node* node) {
+    if (!node) return;
+    const auto w = node->world();
+    app_->scene().pointerMove(w.x, w.y);
+}
+
+void HeadlessApp::holdBack(bool held) { app_->scene().setCancelHeld(held); }
+
+void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(direction); }
+
+void HeadlessApp::submit() { app_->scene().submit(); }
+
+void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * Loop::kTickMicros); }
+
+void HeadlessApp::frames(int n) {
+    app_->loop().advance(static_cast<std::int64_t>(n) * (1000000 / app_->loop().frameRate()));
+}
+
+std::string HeadlessApp::label(std::string_view name) {
+    Node* n = find(name);
+    if (!n || !n->label) return "<no node " + std::string(name) + ">";
+    return n->label->text;
+}
+
+std::string HeadlessApp::sprite(std::string_view name) {
+    Node* n = find(name);
+    if (!n || !n->image) return "<no node " + std::string(name) + ">";
+    return n->image->shownSprite();
+}
+
+}  // namespace chipstack

@@ -1,0 +1,101 @@
+#include "platform/headless/headless_services.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace chipstack {
+
+bool MemoryPrefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+int MemoryPrefs::getInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+void MemoryPrefs::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+
+std::string MemoryPrefs::getString(std::string_view key, std::string_view defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(defaultValue);
+}
+
+void MemoryPrefs::setString(std::string_view key, std::string_view value) {
+    values_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void MemoryPrefs::deleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void ScriptedRandom::pushFraction(double f) {
+    if (!(f >= 0 && f < 1)) throw std::invalid_argument("scripted fraction outside [0, 1)");
+    fractions_.push_back(f);
+}
+
+void ScriptedRandom::pushFractions(const std::vector<double>& fs) {
+    for (double f : fs) pushFraction(f);
+}
+
+void ScriptedRandom::pushInt(int v) { ints_.push_back(v); }
+
+void ScriptedRandom::pushInts(const std::vector<int>& vs) {
+    for (int v : vs) pushInt(v);
+}
+
+int ScriptedRandom::range(int lo, int hi) {
+    if (ints_.empty()) return seeded_.range(lo, hi);
+    const int v = ints_.front();
+    ints_.pop_front();
+    if (hi > lo && (v < lo || v >= hi))
+        throw std::logic_error("scripted integer " + std::to_string(v) + " outside [" + std::to_string(lo) + ", " +
+                               std::to_string(hi) + ")");
+    return v;
+}
+
+double ScriptedRandom::fraction() {
+    if (fractions_.empty()) return seeded_.fraction();
+    const double f = fractions_.front();
+    fractions_.pop_front();
+    return f;
+}
+
+void RecordingAudio::play(std::string_view clip) { played.emplace_back(clip); }
+
+std::size_t RecordingAudio::count(std::string_view clip) const {
+    return static_cast<std::size_t>(std::count(played.begin(), played.end(), clip));
+}
+
+void CannedHttp::get(const std::string& url, std::function<void(const HttpResponse&)> onDone) {
+    requested.push_back(url);
+    HttpResponse response;
+    if (auto it = answers_.find(url); it != answers_.end())
+        response = it->second;
+    else
+        response.error = "no canned answer";
+    queue_.post([onDone = std::move(onDone), response] {
+        if (onDone) onDone(response);
+    });
+}
+
+void HeadlessSystem::setTargetFrameRate(int fps) {
+    frameRate_ = fps;
+    if (onFrameRate_) onFrameRate_(fps);
+}
+
+bool HeadlessSystem::openUrl(const std::string& url) {
+    openedUrls.push_back(url);
+    return true;
+}
+
+void HeadlessSystem::initializeServices(const std::string& environment, std::function<void(bool)> onDone) {
+    servicesEnvironments.push_back(environment);
+    // Nothing to wait for: the continuation runs at once.
+    if (onDone) onDone(!servicesFail);
+}
+
+}  // namespace chipstack

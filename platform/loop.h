@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/scene.h"
+
+namespace chipstack {
+
+// Runs the fixed 50 Hz tick and the per-frame update in time order on a virtual timeline, so the
+// desktop (real time) and the headless backend (manual time) share one schedule.
+class Loop {
+public:
+    explicit Loop(Scene& scene) : scene_(scene) {}
+
+    // Called at the start of every frame, before the scene's frame step (drains main-thread work).
+    std::function<void()> beforeFrame;
+    // Called after every frame step (the desktop renders here).
+    std::function<void()> afterFrame;
+
+    void setFrameRate(int fps);
+    int frameRate() const { return frameRate_; }
+
+    // Runs every tick and frame due up to now + microseconds.
+    void advance(std::int64_t microseconds);
+    // Microseconds from now to the next tick or frame.
+    std::int64_t untilNextEvent() const;
+
+    std::int64_t now() const { return now_; }
+    std::int64_t tickCount() const { return ticks_; }
+    std::int64_t frameCount() const { return frames_; }
+
+    static constexpr std::int64_t kTickMicros = 20000;
+
+private:
+    void runTick();
+    void runFrame();
+
+    Scene& scene_;
+    int frameRate_ = 60;
+    std::int64_t now_ = 0;
+    std::int64_t nextTick_ = kTickMicros;
+    std::int64_t nextFrame_ = 1000000 / 60;
+    std::int64_t ticks_ = 0;
+    std::int64_t frames_ = 0;
+};
+
+}  // namespace chipstack

@@ -1,0 +1,207 @@
+#pragma once
+
+// The scene's building block: a named node in a tree with optional image, label, button, data record,
+// sound sources, animator and controller. Nodes are owned by their parent (screens by the Scene).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace chipstack {
+
+class Node;
+class Scene;
+
+struct Image {
+    std::string sprite;          // resource key of the base sprite
+    std::string overrideSprite;  // drawn instead of `sprite` when not empty
+    Color color;
+    bool enabled = true;
+    bool catchesTaps = true;
+
+    const std::string& shownSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct Label {
+    std::string text;
+    float fontSize = 32;  // canvas units
+    Color color = Color::rgb(0xf6ecd2);
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    bool serif = false;
+    bool shadow = false;
+};
+
+struct ColorBlock {
+    Color normal{1, 1, 1, 1};
+    Color highlighted{1.08f, 1.08f, 1.0f, 1};
+    Color pressed{0.72f, 0.72f, 0.72f, 1};
+    Color selected{1.0f, 0.93f, 0.7f, 1};
+    Color disabled{0.55f, 0.55f, 0.55f, 0.6f};
+    float colorMultiplier = 1;
+    float fadeDuration = 0.1f;
+};
+
+struct Button {
+    bool interactable = true;
+    ColorBlock colors;
+    std::function<void(Node&)> onClick;
+    // Pointer entering the button, or key focus arriving on it.
+    std::function<void(Node&)> onHover;
+};
+
+// A record attached to a node; animations call back into it by event name.
+class NodeRecord {
+public:
+    virtual ~NodeRecord() = default;
+    virtual void onAnimationEvent(Node& /*node*/, std::string_view /*event*/) {}
+    virtual std::unique_ptr<NodeRecord> clone() const = 0;
+};
+
+// A sound source on a node playing one clip.
+struct SoundSource {
+    std::string clip;
+    bool playOnAwake = false;
+};
+
+// Plays named clips of the scene's clip library on its node.
+struct AnimationState {
+    std::string clip;
+    double elapsed = 0;  // seconds since the clip started; negative while held on its first frame
+    bool started = false;
+};
+
+struct Animator {
+    std::vector<AnimationState> playing;  // at most one state per clip name
+};
+
+// The controller of a screen (or of any node): the platform drives its lifecycle.
+class Controller {
+public:
+    virtual ~Controller() = default;
+    // Runs once when the controller is put on its node, with the node tree complete: bind fields here.
+    virtual void onAttached() {}
+    virtual void onShown() {}
+    virtual void onCreate() {}
+    virtual void onHidden() {}
+    virtual void onTick() {}
+    virtual void onFrame() {}
+    virtual void onDestroy() {}
+
+    Node& node() const { return *node_; }
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool created_ = false;
+};
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    explicit Node(std::string name = {});
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    std::string name;
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+    float rotation = 0;  // degrees about the axis facing the viewer, counter-clockwise positive
+    Size size;           // for drawing and hit tests, centred on the position
+    int sortingOrder = 0;  // drawing order of a screen root; higher draws on top
+
+    std::optional<Image> image;
+    std::optional<Label> label;
+    std::optional<Button> button;
+    std::vector<SoundSource> sounds;
+    std::optional<Animator> animator;
+
+    // Tree
+    Node* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    Node& addChild(std::shared_ptr<Node> child);
+    Node& addChild(std::string childName);  // a new empty child
+    std::shared_ptr<Node> detach();         // removes this node from its parent
+    Scene* scene() const;
+    Node* root();
+
+    // Visibility
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool destroyed() const { return destroyed_; }
+
+    // Look-ups below this node: a slash path of child names ("B1/txtNum"), or a name anywhere below.
+    Node* findPath(std::string_view path) const;
+    Node* findDescendant(std::string_view childName) const;
+
+    // Data record
+    template <class T>
+    T* record() const {
+        return dynamic_cast<T*>(record_.get());
+    }
+    NodeRecord* rawRecord() const { return record_.get(); }
+    template <class T, class... Args>
+    T& setRecord(Args&&... args) {
+        auto rec = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *rec;
+        record_ = std::move(rec);
+        return ref;
+    }
+    void setRecord(std::unique_ptr<NodeRecord> rec) { record_ = std::move(rec); }
+
+    // Controller
+    template <class T>
+    T* controller() const {
+        return dynamic_cast<T*>(controller_.get());
+    }
+    Controller* rawController() const { return controller_.get(); }
+    template <class T, class... Args>
+    T& setController(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attachController(std::move(c));
+        return ref;
+    }
+    void attachController(std::unique_ptr<Controller> c);
+
+    // A deep copy of this node and its children (records, images, labels, buttons, sounds); no controller.
+    std::shared_ptr<Node> clone() const;
+
+    // Plays the sound source with that clip (or the first one when clip is empty).
+    void playSound(std::string_view clip = {});
+    // Starts a clip of the scene's library at a normalized time (negative holds the first frame).
+    void playAnimation(std::string_view clip, double normalizedStart = 0);
+
+    // World-space placement, ignoring shear: centre, accumulated scale and rotation.
+    struct WorldPlacement {
+        float x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+    };
+    WorldPlacement world() const;
+
+private:
+    friend class Scene;
+    void markDestroyed();
+    void setSceneRecursive(Scene* scene);
+
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on screen roots and inherited by children
+    std::vector<std::shared_ptr<Node>> children_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    std::unique_ptr<NodeRecord> record_;
+    std::unique_ptr<Controller> controller_;
+};
+
+// Convenience builders used by the screen templates.
+std::shared_ptr<Node> makeNode(std::string name, Vec3 position = {}, Size size = {});
+
+}  // namespace chipstack

@@ -1,0 +1,308 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace chipstack {
+namespace {
+
+template <class F>
+void forEachPreOrder(Node& n, F&& f) {
+    f(n);
+    // Index loop: a callback may add children.
+    for (std::size_t i = 0; i < n.children().size(); ++i) forEachPreOrder(*n.children()[i], f);
+}
+
+bool catchesTaps(const Node& n) {
+    if (n.image) return n.image->enabled && n.image->catchesTaps;
+    return n.button.has_value();
+}
+
+bool contains(const Node& n, float x, float y) {
+    const auto w = n.world();
+    const float hw = n.size.width * std::fabs(w.scaleX) / 2, hh = n.size.height * std::fabs(w.scaleY) / 2;
+    return x >= w.x - hw && x <= w.x + hw && y >= w.y - hh && y <= w.y + hh;
+}
+
+Node* hitIn(Node& n, float x, float y) {
+    if (!n.activeSelf() || n.destroyed()) return nullptr;
+    const auto& kids = n.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (Node* hit = hitIn(**it, x, y)) return hit;
+    if (catchesTaps(n) && n.size.width > 0 && n.size.height > 0 && contains(n, x, y)) return &n;
+    return nullptr;
+}
+
+Node* owningButton(Node* n) {
+    for (; n; n = n->parent())
+        if (n->button) return n;
+    return nullptr;
+}
+
+}  // namespace
+
+Scene::Scene(Audio& audio, Log& log) : audio_(audio), log_(log) {}
+
+Scene::~Scene() {
+    // Destroy steps of whatever is still alive, so controllers can let go of services.
+    for (auto& s : screens_)
+        if (!s->destroyed()) s->markDestroyed();
+}
+
+Node* Scene::instantiate(const Template& screenTemplate) {
+    if (!screenTemplate) throw std::logic_error("Scene::instantiate: empty screen template");
+    return addScreen(screenTemplate());
+}
+
+Node* Scene::addScreen(std::shared_ptr<Node> root) {
+    if (!root) throw std::logic_error("Scene::addScreen: the template built no node");
+    if (root->parent()) root->detach();
+    Node* r = root.get();
+    screens_.push_back(std::move(root));
+    r->scene_ = this;
+    r->setSceneRecursive(this);
+    if (r->activeSelf() && r->controller_) r->controller_->onShown();
+    return r;
+}
+
+std::vector<Node*> Scene::screensInDrawingOrder() const {
+    std::vector<Node*> out;
+    for (const auto& s : screens_)
+        if (!s->destroyed()) out.push_back(s.get());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Node* a, const Node* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+Node* Scene::find(std::string_view name) const {
+    struct Walk {
+        std::string_view name;
+        Node* operator()(Node& n) const {
+            if (!n.activeSelf() || n.destroyed()) return nullptr;
+            if (n.name == name) return &n;
+            for (const auto& c : n.children())
+                if (Node* f = (*this)(*c)) return f;
+            return nullptr;
+        }
+    };
+    for (const auto& s : screens_)
+        if (Node* f = Walk{name}(*s)) return f;
+    return nullptr;
+}
+
+void Scene::destroy(Node* node) {
+    if (!node || node->destroyed()) return;
+    forEachPreOrder(*node, [&](Node& n) {
+        if (n.controller_) forgetController(*n.controller_);
+    });
+    node->markDestroyed();
+    pendingDestroy_.push_back(node);
+}
+
+void Scene::addClip(std::string name, AnimationClip c) { clips_[std::move(name)] = std::move(c); }
+
+const AnimationClip* Scene::clip(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+void Scene::controllerAttached(Controller& c) {
+    if (!c.created_ && std::find(pendingCreation_.begin(), pendingCreation_.end(), &c) == pendingCreation_.end())
+        pendingCreation_.push_back(&c);
+}
+
+void Scene::forgetController(Controller& c) { std::erase(pendingCreation_, &c); }
+
+void Scene::runPendingCreation() {
+    // A creation step may instantiate further screens; those run in the same pass.
+    for (std::size_t i = 0; i < pendingCreation_.size();) {
+        Controller* c = pendingCreation_[i];
+        if (c->node().destroyed() || !c->node().activeInHierarchy()) {
+            ++i;
+            continue;
+        }
+        pendingCreation_.erase(pendingCreation_.begin() + static_cast<std::ptrdiff_t>(i));
+        c->created_ = true;
+        c->onCreate();
+        i = 0;
+    }
+}
+
+void Scene::tick() {
+    std::vector<Controller*> ctrls;
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        forEachPreOrder(*screens_[i], [&](Node& n) {
+            if (n.controller_) ctrls.push_back(n.controller_.get());
+        });
+    for (Controller* c : ctrls)
+        if (c->created_ && !c->node().destroyed() && c->node().activeInHierarchy()) c->onTick();
+}
+
+void Scene::frame(double dt) {
+    std::vector<Controller*> ctrls;
+    std::vector<Node*> animated;
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        forEachPreOrder(*screens_[i], [&](Node& n) {
+            if (n.controller_) ctrls.push_back(n.controller_.get());
+            if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
+        });
+    for (Controller* c : ctrls)
+        if (c->created_ && !c->node().destroyed() && c->node().activeInHierarchy()) c->onFrame();
+
+    for (Node* n : animated) {
+        if (n->destroyed() || !n->activeInHierarchy() || !n->animator) continue;
+        std::vector<std::string> fired;
+        auto& playing = n->animator->playing;
+        for (auto& st : playing) {
+            const AnimationClip* c = clip(st.clip);
+            if (!c || c->length <= 0) {
+                st.elapsed = std::numeric_limits<double>::max();
+                continue;
+            }
+            const double before = st.elapsed / c->length;
+            st.elapsed += dt;
+            const double after = st.elapsed / c->length;
+            if (after < 0) continue;  // held on the first frame
+            if (c->sample) c->sample(*n, std::min(after, 1.0));
+            const bool firstPlayingStep = !st.started;
+            st.started = true;
+            for (const auto& [t, event] : c->events) {
+                const bool crossed = firstPlayingStep ? (t >= 0 && t <= after) : (t > before && t <= after);
+                if (crossed) fired.push_back(event);
+            }
+        }
+        std::erase_if(playing, [&](const AnimationState& st) {
+            const AnimationClip* c = clip(st.clip);
+            return !c || c->length <= 0 || st.elapsed >= c->length;
+        });
+        // Fired after the update: a handler may restart a clip on this node.
+        for (const auto& event : fired)
+            if (n->rawRecord() && !n->destroyed()) n->rawRecord()->onAnimationEvent(*n, event);
+    }
+}
+
+void Scene::flushDestroyed() {
+    if (pendingDestroy_.empty()) return;
+    auto gone = [](Node* n) { return n && n->destroyed(); };
+    if (gone(selected_)) selected_ = nullptr;
+    if (gone(hovered_)) hovered_ = nullptr;
+    if (gone(pressed_)) pressed_ = nullptr;
+    auto pending = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (Node* n : pending) {
+        if (n->parent()) {
+            n->detach();
+        } else {
+            std::erase_if(screens_, [&](const std::shared_ptr<Node>& s) { return s.get() == n; });
+        }
+    }
+}
+
+void Scene::select(Node* node) {
+    if (node == selected_) return;
+    selected_ = node;
+    if (node && node->button && node->button->onHover && isClickable(*node)) {
+        auto hover = node->button->onHover;
+        hover(*node);
+    }
+}
+
+void Scene::selectByName(std::string_view name) { select(find(name)); }
+
+bool Scene::isClickable(const Node& node) {
+    return node.button && node.button->interactable && node.activeInHierarchy() && !node.destroyed();
+}
+
+Node* Scene::hitTest(float x, float y) const {
+    for (auto screens = screensInDrawingOrder(); !screens.empty(); screens.pop_back())
+        if (Node* hit = hitIn(*screens.back(), x, y)) return hit;
+    return nullptr;
+}
+
+Node* Scene::buttonAt(float x, float y) const { return owningButton(hitTest(x, y)); }
+
+void Scene::pointerMove(float x, float y) {
+    Node* b = buttonAt(x, y);
+    if (b == hovered_) return;
+    hovered_ = b;
+    if (b && isClickable(*b) && b->button->onHover) {
+        auto hover = b->button->onHover;
+        hover(*b);
+    }
+}
+
+void Scene::pointerDown(float x, float y) {
+    pointerMove(x, y);
+    Node* b = buttonAt(x, y);
+    pressed_ = b && isClickable(*b) ? b : nullptr;
+}
+
+void Scene::pointerUp(float x, float y) {
+    Node* b = buttonAt(x, y);
+    Node* p = pressed_;
+    pressed_ = nullptr;
+    if (p && b == p) click(*p);
+}
+
+void Scene::pointerLeave() {
+    hovered_ = nullptr;
+    pressed_ = nullptr;
+}
+
+bool Scene::click(Node& node) {
+    if (!isClickable(node) || !node.button->onClick) return false;
+    auto handler = node.button->onClick;  // the handler may replace the button's binding
+    handler(node);
+    return true;
+}
+
+void Scene::navigate(NavDirection dir) {
+    std::vector<Node*> candidates;
+    for (Node* s : screensInDrawingOrder())
+        forEachPreOrder(*s, [&](Node& n) {
+            if (isClickable(n) && &n != selected_) candidates.push_back(&n);
+        });
+    if (candidates.empty()) return;
+    if (!selected_ || !isClickable(*selected_)) {
+        select(candidates.front());
+        return;
+    }
+    const auto from = selected_->world();
+    Node* best = nullptr;
+    double bestScore = std::numeric_limits<double>::max();
+    for (Node* c : candidates) {
+        const auto to = c->world();
+        const double dx = to.x - from.x, dy = to.y - from.y;
+        double along = 0, across = 0;
+        switch (dir) {
+            case NavDirection::Right: along = dx, across = dy; break;
+            case NavDirection::Left: along = -dx, across = dy; break;
+            case NavDirection::Up: along = dy, across = dx; break;
+            case NavDirection::Down: along = -dy, across = dx; break;
+        }
+        if (along <= 1) continue;
+        const double score = along + 2.5 * std::fabs(across);
+        if (score < bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    if (best) select(best);
+}
+
+void Scene::submit() {
+    if (selected_) click(*selected_);
+}
+
+ButtonVisual Scene::buttonVisual(const Node& node) const {
+    if (!node.button) return ButtonVisual::Normal;
+    if (!node.button->interactable) return ButtonVisual::Disabled;
+    if (&node == pressed_) return ButtonVisual::Pressed;
+    if (&node == selected_) return ButtonVisual::Selected;
+    if (&node == hovered_) return ButtonVisual::Highlighted;
+    return ButtonVisual::Normal;
+}
+
+}  // namespace chipstack

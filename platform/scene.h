@@ -1,0 +1,101 @@
+#pragma once
+
+// The scene: screens (root nodes) in drawing order, look-ups, deferred destruction, the screen lifecycle,
+// animation clips, pointer and key input with focus. Backend-independent; backends feed input and draw it.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/node.h"
+
+namespace chipstack {
+
+// A named clip: `sample` poses the node at a normalized time in [0, 1]; events call the node's record.
+struct AnimationClip {
+    double length = 1;  // seconds
+    std::function<void(Node&, double normalizedTime)> sample;
+    std::vector<std::pair<double, std::string>> events;  // normalized time, event name
+};
+
+enum class NavDirection { Up, Down, Left, Right };
+
+enum class ButtonVisual { Normal, Highlighted, Pressed, Selected, Disabled };
+
+class Scene {
+public:
+    using Template = std::function<std::shared_ptr<Node>()>;
+
+    Scene(Audio& audio, Log& log);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Builds a screen from its template and adds it on top of the scene. If its root is active, its
+    // controller's shown step runs at once; the creation step runs before the next tick or frame.
+    Node* instantiate(const Template& screenTemplate);
+    Node* addScreen(std::shared_ptr<Node> root);
+    std::vector<Node*> screensInDrawingOrder() const;
+
+    // The first active node of that name in the whole scene, or null.
+    Node* find(std::string_view name) const;
+    // Destruction takes effect at the end of the current tick or frame; destroy steps run now.
+    void destroy(Node* node);
+
+    void addClip(std::string name, AnimationClip clip);
+    const AnimationClip* clip(std::string_view name) const;
+
+    // Lifecycle, driven by the loop.
+    void runPendingCreation();
+    void tick();
+    void frame(double deltaSeconds);
+    void flushDestroyed();
+
+    // Focus and input. Coordinates are canvas units (origin at the centre, y up).
+    Node* selected() const { return selected_; }
+    void select(Node* node);
+    void selectByName(std::string_view name);  // a name not found clears the selection
+    void pointerMove(float x, float y);
+    void pointerDown(float x, float y);
+    void pointerUp(float x, float y);
+    void pointerLeave();
+    Node* hovered() const { return hovered_; }
+    void navigate(NavDirection direction);
+    void submit();
+    void setCancelHeld(bool held) { cancelHeld_ = held; }
+    bool cancelHeld() const { return cancelHeld_; }
+
+    // The topmost tap-catching node under the point, and the button that receives a tap there.
+    Node* hitTest(float x, float y) const;
+    Node* buttonAt(float x, float y) const;
+    // Clicks the node's button if it is visible and interactable; false otherwise.
+    bool click(Node& node);
+    ButtonVisual buttonVisual(const Node& node) const;
+    static bool isClickable(const Node& node);
+
+    Audio& audio() { return audio_; }
+    Log& log() { return log_; }
+
+private:
+    friend class Node;
+    void controllerAttached(Controller& c);
+    void forgetController(Controller& c);
+
+    Audio& audio_;
+    Log& log_;
+    std::vector<std::shared_ptr<Node>> screens_;
+    std::vector<Node*> pendingDestroy_;
+    std::vector<Controller*> pendingCreation_;
+    std::map<std::string, AnimationClip, std::less<>> clips_;
+    Node* selected_ = nullptr;
+    Node* hovered_ = nullptr;
+    Node* pressed_ = nullptr;
+    bool cancelHeld_ = false;
+};
+
+}  // namespace chipstack

@@ -1,0 +1,14 @@
+#include "screens/screens.h"
+
+#include "app/app.h"
+
+namespace chipstack {
+
+ScreenTemplates makeScreenTemplates(App& app) {
+    ScreenTemplates t;
+    t.lobby = [&app] { return buildLobbyScreen(app); };
+    t.store = [&app] { return buildStoreScreen(app); };
+    return t;
+}
+
+}  // namespace chipstack

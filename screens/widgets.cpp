@@ -1,0 +1,48 @@
+#include "screens/widgets.h"
+
+namespace chipstack::widgets {
+
+Node& sprite(Node& parent, std::string name, std::string key, Vec3 pos, Size size, bool catchesTaps) {
+    Node& n = parent.addChild(makeNode(std::move(name), pos, size));
+    n.image = Image{.sprite = std::move(key), .catchesTaps = catchesTaps};
+    return n;
+}
+
+Node& label(Node& parent, std::string name, std::string text, Vec3 pos, Size size, LabelStyle style) {
+    Node& n = parent.addChild(makeNode(std::move(name), pos, size));
+    n.label = Label{.text = std::move(text),
+                    .fontSize = style.fontSize,
+                    .color = style.color,
+                    .align = style.align,
+                    .bold = style.bold,
+                    .serif = style.serif,
+                    .shadow = style.shadow};
+    return n;
+}
+
+Node& button(Node& parent, std::string name, std::string key, std::string text, Vec3 pos, Size size,
+             std::function<void(Node&)> onClick, LabelStyle textStyle) {
+    if (key == "common/btn_gold" && textStyle.color == kCream) textStyle.color = kDarkText;
+    Node& n = sprite(parent, std::move(name), std::move(key), pos, size, true);
+    n.button = Button{.onClick = std::move(onClick)};
+    if (!text.empty()) label(n, "txt", std::move(text), {0, 2}, {size.width - 24, size.height - 12}, textStyle);
+    return n;
+}
+
+Node& pictureButton(Node& parent, std::string name, std::string key, Vec3 pos, Size size,
+                    std::function<void(Node&)> onClick) {
+    Node& n = sprite(parent, std::move(name), std::move(key), pos, size, true);
+    n.button = Button{.onClick = std::move(onClick)};
+    return n;
+}
+
+Node& modalPanel(Node& parent, std::string name, Size panelSize) {
+    Node& holder = parent.addChild(makeNode(std::move(name)));
+    Node& dim = sprite(holder, "dim", "common/dim", {}, {1920, 1080}, true);
+    dim.image->color = {1, 1, 1, 0.6f};
+    sprite(holder, "panel", "common/panel", {}, panelSize, true);
+    holder.setActive(false);
+    return holder;
+}
+
+}  // namespace chipstack::widgets

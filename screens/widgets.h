@@ -1,0 +1,55 @@
+#pragma once
+
+// Small builders shared by the screen templates, so every screen gets the same buttons, labels and panels.
+
+#include <functional>
+#include <string>
+
+#include "platform/node.h"
+
+namespace chipstack::widgets {
+
+inline constexpr Color kCream = Color::rgb(0xf6ecd2);
+inline constexpr Color kGold = Color::rgb(0xf5d77a);
+inline constexpr Color kDarkText = Color::rgb(0x2a1a08);
+
+Node& sprite(Node& parent, std::string name, std::string key, Vec3 pos, Size size, bool catchesTaps = false);
+
+struct LabelStyle {
+    float fontSize = 32;
+    Color color = kCream;
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    bool serif = false;
+    bool shadow = false;
+};
+Node& label(Node& parent, std::string name, std::string text, Vec3 pos, Size size, LabelStyle style = {});
+
+// A pill button with its action named in text (a child label "txt"). `key` picks the pill's colour.
+Node& button(Node& parent, std::string name, std::string key, std::string text, Vec3 pos, Size size,
+             std::function<void(Node&)> onClick, LabelStyle textStyle = {.fontSize = 34, .bold = true});
+// A button that is only a picture (the picture names its action).
+Node& pictureButton(Node& parent, std::string name, std::string key, Vec3 pos, Size size,
+                    std::function<void(Node&)> onClick);
+
+// A dim full-screen backdrop and a panel on it; inactive until shown.
+Node& modalPanel(Node& parent, std::string name, Size panelSize);
+
+// Binds a button to a method of the controller on `root` (looked up at click time, so the template can
+// build its buttons before the controller exists).
+template <class Script>
+std::function<void(Node&)> call(Node& root, void (Script::*method)()) {
+    Node* r = &root;
+    return [r, method](Node&) {
+        if (auto* script = r->controller<Script>()) (script->*method)();
+    };
+}
+template <class Script>
+std::function<void(Node&)> callWithNode(Node& root, void (Script::*method)(Node&)) {
+    Node* r = &root;
+    return [r, method](Node& clicked) {
+        if (auto* script = r->controller<Script>()) (script->*method)(clicked);
+    };
+}
+
+}  // namespace chipstack::widgets

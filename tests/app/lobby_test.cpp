@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/balance.h"
+#include "app/menu_script.h"
+#include "platform/headless/headless_app.h"
+#include "store/editions.h"
+#include "store/iap_script.h"
+
+namespace chipstack {
+namespace {
+
+TEST(Lobby, FirstStartStoresAndShowsThousandAfterABriefZero) {
+    HeadlessApp app;
+    app.app().start();  // shown step only: creation has not run yet
+    EXPECT_EQ(app.label("txtBalance"), "0");
+    EXPECT_FALSE(app.prefs().hasKey("balance"));
+    app.frames(1);
+    EXPECT_EQ(app.label("txtBalance"), "1000");
+    EXPECT_EQ(app.prefs().getInt("balance"), 1000);
+}
+
+TEST(Lobby, ExistingBalanceIsLeftAlone) {
+    HeadlessApp app;
+    app.prefs().setInt("balance", 0);
+    app.start();
+    EXPECT_EQ(app.label("txtBalance"), "0");
+    EXPECT_EQ(app.prefs().getInt("balance"), 0);
+}
+
+TEST(Lobby, SoundToggleRoundTripsAndDrivesMasterVolume) {
+    HeadlessApp app;
+    app.start();
+    EXPECT_EQ(app.sprite("btnSound"), "menu/menu_sound_on");
+    EXPECT_EQ(app.audio().masterVolume(), 1.0f);
+    ASSERT_TRUE(app.click("btnSound"));
+    EXPECT_EQ(app.sprite("btnSound"), "menu/menu_sound_off");
+    EXPECT_EQ(app.prefs().getInt("Sound"), 0);
+    EXPECT_EQ(app.audio().masterVolume(), 0.0f);
+    ASSERT_TRUE(app.click("btnSound"));
+    EXPECT_EQ(app.sprite("btnSound"), "menu/menu_sound_on");
+    EXPECT_EQ(app.prefs().getInt("Sound"), 1);
+    EXPECT_EQ(app.audio().masterVolume(), 1.0f);
+}
+
+TEST(Lobby, StrangeStoredSoundStartsMutedAndNextToggleTurnsItOn) {
+    HeadlessApp app;
+    app.prefs().setInt("Sound", 7);
+    app.start();
+    EXPECT_EQ(app.sprite("btnSound"), "menu/menu_sound_off");
+    EXPECT_EQ(app.audio().masterVolume(), 0.0f);
+    app.click("btnSound");
+    EXPECT_EQ(app.sprite("btnSound"), "menu/menu_sound_on");
+    EXPECT_EQ(app.audio().masterVolume(), 1.0f);
+}
+
+TEST(Lobby, SoundSettingSurvivesARestartOnTheSameDataDirectory) {
+    const auto dir = std::filesystem::temp_directory_path() / ("chipstack-lobby-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        HeadlessApp first({.dataDir = dir});
+        first.start();
+        first.click("btnSound");
+        EXPECT_EQ(first.sprite("btnSound"), "menu/menu_sound_off");
+    }
+    {
+        HeadlessApp second({.dataDir = dir});
+        second.start();
+        EXPECT_EQ(second.sprite("btnSound"), "menu/menu_sound_off");
+        EXPECT_EQ(second.label("txtBalance"), "1000");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Lobby, StoreIsCreatedOnceAndHidesItselfAfterStartUp) {
+    HeadlessApp app;
+    app.start();
+    auto* store = app.screen<IAPScript>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->isStart);
+    EXPECT_FALSE(store->node().activeSelf());
+    EXPECT_EQ(store->node().sortingOrder, 3);
+    EXPECT_EQ(app.services().system.sleepTimeout, -1);
+    EXPECT_EQ(app.services().system.targetFrameRate(), 60);
+    EXPECT_EQ(app.services().system.servicesEnvironments, std::vector<std::string>{"production"});
+    EXPECT_TRUE(app.find("lobby")->activeSelf());
+    EXPECT_TRUE(app.log().contains("application identifier: com.chipstack.casino"));
+}
+
+TEST(Lobby, ShopShowsTheStoreAndBackReturnsWithAFreshBalance) {
+    HeadlessApp app;
+    app.start();
+    ASSERT_TRUE(app.click("btnShop"));
+    auto* store = app.screen<IAPScript>();
+    EXPECT_TRUE(store->node().activeSelf());
+    EXPECT_FALSE(app.app().lobby()->activeSelf());
+    EXPECT_EQ(store->backCanvas, app.app().lobby());
+
+    app.prefs().setInt("balance", 4321);  // as a purchase would
+    ASSERT_TRUE(app.click("btnBack"));
+    EXPECT_FALSE(store->node().activeSelf());
+    EXPECT_TRUE(app.app().lobby()->activeSelf());
+    EXPECT_EQ(app.label("txtBalance"), "4321");
+}
+
+TEST(Lobby, StoreShellMessagesWhenNothingIsReady) {
+    HeadlessApp app;
+    app.start();
+    app.click("btnShop");
+    ASSERT_TRUE(app.click("btn1000"));
+    EXPECT_EQ(app.label("txtAlert"), "Purchase Fail, please try again later.");
+    EXPECT_TRUE(app.log().contains("BuyProductID FAIL. Not initialized."));
+    app.click("btnOK");
+    ASSERT_TRUE(app.click("btnFreeChip"));
+    EXPECT_EQ(app.label("txtAlert"), "Rewarded video is not ready at the moment! Please try again later!");
+    EXPECT_EQ(app.prefs().getInt("balance"), 1000);
+}
+
+TEST(Editions, StoreReadsTheProductPrefixOfItsEdition) {
+    struct Case {
+        std::string id;
+        std::string prefix;
+    };
+    const Case cases[] = {{"com.chipstack.sicbo", "com.chipstack.sicbo."},
+                          {"com.chipstack.keno", "com.chipstack.keno."},
+                          {"com.chipstack.casino", "com.chipstack.casino."},
+                          {"com.chipstack.Casino", ""},
+                          {"org.example.unknown", ""}};
+    for (const Case& c : cases) {
+        HeadlessApp app({.edition = c.id});
+        app.start();
+        EXPECT_EQ(app.screen<IAPScript>()->iapName, c.prefix) << c.id;
+    }
+}
+
+TEST(Editions, TableHasFifteenDistinctRowsWithPointTerminatedPrefixes) {
+    const auto& rows = editionTable();
+    EXPECT_EQ(rows[3].identifier, kDefaultEdition);
+    std::set<std::string_view> ids;
+    for (const auto& r : rows) {
+        ids.insert(r.identifier);
+        EXPECT_EQ(r.iapPrefix.back(), '.') << r.identifier;
+        EXPECT_EQ(r.videoAdsId.size(), 7u) << r.identifier;
+    }
+    EXPECT_EQ(ids.size(), rows.size());
+}
+
+TEST(Editions, SingleGameIdentifiersOpenTheirGameOnlyOnAnExactMatch) {
+    for (const EditionRow& row : editionTable()) {
+        HeadlessApp app({.edition = std::string(row.identifier)});
+        app.start();
+        Node* lobby = app.app().lobby();
+        Node* game = nullptr;
+        for (Node* s : app.scene().screensInDrawingOrder())
+            if (s != lobby && !s->controller<IAPScript>()) game = s;
+        const bool gameExists = game != nullptr;
+        if (row.opens == EditionGame::None) {
+            EXPECT_FALSE(gameExists) << row.identifier;
+        }
+        EXPECT_EQ(lobby->activeSelf(), !gameExists) << row.identifier;
+        if (gameExists) {
+            EXPECT_TRUE(game->activeSelf()) << row.identifier;
+            EXPECT_EQ(game->controller<ScreenScript>()->backCanvas, lobby) << row.identifier;
+        }
+    }
+    // Near misses stay in the lobby.
+    for (std::string id : {"com.chipstack.Baccarat", "com.chipstack.baccarad", "COM.CHIPSTACK.ROULETTE"}) {
+        EXPECT_EQ(singleGameFor(id), EditionGame::None) << id;
+        HeadlessApp app({.edition = id});
+        app.start();
+        EXPECT_TRUE(app.app().lobby()->activeSelf()) << id;
+    }
+    EXPECT_EQ(singleGameFor("com.chipstack.baccarat"), EditionGame::Baccarat);
+    EXPECT_EQ(singleGameFor("com.chipstack.fishprawncrab.classic"), EditionGame::FishPrawnCrab);
+}
+
+TEST(Lobby, ArrowKeysMoveTheSelectionAndEnterClicks) {
+    HeadlessApp app;
+    app.start();
+    app.scene().select(app.find("btnShop"));
+    app.navigate(NavDirection::Right);
+    EXPECT_EQ(app.scene().selected(), app.find("btnSound"));
+    app.navigate(NavDirection::Left);
+    EXPECT_EQ(app.scene().selected(), app.find("btnShop"));
+    app.submit();
+    EXPECT_TRUE(app.screen<IAPScript>()->node().activeSelf());
+    EXPECT_FALSE(app.app().lobby()->activeSelf());
+}
+
+TEST(Lobby, UnavailableGamesAreNotInteractable) {
+    HeadlessApp app;
+    app.start();
+    const ScreenTemplates& t = app.app().templates();
+    EXPECT_EQ(Scene::isClickable(*app.find("btnKeno")), static_cast<bool>(t.keno));
+    EXPECT_EQ(Scene::isClickable(*app.find("btnRoulette")), static_cast<bool>(t.roulette));
+}
+
+TEST(Balance, CreditSaturatesInsteadOfOverflowing) {
+    MemoryPrefs prefs;
+    MemoryLog log;
+    prefs.setInt("balance", 2147483000);
+    EXPECT_EQ(balance::credit(prefs, log, 300000), 2147483647);
+    EXPECT_TRUE(log.contains("largest value"));
+    EXPECT_EQ(balance::take(prefs, 2147483647), 0);
+    EXPECT_EQ(balance::credit(prefs, log, 0), 0);
+    EXPECT_EQ(prefs.saves, 3);
+}
+
+}  // namespace
+}  // namespace chipstack
