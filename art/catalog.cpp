@@ -1,0 +1,260 @@
+#include "art/catalog.h"
+
+#include <array>
+#include <charconv>
+
+#include "art/painters.h"
+
+namespace chipstack::art {
+
+using namespace detail;
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kGameIds = {"baccarat", "blackjack", "caribbean",    "holdem",
+                                                       "threecard", "videopoker", "roulette",   "sicbo",
+                                                       "fishprawncrab", "keno",   "slot"};
+
+constexpr std::array<std::string_view, 8> kIcons = {"home", "info", "shop", "back", "close", "undo", "clear", "rebet"};
+
+struct RibbonDef {
+    std::string_view key, text;
+    Rgb body, edge, ink;
+};
+
+// Hand ribbons share a royal blue with gold; the three outcomes have their own colours.
+constexpr Rgb kHandBody = hex(0x1d3f8f);
+constexpr Rgb kHandInk = hex(0xfff4d6);
+constexpr std::array<RibbonDef, 14> kRibbons = {{
+    {"win", "WIN", hex(0xb3121f), pal::gold, pal::goldLight},
+    {"lose", "LOSE", hex(0x2c3a55), hex(0x9aa3b2), hex(0xe3e7ee)},
+    {"draw", "DRAW", hex(0x2463a8), hex(0xd6dde8), hex(0xffffff)},
+    {"straight_flush", "STRAIGHT FLUSH", hex(0x6a1b9a), pal::gold, kHandInk},
+    {"4_of_a_king", "FOUR OF A KIND", hex(0x8e1330), pal::gold, kHandInk},
+    {"full_house", "FULL HOUSE", hex(0x0d6b4f), pal::gold, kHandInk},
+    {"flush", "FLUSH", kHandBody, pal::gold, kHandInk},
+    {"straight", "STRAIGHT", kHandBody, pal::gold, kHandInk},
+    {"3_of_a_king", "THREE OF A KIND", kHandBody, pal::gold, kHandInk},
+    {"2_pairs", "TWO PAIRS", kHandBody, pal::gold, kHandInk},
+    {"1_pair", "ONE PAIR", kHandBody, pal::gold, kHandInk},
+    {"high_card", "ACE KING", kHandBody, pal::gold, kHandInk},
+    {"not_qualified", "NOT QUALIFIED", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
+    {"null", "NO HAND", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
+}};
+
+constexpr std::array<std::string_view, 10> kOutside = {"col",  "dozen1", "dozen2", "dozen3", "low",
+                                                       "even", "red",    "black",  "odd",    "high"};
+
+constexpr std::array<std::string_view, 13> kRanks = {"A", "2", "3", "4", "5", "6", "7",
+                                                     "8", "9", "10", "J", "Q", "K"};
+
+constexpr std::array<long, 8> kPacks = {1000, 2200, 5600, 12000, 25000, 50000, 100000, 300000};
+
+bool consume(std::string_view& s, std::string_view prefix) {
+    if (!s.starts_with(prefix)) return false;
+    s.remove_prefix(prefix.size());
+    return true;
+}
+
+// A canonical decimal (no sign, no leading zero) within [lo, hi].
+std::optional<long> parseNumber(std::string_view s, long lo, long hi) {
+    if (s.empty() || s.size() > 9 || (s.size() > 1 && s[0] == '0')) return std::nullopt;
+    long v = 0;
+    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (err != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
+    return v;
+}
+
+int parseRank(std::string_view r) {
+    if (r == "A") return 1;
+    if (r == "J") return 11;
+    if (r == "Q") return 12;
+    if (r == "K") return 13;
+    if (auto n = parseNumber(r, 2, 10)) return int(*n);
+    return 0;
+}
+
+std::optional<Painter> chipPainter(std::string_view rest) {
+    const bool table = rest.ends_with("_table");
+    if (table) rest.remove_suffix(6);
+    long value = 0;
+    if (rest == "10K") value = 10000;
+    else if (rest == "50K") value = 50000;
+    else if (rest == "1M") value = 1000000;
+    else if (auto n = parseNumber(rest, 1, 1000)) value = *n;
+    else return std::nullopt;
+    return Painter([value, table](Canvas& c) { paintChip(c, value, table); });
+}
+
+std::optional<Painter> cardPainter(std::string_view rest) {
+    const auto sep = rest.rfind('_');
+    if (sep == std::string_view::npos) return std::nullopt;
+    const int rank = parseRank(rest.substr(0, sep));
+    const auto suit = parseNumber(rest.substr(sep + 1), 1, 4);
+    if (!rank || !suit) return std::nullopt;
+    return Painter([rank, s = int(*suit)](Canvas& c) { paintCard(c, rank, s); });
+}
+
+std::optional<Painter> fixedPainter(std::string_view key) {
+    using P = Painter;
+    if (key == "common/felt") return P(paintFelt);
+    if (key == "common/white") return P([](Canvas& c) {
+            cairo_set_source_rgb(c.cr, 1, 1, 1);
+            cairo_paint(c.cr);
+        });
+    if (key == "common/dim") return P([](Canvas& c) {
+            cairo_set_source_rgb(c.cr, 0, 0, 0);
+            cairo_paint(c.cr);
+        });
+    if (key == "common/panel") return P(paintPanel);
+    if (key == "common/btn_green") return P([](Canvas& c) { paintButton(c, hex(0x1f8a3e)); });
+    if (key == "common/btn_red") return P([](Canvas& c) { paintButton(c, hex(0xb8202a)); });
+    if (key == "common/btn_gold") return P([](Canvas& c) { paintButton(c, hex(0xe2b84a)); });
+    if (key == "common/btn_blue") return P([](Canvas& c) { paintButton(c, hex(0x2360b0)); });
+    if (key == "common/btn_gray") return P([](Canvas& c) { paintButton(c, hex(0x5d6168)); });
+    if (key == "common/coin") return P(paintCoin);
+    if (key == "card_back") return P(paintCardBack);
+    if (key == "menu/menu_bg") return P(paintMenuBackground);
+    if (key == "menu/logo") return P(paintLogo);
+    if (key == "menu/menu_sound_on") return P([](Canvas& c) { paintSoundButton(c, true); });
+    if (key == "menu/menu_sound_off") return P([](Canvas& c) { paintSoundButton(c, false); });
+    if (key == "menu/menu_shop") return P(paintShopButton);
+    if (key == "menu/balance_panel") return P(paintBalancePanel);
+    if (key == "store/free_chips") return P(paintFreeChips);
+    if (key == "store/header") return P(paintStoreHeader);
+    if (key == "roulette/wheel") return P(paintWheel);
+    if (key == "roulette/ball") return P(paintBall);
+    if (key == "roulette/wheel_base") return P(paintWheelBase);
+    if (key == "roulette/glow") return P(paintCellGlow);
+    if (key == "roulette/spot") return P(paintSpot);
+    if (key == "baccarat/area_player" || key == "baccarat/area_banker" || key == "baccarat/area_tie")
+        return P([which = key.substr(14)](Canvas& c) { paintBetArea(c, which); });
+    if (key == "baccarat/highlight") return P(paintAreaHighlight);
+    if (key == "baccarat/card_slot") return P(paintCardSlot);
+    if (key == "baccarat/total_panel") return P(paintTotalPanel);
+    if (key == "baccarat/history_board") return P(paintHistoryBoard);
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace detail {
+std::optional<Painter> findPainter(std::string_view key) {
+    if (auto p = fixedPainter(key)) return p;
+    std::string_view rest = key;
+    if (consume(rest, "common/chip_")) return chipPainter(rest);
+    if (consume(rest, "card/card_")) return cardPainter(rest);
+    if (consume(rest, "common/icon_")) {
+        for (auto name : kIcons)
+            if (rest == name) return Painter([name](Canvas& c) { paintIcon(c, name); });
+        return std::nullopt;
+    }
+    if (consume(rest, "common/ribbon_")) {
+        for (const auto& r : kRibbons)
+            if (rest == r.key) return Painter([&r](Canvas& c) { paintRibbon(c, r.text, r.body, r.edge, r.ink); });
+        return std::nullopt;
+    }
+    if (consume(rest, "menu/game_")) {
+        for (auto id : kGameIds)
+            if (rest == id) return Painter([id](Canvas& c) { paintGameTile(c, id); });
+        return std::nullopt;
+    }
+    if (consume(rest, "store/pack_")) {
+        if (auto n = parseNumber(rest, 1, 999999999)) return Painter([n = *n](Canvas& c) { paintPack(c, n); });
+        return std::nullopt;
+    }
+    if (consume(rest, "roulette/cell_")) {
+        if (auto n = parseNumber(rest, 0, 36)) return Painter([n = int(*n)](Canvas& c) { paintNumberCell(c, n); });
+        return std::nullopt;
+    }
+    if (consume(rest, "roulette/roulette_record_")) {
+        if (auto n = parseNumber(rest, 0, 36)) return Painter([n = int(*n)](Canvas& c) { paintRecordBadge(c, n); });
+        return std::nullopt;
+    }
+    if (consume(rest, "roulette/out_")) {
+        for (auto name : kOutside)
+            if (rest == name) return Painter([name](Canvas& c) { paintOutsideCell(c, name); });
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+}  // namespace detail
+
+std::vector<std::string> soundKeys() {
+    return {"sound/place_chips", "sound/card_flip", "sound/roulette", "sound/click", "sound/win"};
+}
+
+std::vector<CatalogGroup> catalog() {
+    std::vector<CatalogGroup> groups;
+    auto& lobby = groups.emplace_back(CatalogGroup{"lobby", {}}).items;
+    lobby.push_back({"menu/menu_bg", 1920, 1080});
+    lobby.push_back({"menu/logo", 760, 170});
+    for (auto id : kGameIds) lobby.push_back({"menu/game_" + std::string(id), 300, 360});
+    lobby.push_back({"menu/menu_sound_on", 110, 110});
+    lobby.push_back({"menu/menu_sound_off", 110, 110});
+    lobby.push_back({"menu/menu_shop", 280, 100});
+    lobby.push_back({"menu/balance_panel", 520, 100});
+
+    auto& common = groups.emplace_back(CatalogGroup{"common", {}}).items;
+    common.push_back({"common/felt", 1920, 1080});
+    common.push_back({"common/panel", 900, 600});
+    common.push_back({"common/panel", 1200, 800});
+    common.push_back({"common/panel", 600, 240});
+    common.push_back({"common/panel", 300, 640});
+    for (auto b : {"green", "red", "gold", "blue", "gray"}) common.push_back({"common/btn_" + std::string(b), 240, 90});
+    common.push_back({"common/btn_green", 420, 90});
+    common.push_back({"common/btn_gold", 110, 90});
+    for (auto i : kIcons) common.push_back({"common/icon_" + std::string(i), 64, 64});
+    common.push_back({"common/coin", 64, 64});
+    common.push_back({"common/white", 64, 64});
+    common.push_back({"common/dim", 64, 64});
+
+    auto& chips = groups.emplace_back(CatalogGroup{"chips", {}}).items;
+    const std::vector<std::string> values = {"1",   "2",   "5",    "10",  "20",  "25",  "50", "100",
+                                             "200", "250", "500",  "1000", "10K", "50K", "1M", "3",
+                                             "15",  "75",  "150",  "300", "750", "999"};
+    for (const auto& v : values) chips.push_back({"common/chip_" + v, 120, 120});
+    for (const auto& v : values) chips.push_back({"common/chip_" + v + "_table", 80, 80});
+
+    auto& cards = groups.emplace_back(CatalogGroup{"cards", {}}).items;
+    for (int s = 4; s >= 1; --s)
+        for (auto r : kRanks) cards.push_back({"card/card_" + std::string(r) + "_" + std::to_string(s), 150, 210});
+    cards.push_back({"card_back", 150, 210});
+
+    auto& ribbons = groups.emplace_back(CatalogGroup{"ribbons", {}}).items;
+    for (const auto& r : kRibbons) ribbons.push_back({"common/ribbon_" + std::string(r.key), 360, 90});
+
+    auto& store = groups.emplace_back(CatalogGroup{"store", {}}).items;
+    store.push_back({"store/header", 900, 120});
+    for (long n : kPacks) store.push_back({"store/pack_" + std::to_string(n), 380, 300});
+    store.push_back({"store/free_chips", 380, 300});
+
+    auto& roulette = groups.emplace_back(CatalogGroup{"roulette", {}}).items;
+    roulette.push_back({"roulette/wheel_base", 800, 800});
+    roulette.push_back({"roulette/wheel", 720, 720});
+    roulette.push_back({"roulette/ball", 720, 720});
+    roulette.push_back({"roulette/cell_0", 80, 330});
+    for (int n = 1; n <= 36; ++n) roulette.push_back({"roulette/cell_" + std::to_string(n), 80, 110});
+    for (auto o : kOutside) {
+        const bool wide = o == "col" || o.starts_with("dozen");
+        roulette.push_back({"roulette/out_" + std::string(o), wide ? 160 : 80, wide ? 80 : 110});
+    }
+    roulette.push_back({"roulette/out_red", 160, 80});
+    roulette.push_back({"roulette/out_even", 160, 80});
+    roulette.push_back({"roulette/glow", 80, 110});
+    roulette.push_back({"roulette/glow", 320, 80});
+    roulette.push_back({"roulette/spot", 40, 40});
+    for (int n = 0; n <= 36; ++n) roulette.push_back({"roulette/roulette_record_" + std::to_string(n), 64, 64});
+
+    auto& baccarat = groups.emplace_back(CatalogGroup{"baccarat", {}}).items;
+    baccarat.push_back({"baccarat/area_player", 560, 170});
+    baccarat.push_back({"baccarat/area_banker", 560, 170});
+    baccarat.push_back({"baccarat/area_tie", 560, 130});
+    baccarat.push_back({"baccarat/highlight", 560, 170});
+    baccarat.push_back({"baccarat/card_slot", 150, 210});
+    baccarat.push_back({"baccarat/total_panel", 110, 110});
+    baccarat.push_back({"baccarat/history_board", 300, 640});
+    return groups;
+}
+
+}  // namespace chipstack::art
