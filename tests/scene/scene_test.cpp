@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/file_log.h"
+#include "platform/headless/headless_services.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+
+namespace chipstack {
+namespace {
+
+struct Journal {
+    std::vector<std::string> steps;
+};
+
+class RecordingController : public Controller {
+public:
+    explicit RecordingController(Journal& j) : j_(j) {}
+    void onShown() override { j_.steps.push_back("shown"); }
+    void onCreate() override { j_.steps.push_back("create"); }
+    void onHidden() override { j_.steps.push_back("hidden"); }
+    void onTick() override { ++ticks; }
+    void onDestroy() override { j_.steps.push_back("destroy"); }
+    int ticks = 0;
+
+private:
+    Journal& j_;
+};
+
+struct Events : NodeRecord {
+    std::vector<std::string>* out;
+    explicit Events(std::vector<std::string>* o) : out(o) {}
+    void onAnimationEvent(Node&, std::string_view e) override { out->emplace_back(e); }
+    std::unique_ptr<NodeRecord> clone() const override { return std::make_unique<Events>(out); }
+};
+
+struct SceneFixture : ::testing::Test {
+    Journal journal;  // outlives the scene, whose destructor runs destroy steps
+    RecordingAudio audio;
+    MemoryLog log;
+    Scene scene{audio, log};
+    Loop loop{scene};
+
+    Node* addScreen() {
+        return scene.instantiate([this] {
+            auto root = makeNode("screen", {}, {1920, 1080});
+            root->setController<RecordingController>(journal);
+            return root;
+        });
+    }
+};
+
+TEST_F(SceneFixture, LifecycleRunsShownThenCreateThenTicksAndDestroysAtTheEndOfTheFrame) {
+    Node* s = addScreen();
+    EXPECT_EQ(journal.steps, std::vector<std::string>{"shown"});
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(journal.steps, (std::vector<std::string>{"shown", "create"}));
+    EXPECT_EQ(s->controller<RecordingController>()->ticks, 1);
+
+    s->setActive(false);
+    loop.advance(Loop::kTickMicros * 3);
+    EXPECT_EQ(s->controller<RecordingController>()->ticks, 1) << "hidden screens get no ticks";
+    s->setActive(true);
+    EXPECT_EQ(journal.steps.back(), "shown");
+
+    std::weak_ptr<Node> weak = s->shared_from_this();
+    scene.destroy(s);
+    EXPECT_EQ(journal.steps.back(), "destroy");
+    EXPECT_FALSE(weak.expired()) << "removal waits for the end of the frame";
+    EXPECT_EQ(scene.find("screen"), nullptr);
+    scene.flushDestroyed();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(SceneFixture, ClipStartedAtMinusKHoldsItsFirstFrameForKLengths) {
+    scene.addClip("flip", AnimationClip{.length = 0.2,
+                                        .sample = [](Node& n, double t) { n.rotation = static_cast<float>(t); },
+                                        .events = {{0.0, "start"}, {0.5, "middle"}}});
+    Node* s = addScreen();
+    std::vector<std::string> fired;
+    Node& card = s->addChild("card");
+    card.setRecord<Events>(&fired);
+    card.playAnimation("flip", -2);
+    loop.setFrameRate(50);
+    // 2 clip lengths = 0.4 s = 20 frames at 50 fps: nothing fires before.
+    for (int i = 0; i < 19; ++i) scene.frame(0.02);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(card.rotation, 0.0f);
+    scene.frame(0.02);
+    EXPECT_EQ(fired, std::vector<std::string>{"start"});
+    for (int i = 0; i < 5; ++i) scene.frame(0.02);
+    EXPECT_EQ(fired, (std::vector<std::string>{"start", "middle"}));
+    for (int i = 0; i < 10; ++i) scene.frame(0.02);
+    EXPECT_EQ(card.rotation, 1.0f);
+    EXPECT_TRUE(card.animator->playing.empty());
+}
+
+TEST_F(SceneFixture, TapsGoToTheTopmostButtonAndNeedPressAndReleaseOnIt) {
+    Node* s = addScreen();
+    int under = 0, over = 0;
+    Node& a = s->addChild(makeNode("a", {0, 0}, {200, 200}));
+    a.image.emplace();
+    a.button = Button{.onClick = [&](Node&) { ++under; }};
+    Node& b = s->addChild(makeNode("b", {50, 0}, {100, 100}));
+    b.image.emplace();
+    b.button = Button{.onClick = [&](Node&) { ++over; }};
+
+    scene.pointerDown(60, 0);
+    scene.pointerUp(60, 0);
+    scene.pointerDown(-60, 0);
+    scene.pointerUp(-60, 0);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 1);
+
+    scene.pointerDown(-60, 0);
+    scene.pointerUp(60, 0);  // released elsewhere: no click
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(over, 1);
+
+    b.button->interactable = false;  // a disabled button still swallows the tap
+    scene.pointerDown(60, 0);
+    scene.pointerUp(60, 0);
+    EXPECT_EQ(under + over, 2);
+}
+
+TEST_F(SceneFixture, PathsFindAndClonesCopyTheSubtree) {
+    Node* s = addScreen();
+    Node& b1 = s->addChild("B1");
+    Node& txt = b1.addChild("txtNum");
+    txt.label = Label{.text = "(5)"};
+    EXPECT_EQ(s->findPath("B1/txtNum"), &txt);
+    EXPECT_EQ(s->findPath("B1/none"), nullptr);
+    auto copy = b1.clone();
+    ASSERT_NE(copy->findPath("txtNum"), nullptr);
+    EXPECT_EQ(copy->findPath("txtNum")->label->text, "(5)");
+    b1.setActive(false);
+    EXPECT_EQ(scene.find("txtNum"), nullptr) << "look-ups see only active nodes";
+    scene.selectByName("missing");
+    EXPECT_EQ(scene.selected(), nullptr);
+}
+
+TEST_F(SceneFixture, LoopRunsFiftyTicksAndSixtyFramesASecond) {
+    Node* s = addScreen();
+    loop.advance(1000000);
+    EXPECT_EQ(s->controller<RecordingController>()->ticks, 50);
+    EXPECT_EQ(loop.frameCount(), 60);
+}
+
+}  // namespace
+}  // namespace chipstack
