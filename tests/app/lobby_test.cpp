@@ -196,6 +196,23 @@ TEST(Lobby, UnavailableGamesAreNotInteractable) {
     EXPECT_EQ(Scene::isClickable(*app.find("btnRoulette")), static_cast<bool>(t.roulette));
 }
 
+TEST(Lobby, TwoAppsSideBySideKeepTheirOwnState) {
+    HeadlessApp a({.edition = "com.chipstack.casino"});
+    HeadlessApp b({.edition = "com.chipstack.keno"});
+    a.start();
+    b.start();
+    a.click("btnSound");
+    a.prefs().setInt("balance", 5);
+    a.click("btnShop");
+    a.click("btnBack");
+    b.ticks(10);
+    EXPECT_EQ(a.label("txtBalance"), "5");
+    EXPECT_EQ(a.audio().masterVolume(), 0.0f);
+    EXPECT_EQ(b.audio().masterVolume(), 1.0f);
+    EXPECT_EQ(b.prefs().getInt("balance"), 1000);
+    EXPECT_EQ(b.screen<IAPScript>()->iapName, "com.chipstack.keno.");
+}
+
 TEST(Balance, CreditSaturatesInsteadOfOverflowing) {
     MemoryPrefs prefs;
     MemoryLog log;
