@@ -19,7 +19,9 @@ std::string formatLine(LogLevel level, std::string_view message) {
     return line;
 }
 
-std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
+std::string errnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 std::string entryLine(const MemoryLog::Entry& e) {
     std::string line = "[";
@@ -29,15 +31,16 @@ std::string entryLine(const MemoryLog::Entry& e) {
 
 }  // namespace
 
-FileLog::FileLog(std::optional<std::filesystem::path> file, LogLevel stderrLevel) : stderrLevel_(stderrLevel) {
+FileLog::FileLog(std::optional<std::filesystem::path> file, LogLevel stderrLevel)
+    : stderrLevel_(stderrLevel) {
     if (!file) return;
     path_ = std::move(*file);
     file_ = std::fopen(path_.c_str(), "ae");  // "e": close on exec, so launched openers don't inherit it
     if (!file_) {
         fileFailed_ = true;
-        const std::string warning = formatLine(
-            LogLevel::Warning, "cannot open log file " + path_.string() + ": " + errnoText() +
-                                   "; logging to standard error only");
+        const std::string warning =
+            formatLine(LogLevel::Warning, "cannot open log file " + path_.string() + ": " + errnoText() +
+                                              "; logging to standard error only");
         std::fputs(warning.c_str(), stderr);
     }
 }
@@ -56,9 +59,9 @@ void FileLog::write(LogLevel level, std::string_view message) {
         // Flushed per line so the last words before a crash reach the file.
         if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
             fileFailed_ = true;
-            const std::string warning = formatLine(LogLevel::Warning, "cannot write log file " + path_.string() +
-                                                                          ": " + errnoText() +
-                                                                          "; logging to standard error only");
+            const std::string warning =
+                formatLine(LogLevel::Warning, "cannot write log file " + path_.string() + ": " + errnoText() +
+                                                  "; logging to standard error only");
             std::fputs(warning.c_str(), stderr);
         }
     }
@@ -82,7 +85,9 @@ std::vector<std::string> MemoryLog::lines() const {
     return out;
 }
 
-bool MemoryLog::contains(std::string_view text) const { return count(text) > 0; }
+bool MemoryLog::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 std::size_t MemoryLog::count(std::string_view text) const {
     std::lock_guard lock(mutex_);

@@ -38,7 +38,8 @@ std::size_t MainThreadQueue::drain() {
     } catch (...) {
         batch.pop_front();  // the task that threw
         std::lock_guard lock(mutex_);
-        tasks_.insert(tasks_.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+        tasks_.insert(tasks_.begin(), std::make_move_iterator(batch.begin()),
+                      std::make_move_iterator(batch.end()));
         throw;
     }
     return ran;

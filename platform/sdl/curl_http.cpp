@@ -145,18 +145,19 @@ void CurlHttp::run() {
 }
 
 void CurlHttp::deliver(Request request, HttpResponse response) {
-    mainThread_.post([alive = alive_, &log = log_, request = std::move(request), response = std::move(response)] {
-        if (!alive->load()) return;
-        if (response.ok) {
-            log.debug("HTTP GET " + request.host + ": " + std::to_string(response.status) + ", " +
-                      std::to_string(response.body.size()) + " bytes");
-        } else if (!response.error.empty()) {
-            log.warn("HTTP GET " + request.host + " failed: " + response.error);
-        } else {
-            log.warn("HTTP GET " + request.host + " answered status " + std::to_string(response.status));
-        }
-        if (request.onDone) request.onDone(response);
-    });
+    mainThread_.post(
+        [alive = alive_, &log = log_, request = std::move(request), response = std::move(response)] {
+            if (!alive->load()) return;
+            if (response.ok) {
+                log.debug("HTTP GET " + request.host + ": " + std::to_string(response.status) + ", " +
+                          std::to_string(response.body.size()) + " bytes");
+            } else if (!response.error.empty()) {
+                log.warn("HTTP GET " + request.host + " failed: " + response.error);
+            } else {
+                log.warn("HTTP GET " + request.host + " answered status " + std::to_string(response.status));
+            }
+            if (request.onDone) request.onDone(response);
+        });
 }
 
 }  // namespace chipstack

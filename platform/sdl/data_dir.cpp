@@ -23,6 +23,8 @@ std::filesystem::path defaultDataDir(const EnvLookup& env) {
     return std::filesystem::path(".") / "chipstack-data";
 }
 
-std::filesystem::path defaultDataDir() { return defaultDataDir(processEnvironment()); }
+std::filesystem::path defaultDataDir() {
+    return defaultDataDir(processEnvironment());
+}
 
 }  // namespace chipstack

@@ -4,8 +4,8 @@
 
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -33,7 +33,8 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, std::string_vie
 std::filesystem::path moveAside(const std::filesystem::path& path, std::error_code& ec) {
     const std::filesystem::path base = withSuffix(path, ".damaged-" + localStamp());
     std::filesystem::path target = base;
-    for (int n = 2; std::filesystem::exists(target) || std::filesystem::exists(withSuffix(target, "-wal")); ++n) {
+    for (int n = 2; std::filesystem::exists(target) || std::filesystem::exists(withSuffix(target, "-wal"));
+         ++n) {
         target = withSuffix(base, "-" + std::to_string(n));
     }
     std::filesystem::rename(path, target, ec);
@@ -41,14 +42,16 @@ std::filesystem::path moveAside(const std::filesystem::path& path, std::error_co
     for (const char* companion : {"-wal", "-shm"}) {
         const std::filesystem::path from = withSuffix(path, companion);
         std::error_code ignored;
-        if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, withSuffix(target, companion), ignored);
+        if (std::filesystem::exists(from, ignored))
+            std::filesystem::rename(from, withSuffix(target, companion), ignored);
     }
     return target;
 }
 
 std::string columnText(sqlite3_stmt* stmt, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
+                : std::string();
 }
 
 // True when the file exists with content that is not an SQLite database. Checked before SQLite sees the file,
@@ -60,7 +63,8 @@ bool hasForeignContent(const std::filesystem::path& path) {
     char head[sizeof kMagic] = {};
     in.read(head, sizeof head);
     const std::streamsize got = in.gcount();
-    return got > 0 && (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0);
+    return got > 0 &&
+           (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0);
 }
 
 bool isDamage(int rc) {
@@ -70,8 +74,12 @@ bool isDamage(int rc) {
 
 }  // namespace
 
-void SqlitePrefs::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void SqlitePrefs::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+void SqlitePrefs::CloseDb::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SqlitePrefs::FinalizeStmt::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path path, Log& log) : path_(std::move(path)), log_(log) {}
 
@@ -96,12 +104,13 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& data
         prefs->disconnect(/*keepFiles=*/true);
         const std::filesystem::path moved = moveAside(prefs->path_, ec);
         if (ec) {
-            log.error("preference file " + where + " is damaged (" + err->what + ") and could not be moved aside (" +
-                      ec.message() + "); it is left as it is and preferences will not be saved this session");
+            log.error("preference file " + where + " is damaged (" + err->what +
+                      ") and could not be moved aside (" + ec.message() +
+                      "); it is left as it is and preferences will not be saved this session");
             return prefs;
         }
-        log.error("preference file " + where + " is damaged (" + err->what + "); moved it to " + moved.string() +
-                  " and started with empty preferences");
+        log.error("preference file " + where + " is damaged (" + err->what + "); moved it to " +
+                  moved.string() + " and started with empty preferences");
         err = prefs->connect();
     }
     if (err) {
@@ -146,7 +155,8 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
     int step = sqlite3_step(stmt.get());
     if (step != SQLITE_ROW) return fail(step, "setting the journal mode");
     if (const std::string mode = columnText(stmt.get(), 0); mode != "wal") {
-        log_.warn("preference file " + path_.string() + " runs in journal mode '" + mode + "' instead of WAL");
+        log_.warn("preference file " + path_.string() + " runs in journal mode '" + mode +
+                  "' instead of WAL");
     }
     stmt.reset();
     if (int r = sqlite3_exec(db_.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); r != SQLITE_OK)
@@ -157,12 +167,14 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
     while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW) problems.push_back(columnText(stmt.get(), 0));
     if (step != SQLITE_DONE) return fail(step, "checking the file");
     if (problems.size() != 1 || problems.front() != "ok") {
-        return OpenError{true, "integrity check: " + (problems.empty() ? std::string("no answer") : problems.front())};
+        return OpenError{
+            true, "integrity check: " + (problems.empty() ? std::string("no answer") : problems.front())};
     }
     stmt.reset();
 
-    if (int r = sqlite3_exec(db_.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value NOT NULL)",
-                             nullptr, nullptr, nullptr);
+    if (int r =
+            sqlite3_exec(db_.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value NOT NULL)",
+                         nullptr, nullptr, nullptr);
         r != SQLITE_OK)
         return fail(r, "creating the table");
     if (auto e = checkShape()) return e;
@@ -191,7 +203,8 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::checkShape() {
     const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"value", 0}};
     if (columns != expected) {
         std::string found;
-        for (const auto& [name, pk] : columns) found += (found.empty() ? "" : ", ") + name + (pk ? " primary key" : "");
+        for (const auto& [name, pk] : columns)
+            found += (found.empty() ? "" : ", ") + name + (pk ? " primary key" : "");
         return OpenError{true, "table prefs has columns (" + found + ") instead of (key primary key, value)"};
     }
     return std::nullopt;
@@ -204,10 +217,15 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::load() {
     while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         std::string key = columnText(stmt.get(), 0);
         switch (sqlite3_column_type(stmt.get(), 1)) {
-            case SQLITE_INTEGER: values_[std::move(key)] = sqlite3_column_int64(stmt.get(), 1); break;
-            case SQLITE_TEXT: values_[std::move(key)] = columnText(stmt.get(), 1); break;
+            case SQLITE_INTEGER:
+                values_[std::move(key)] = sqlite3_column_int64(stmt.get(), 1);
+                break;
+            case SQLITE_TEXT:
+                values_[std::move(key)] = columnText(stmt.get(), 1);
+                break;
             default:
-                // Only a hand edit puts a real number or blob here; leave the row alone, the next write replaces it.
+                // Only a hand edit puts a real number or blob here; leave the row alone, the next write
+                // replaces it.
                 log_.warn("preference '" + key + "' holds neither an integer nor a text; ignoring it");
                 break;
         }
@@ -235,7 +253,9 @@ void SqlitePrefs::disconnect(bool keepFiles) {
     values_.clear();
 }
 
-bool SqlitePrefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SqlitePrefs::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int SqlitePrefs::getInt(std::string_view key, int defaultValue) const {
     const auto it = values_.find(key);
@@ -262,9 +282,13 @@ void SqlitePrefs::put(std::string_view key, Value value) {
     p->second = std::move(value);
 }
 
-void SqlitePrefs::setInt(std::string_view key, int value) { put(key, Value{std::int64_t{value}}); }
+void SqlitePrefs::setInt(std::string_view key, int value) {
+    put(key, Value{std::int64_t{value}});
+}
 
-void SqlitePrefs::setString(std::string_view key, std::string_view value) { put(key, Value{std::string(value)}); }
+void SqlitePrefs::setString(std::string_view key, std::string_view value) {
+    put(key, Value{std::string(value)});
+}
 
 void SqlitePrefs::deleteKey(std::string_view key) {
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
@@ -302,8 +326,8 @@ std::optional<std::string> SqlitePrefs::commitPending() {
 void SqlitePrefs::save() {
     if (pending_.empty()) return;
     if (!db_) {
-        log_.error("cannot save " + std::to_string(pending_.size()) + " preference changes: " + path_.string() +
-                   " is not open");
+        log_.error("cannot save " + std::to_string(pending_.size()) +
+                   " preference changes: " + path_.string() + " is not open");
         return;
     }
     if (auto err = commitPending()) {
@@ -311,8 +335,8 @@ void SqlitePrefs::save() {
             sqlite3_step(rollback_.get());
             sqlite3_reset(rollback_.get());
         }
-        log_.error("cannot save " + std::to_string(pending_.size()) + " preference changes to " + path_.string() +
-                   ": " + *err + "; they are kept for the next save");
+        log_.error("cannot save " + std::to_string(pending_.size()) + " preference changes to " +
+                   path_.string() + ": " + *err + "; they are kept for the next save");
         return;
     }
     pending_.clear();

@@ -38,7 +38,8 @@ TEST(FileLog, EveryLineGoesToTheFileAndFromTheMinimumLevelToStderr) {
     const auto lines = fileLines(path);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "earlier run") << "the file is appended to";
-    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_TRUE(std::regex_match(lines[i], kStamped)) << lines[i];
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_TRUE(std::regex_match(lines[i], kStamped)) << lines[i];
     EXPECT_NE(lines[1].find("[debug] quiet detail"), std::string::npos);
     EXPECT_NE(lines[3].find("[error] prefs damaged"), std::string::npos);
 
@@ -75,7 +76,8 @@ TEST(FileLog, LinesFromManyThreadsStayWhole) {
         std::vector<std::thread> threads;
         for (int t = 0; t < 4; ++t) {
             threads.emplace_back([&log, t] {
-                for (int i = 0; i < 250; ++i) log.info("thread " + std::to_string(t) + " line " + std::to_string(i));
+                for (int i = 0; i < 250; ++i)
+                    log.info("thread " + std::to_string(t) + " line " + std::to_string(i));
             });
         }
         for (auto& th : threads) th.join();
@@ -92,7 +94,7 @@ TEST(MemoryLog, MatchesLevelAndMessage) {
     log.error("disk full");
     log.error("disk full");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"[warning] disk nearly full", "[error] disk full",
-                                                      "[error] disk full"}));
+                                                     "[error] disk full"}));
     EXPECT_EQ(log.count("[error] disk full"), 2u);
     EXPECT_TRUE(log.contains("nearly"));
     EXPECT_FALSE(log.contains("[error] disk nearly"));

@@ -36,7 +36,8 @@ TEST(InstanceLock, SecondProgramOnTheSameDirectoryIsRefusedUntilRelease) {
     auto second = InstanceLock::acquire(dir.path());  // a new open file, so refused even in-process
     EXPECT_FALSE(second);
     EXPECT_TRUE(second.heldByAnother);
-    EXPECT_EQ(second.message, "Another Chipstack is already running with data directory " + dir.path().string());
+    EXPECT_EQ(second.message,
+              "Another Chipstack is already running with data directory " + dir.path().string());
 
     // Moving the lock keeps it held.
     InstanceLock moved = std::move(*first.lock);

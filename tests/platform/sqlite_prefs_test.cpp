@@ -46,13 +46,15 @@ public:
     ~RawDb() { sqlite3_close(db_); }
     void exec(const std::string& sql) {
         char* err = nullptr;
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << sql << ": " << err;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK)
+            ADD_FAILURE() << sql << ": " << err;
         sqlite3_free(err);
     }
     std::string text(const std::string& sql) {
         sqlite3_stmt* stmt = nullptr;
         std::string out = "<no row>";
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
             out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         sqlite3_finalize(stmt);
         return out;
@@ -192,14 +194,17 @@ TEST_F(SqlitePrefsTest, FailedSaveIsLoggedCommitsNothingAndRetries) {
 
     // Another connection makes one of the writes fail, standing in for a full disk.
     RawDb raw(file());
-    raw.exec("CREATE TRIGGER fail BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
-             "BEGIN SELECT RAISE(ABORT, 'no space left'); END");
+    raw.exec(
+        "CREATE TRIGGER fail BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
+        "BEGIN SELECT RAISE(ABORT, 'no space left'); END");
     prefs->setInt("balance", 2);
     prefs->setInt("poison", 1);
     prefs->save();
-    EXPECT_EQ(log.count("[error] cannot save 2 preference changes"), 1u) << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("[error] cannot save 2 preference changes"), 1u)
+        << testing::PrintToString(log.lines());
     EXPECT_TRUE(log.contains("no space left"));
-    EXPECT_EQ(raw.text("SELECT value FROM prefs WHERE key = 'balance'"), "1") << "a partial save was committed";
+    EXPECT_EQ(raw.text("SELECT value FROM prefs WHERE key = 'balance'"), "1")
+        << "a partial save was committed";
     EXPECT_EQ(prefs->getInt("balance"), 2);
 
     raw.exec("DROP TRIGGER fail");
@@ -227,7 +232,9 @@ struct Damage {
     bool bytesUntouched;  // opening a real database rewrites its header for WAL, so only junk stays identical
 };
 
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
 
 void writeGarbage(const fs::path& file) {
     std::string bytes(8192, '\0');
@@ -244,7 +251,9 @@ void writeBadHeader(const fs::path& file) {
     f.write("SQLite format 3", 16);
 }
 
-void writeText(const fs::path& file) { writeFile(file, "balance=1234\nthis is not a database\n"); }
+void writeText(const fs::path& file) {
+    writeFile(file, "balance=1234\nthis is not a database\n");
+}
 
 void writeOtherTable(const fs::path& file) {
     RawDb(file).exec("CREATE TABLE prefs(name TEXT, amount INTEGER); INSERT INTO prefs VALUES('balance', 5)");
@@ -279,7 +288,8 @@ TEST_P(SqlitePrefsDamage, FileIsMovedAsideAndStoreStartsFresh) {
         EXPECT_EQ(readFile(copies[0]), before);
     }
     if (GetParam().make == writeGarbage || GetParam().make == writeBadHeader) {
-        EXPECT_EQ(readFile(fs::path(copies[0]) += "-wal"), "junk journal") << "the journal stays with its file";
+        EXPECT_EQ(readFile(fs::path(copies[0]) += "-wal"), "junk journal")
+            << "the journal stays with its file";
     }
     EXPECT_EQ(log.count("[error]"), 1u) << testing::PrintToString(log.lines());
     EXPECT_TRUE(log.contains("[error] preference file " + file().string() + " is damaged"));
@@ -295,7 +305,8 @@ TEST_P(SqlitePrefsDamage, FileIsMovedAsideAndStoreStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqlitePrefsDamage,
-                         ::testing::Values(Damage{"Garbage", writeGarbage, true}, Damage{"BadHeader", writeBadHeader, true},
+                         ::testing::Values(Damage{"Garbage", writeGarbage, true},
+                                           Damage{"BadHeader", writeBadHeader, true},
                                            Damage{"Text", writeText, true},
                                            Damage{"OtherTable", writeOtherTable, false},
                                            Damage{"CorruptPage", writeCorruptPage, false}),
