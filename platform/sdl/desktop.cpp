@@ -1,0 +1,331 @@
+#include "platform/sdl/desktop.h"
+
+#include <SDL.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "art/art.h"
+#include "platform/file_log.h"
+#include "platform/main_thread_queue.h"
+#include "platform/sdl/curl_http.h"
+#include "platform/sdl/data_dir.h"
+#include "platform/sdl/desktop_system.h"
+#include "platform/sdl/instance_lock.h"
+#include "platform/sdl/local_clock.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sqlite_prefs.h"
+#include "platform/seeded_random.h"
+
+namespace chipstack {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double millisecondsSince(SteadyClock::time_point t) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+// How long ago the kernel started this process, in milliseconds (to its 10 ms clock tick); -1 if unknown.
+double processAgeMilliseconds() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat;
+    if (!std::getline(in, stat)) return -1;
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    long long startTicks = 0;
+    if (!(fields >> startTicks)) return -1;
+    timespec now{};
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - double(startTicks) / double(ticksPerSecond)) * 1000;
+}
+
+struct SdlSession {
+    ~SdlSession() { SDL_Quit(); }
+};
+
+struct DestroyWindow {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct DestroyRenderer {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// The window, its input and its drawing, around one App.
+class DesktopWindow {
+public:
+    DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, App& app, art::ArtLibrary& art, Log& log)
+        : window_(window), app_(app), renderer_(renderer, art, log), log_(log) {}
+
+    void run(SteadyClock::time_point started);
+
+private:
+    void handle(const SDL_Event& e);
+    void handleKey(const SDL_KeyboardEvent& key, bool down);
+    CanvasMapping::Point toCanvas(float windowX, float windowY) const;
+    void toggleFullscreen();
+
+    SDL_Window* window_;
+    App& app_;
+    SceneRenderer renderer_;
+    Log& log_;
+    bool running_ = true;
+    bool redrawAnyway_ = true;  // the window lost its picture (exposed, resized, textures reset)
+    bool frameDue_ = false;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+};
+
+CanvasMapping::Point DesktopWindow::toCanvas(float windowX, float windowY) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);  // pointer events come in window units, not output pixels
+    return CanvasMapping::fit(w, h).toCanvas(windowX, windowY);
+}
+
+void DesktopWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log_.warn(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    redrawAnyway_ = true;
+}
+
+void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
+    Scene& scene = app_.scene();
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: scene.setCancelHeld(down); return;
+        default: break;
+    }
+    if (!down) return;
+    switch (key.keysym.sym) {
+        case SDLK_UP: scene.navigate(NavDirection::Up); break;
+        case SDLK_DOWN: scene.navigate(NavDirection::Down); break;
+        case SDLK_LEFT: scene.navigate(NavDirection::Left); break;
+        case SDLK_RIGHT: scene.navigate(NavDirection::Right); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            if (!key.repeat) scene.submit();
+            break;
+        case SDLK_F11:
+            if (!key.repeat) toggleFullscreen();
+            break;
+        default: break;
+    }
+}
+
+void DesktopWindow::handle(const SDL_Event& e) {
+    Scene& scene = app_.scene();
+    switch (e.type) {
+        case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: redrawAnyway_ = true; break;
+                case SDL_WINDOWEVENT_LEAVE: scene.pointerLeave(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: scene.setCancelHeld(false); break;  // its key-up goes elsewhere
+                case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+                default: break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            log_.info("renderer: textures were reset; painting them again");
+            renderer_.dropTextures();
+            redrawAnyway_ = true;
+            break;
+        // Touches arrive as finger events; SDL's mouse copies of them are ignored.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                const auto p = toCanvas(float(e.motion.x), float(e.motion.y));
+                scene.pointerMove(p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                const auto p = toCanvas(float(e.button.x), float(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    scene.pointerDown(p.x, p.y);
+                else
+                    scene.pointerUp(p.x, p.y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // One finger drives the pointer; others are ignored until it lifts.
+            if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+            } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+                break;
+            }
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            const auto p = toCanvas(e.tfinger.x * float(w), e.tfinger.y * float(h));
+            if (e.type == SDL_FINGERDOWN) {
+                scene.pointerDown(p.x, p.y);
+            } else if (e.type == SDL_FINGERMOTION) {
+                scene.pointerMove(p.x, p.y);
+            } else {
+                scene.pointerUp(p.x, p.y);
+                scene.pointerLeave();  // a lifted finger hovers over nothing
+                fingerDown_ = false;
+            }
+            break;
+        }
+        case SDL_KEYDOWN: handleKey(e.key, true); break;
+        case SDL_KEYUP: handleKey(e.key, false); break;
+        default: break;  // including the main-thread queue's wake-up: the next frame drains it
+    }
+}
+
+void DesktopWindow::run(SteadyClock::time_point started) {
+    Loop& loop = app_.loop();
+    loop.afterFrame = [this] { frameDue_ = true; };
+    bool firstFrame = true;
+    auto last = SteadyClock::now();
+    while (running_) {
+        // Sleep until the next tick or frame unless an event comes first: an idle screen costs nearly nothing.
+        const std::int64_t waitMicros = loop.untilNextEvent();
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>((waitMicros + 999) / 1000))) {
+            handle(e);
+            while (running_ && SDL_PollEvent(&e)) handle(e);
+        }
+        if (!running_) break;
+
+        const auto now = SteadyClock::now();
+        std::int64_t elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+        last = now;
+        // After a stall (a dragged window, a suspended laptop) skip ahead instead of racing through it.
+        loop.advance(std::min<std::int64_t>(elapsed, 250000));
+
+        // Frames that caught up after a stall are drawn once, as the last of them.
+        if (!frameDue_) continue;
+        frameDue_ = false;
+        const bool drew = renderer_.renderIfChanged(app_.scene(), redrawAnyway_);
+        redrawAnyway_ = false;
+        if (drew && firstFrame) {
+            firstFrame = false;
+            const auto st = renderer_.stats();
+            std::ostringstream msg;
+            msg.precision(0);
+            msg << std::fixed << "first frame drawn " << millisecondsSince(started) << " ms after start-up began";
+            if (const double age = processAgeMilliseconds(); age >= 0) msg << " (process age " << age << " ms)";
+            msg << "; painted " << st.texturesPainted << " textures in " << st.paintMilliseconds << " ms";
+            log_.info(msg.str());
+        }
+    }
+    loop.afterFrame = nullptr;
+}
+
+}  // namespace
+
+int runDesktop(const CommandLine& options) {
+    const auto started = SteadyClock::now();
+    const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : defaultDataDir();
+    InstanceLock::Result lock = InstanceLock::acquire(dataDir);  // creates the directory
+    if (!lock) {
+        std::cerr << "chipstack: " << lock.message << "\n";
+        return 1;
+    }
+    FileLog log(dataDir / "chipstack.log");
+    log.info("Chipstack " CHIPSTACK_VERSION " starting, data directory " + dataDir.string());
+
+    // The desktop's own screen-saver setting holds until the game asks to stay awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A click that focuses the window also reaches the game.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log.error(std::string("cannot start the video system: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SdlSession session;
+
+    std::unique_ptr<SqlitePrefs> prefs = SqlitePrefs::open(dataDir, log);
+    LocalClock clock;
+    SeededRandom random(options.seed);
+    log.info("random seed " + std::to_string(random.seed()));
+
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    MainThreadQueue queue;
+    if (wakeEvent != Uint32(-1))
+        queue.setWakeHook([wakeEvent] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
+    CurlHttp http(queue, log);
+
+    art::ArtLibrary art(assetsDirBesideExecutable(), log);
+    SdlAudio audio(art, log);
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::unique_ptr<SDL_Window, DestroyWindow> window(SDL_CreateWindow(
+        "Chipstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight, flags));
+    if (!window) {
+        log.error(std::string("cannot open the window: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window.get(), 480, 270);
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer) {
+        log.warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        log.error(std::string("cannot draw into the window: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    log.info(std::string("renderer ") + (info.name ? info.name : "?") + ", window " +
+             std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight) +
+             (options.fullscreen ? " (fullscreen)" : ""));
+
+    DesktopSystem system(log);
+    PlatformServices platform;
+    platform.system = &system;
+    auto app = std::make_unique<App>(
+        AppServices{*prefs, clock, random, http, audio, log, platform, options.edition});
+    system.attachLoop(app->loop());
+    app->loop().beforeFrame = [&queue] { queue.drain(); };
+
+    {
+        DesktopWindow desktop(window.get(), renderer.get(), *app, art, log);
+        app->start();
+        desktop.run(started);
+    }
+
+    log.info("Chipstack closing");
+    prefs->save();
+    app.reset();  // destroy steps run while every service is still there
+    return 0;
+}
+
+}  // namespace chipstack

@@ -1,0 +1,157 @@
+#pragma once
+
+// Draws a Scene into an SDL_Renderer: the 1920 x 1080 canvas scaled to fit the output and letterboxed in
+// black. Sprites and labels are painted by the ArtLibrary at output resolution and kept as textures.
+// Each frame first reduces the scene to a draw list; an unchanged list means nothing needs drawing.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "art/art.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace chipstack {
+
+// Where the canvas sits in an output of width x height pixels: a uniform scale, centred.
+struct CanvasMapping {
+    struct Point {
+        float x = 0, y = 0;
+    };
+
+    int outputWidth = 0, outputHeight = 0;
+    float scale = 1;                 // output pixels per canvas unit
+    float offsetX = 0, offsetY = 0;  // the canvas's top-left corner in output pixels
+
+    static CanvasMapping fit(int outputWidth, int outputHeight);
+
+    // Canvas units (origin at the centre, y up) to output pixels (origin top-left, y down), and back.
+    Point toOutput(float canvasX, float canvasY) const;
+    Point toCanvas(float outputX, float outputY) const;
+    // The canvas area in whole output pixels: x, y, width, height.
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Rect viewport() const;
+};
+
+// One textured quad of a frame. Everything that changes the picture is in here, so comparing two
+// lists tells whether the frame looks the same.
+struct DrawItem {
+    enum class Kind : std::uint8_t { Sprite, Text };
+    Kind kind = Kind::Sprite;
+    std::string content;  // the sprite key, or the label text
+    art::TextStyle style;  // labels only
+    int pixelWidth = 0, pixelHeight = 0;  // the size the texture is painted at
+    float centerX = 0, centerY = 0;       // output pixels
+    float width = 0, height = 0;          // drawn size in output pixels, before rotation
+    float angle = 0;                      // degrees clockwise on the output
+    bool flipX = false, flipY = false;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
+
+    friend bool operator==(const DrawItem& a, const DrawItem& b);
+};
+using DrawList = std::vector<DrawItem>;
+
+// The visible nodes of the scene in drawing order (screens by sorting order, then the tree pre-order;
+// an image before the label of the same node). Reads the scene only.
+DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping);
+
+// Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
+void unpremultiply(art::Bitmap& bitmap);
+
+class SceneRenderer {
+public:
+    static constexpr std::size_t kDefaultCacheBytes = std::size_t(256) << 20;
+
+    // The renderer, art and log must outlive this object.
+    SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log,
+                  std::size_t cacheBytes = kDefaultCacheBytes);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // The canvas placement for the renderer's current output size.
+    CanvasMapping mapping() const;
+
+    // Draws the scene into the current target without presenting.
+    void draw(const Scene& scene);
+    // Draws and presents when the picture differs from the last one presented, or when forced (the window
+    // was exposed or resized). Returns whether it drew.
+    bool renderIfChanged(const Scene& scene, bool force = false);
+    // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET): forget them all
+    // and draw again next time.
+    void dropTextures();
+
+    struct Stats {
+        std::size_t cachedTextures = 0;
+        std::size_t cachedBytes = 0;
+        std::int64_t texturesPainted = 0;  // since construction
+        double paintMilliseconds = 0;      // time spent painting and uploading, since construction
+        std::int64_t framesDrawn = 0;
+    };
+    Stats stats() const;
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::list<std::string>::iterator lru;
+    };
+
+    void drawList(const DrawList& list, const CanvasMapping& mapping);
+    SDL_Texture* texture(const DrawItem& item);
+    SDL_Texture* upload(art::Bitmap& bitmap);
+    void evictBeyond(std::size_t bytes);
+
+    SDL_Renderer* renderer_;
+    art::ArtLibrary& art_;
+    Log& log_;
+    std::size_t cacheBytes_;
+    int maxTextureWidth_ = 0, maxTextureHeight_ = 0;  // 0: no limit
+
+    std::unordered_map<std::string, Entry> textures_;
+    std::list<std::string> lru_;  // most recently used first
+    std::size_t bytes_ = 0;
+    float cachedScale_ = 0;  // textures belong to one output scale
+
+    DrawList presented_;
+    bool invalid_ = true;  // the next renderIfChanged draws whatever the list says
+    std::int64_t painted_ = 0;
+    double paintMs_ = 0;
+    std::int64_t frames_ = 0;
+    bool warnedUploadFailure_ = false;
+};
+
+// A software renderer drawing into a memory surface, with no window or video driver: the screenshot mode
+// and the tests use it.
+class OffscreenTarget {
+public:
+    // Throws std::runtime_error with SDL's message when the surface or renderer cannot be made.
+    OffscreenTarget(int width, int height);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pixels drawn so far, opaque ARGB.
+    art::Bitmap readPixels() const;
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace chipstack
