@@ -28,5 +28,6 @@ ScreenTemplates makeScreenTemplates(App& app);
 
 std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
+std::shared_ptr<Node> buildBaccaratScreen(App& app);
 
 }  // namespace chipstack
