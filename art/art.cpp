@@ -26,19 +26,42 @@ struct ArtLibrary::Impl {
 
 namespace {
 
-Bitmap toBitmap(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    Bitmap b;
-    b.width = cairo_image_surface_get_width(surface);
-    b.height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    b.pixels.resize(std::size_t(b.width) * std::size_t(b.height));
-    for (int y = 0; y < b.height; ++y)
-        std::memcpy(b.pixels.data() + std::size_t(y) * std::size_t(b.width), data + std::size_t(y) * std::size_t(stride),
-                    std::size_t(b.width) * 4);
-    return b;
-}
+// A bitmap and a cairo surface sharing its pixels when cairo's row stride is the packed one (it is for ARGB32),
+// otherwise a separate surface copied row by row at the end.
+struct Target {
+    Bitmap bitmap;
+    cairo_surface_t* surface = nullptr;
+    bool shared = false;
+
+    Target(int w, int h) {
+        bitmap.width = w;
+        bitmap.height = h;
+        bitmap.pixels.assign(std::size_t(w) * std::size_t(h), 0);
+        if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w) == w * 4) {
+            surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                                          CAIRO_FORMAT_ARGB32, w, h, w * 4);
+            shared = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+            if (!shared) cairo_surface_destroy(surface);
+        }
+        if (!shared) surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    ~Target() { cairo_surface_destroy(surface); }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    Bitmap finish() {
+        cairo_surface_flush(surface);
+        if (!shared) {
+            const int stride = cairo_image_surface_get_stride(surface);
+            const unsigned char* data = cairo_image_surface_get_data(surface);
+            for (int y = 0; y < bitmap.height; ++y)
+                std::memcpy(bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width),
+                            data + std::size_t(y) * std::size_t(stride), std::size_t(bitmap.width) * 4);
+        }
+        cairo_surface_finish(surface);
+        return std::move(bitmap);
+    }
+};
 
 // Paints a loaded PNG stretched over the canvas; false when the file is not a readable PNG.
 bool paintOverride(cairo_t* cr, const std::filesystem::path& file, int w, int h) {
@@ -69,8 +92,8 @@ bool ArtLibrary::knows(std::string_view key) const { return findPainter(key).has
 
 Bitmap ArtLibrary::paint(std::string_view key, int width, int height) {
     if (width <= 0 || height <= 0) return {};
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
+    Target target(width, height);
+    cairo_t* cr = cairo_create(target.surface);
     Canvas canvas{cr, double(width), double(height), impl_->fonts};
 
     bool done = false;
@@ -92,16 +115,14 @@ Bitmap ArtLibrary::paint(std::string_view key, int width, int height) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         log_.error("art: cairo failed painting '" + std::string(key) + "': " + cairo_status_to_string(cairo_status(cr)));
     cairo_destroy(cr);
-    Bitmap out = toBitmap(surface);
-    cairo_surface_destroy(surface);
-    return out;
+    return target.finish();
 }
 
 Bitmap ArtLibrary::paintText(std::string_view text, const TextStyle& style, int width, int height,
                              float pixelsPerUnit) {
     if (width <= 0 || height <= 0) return {};
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
+    Target target(width, height);
+    cairo_t* cr = cairo_create(target.surface);
     Canvas canvas{cr, double(width), double(height), impl_->fonts};
 
     Font font;
@@ -131,9 +152,7 @@ Bitmap ArtLibrary::paintText(std::string_view text, const TextStyle& style, int 
     g_object_unref(layout);
 
     cairo_destroy(cr);
-    Bitmap out = toBitmap(surface);
-    cairo_surface_destroy(surface);
-    return out;
+    return target.finish();
 }
 
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {

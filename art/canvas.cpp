@@ -204,31 +204,48 @@ void blurSurface(cairo_surface_t* surface, double radius) {
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface) / 4;
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int r = std::max(1, int(std::lround(radius / 2)));
     if (!data || w <= 0 || h <= 0) return;
-    std::vector<std::uint32_t> line(std::max(w, h));
+    const int r = std::max(1, int(std::lround(radius / 2)));
+    // Only the box around the ink (grown by the blur's reach) needs work; layers are mostly empty.
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = data + std::size_t(y) * std::size_t(stride);
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x)
+            if (row[x] >> 24) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y;
+    }
+    if (x1 < 0) return;
+    const int reach = 3 * r + 1;
+    x0 = std::max(0, x0 - reach), y0 = std::max(0, y0 - reach);
+    x1 = std::min(w - 1, x1 + reach), y1 = std::min(h - 1, y1 + reach);
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+
+    std::vector<std::uint32_t> line(std::size_t(std::max(bw, bh)) + 2 * std::size_t(r) + 2);
+    const int span = 2 * r + 1;
+    // One box pass along n samples spaced `step` apart; edges repeat the outermost sample.
     auto pass = [&](std::uint32_t* base, int n, int step) {
-        for (int i = 0; i < n; ++i) line[i] = base[i * step];
-        int sum[4] = {0, 0, 0, 0};
-        auto ch = [&](int idx, int k) -> int {
-            idx = std::clamp(idx, 0, n - 1);
-            return int((line[idx] >> (k * 8)) & 0xff);
-        };
-        for (int k = 0; k < 4; ++k)
-            for (int i = -r; i <= r; ++i) sum[k] += ch(i, k);
-        const int span = 2 * r + 1;
+        for (int i = 0; i < n + 2 * r + 1; ++i) line[std::size_t(i)] = base[std::size_t(std::clamp(i - r, 0, n - 1)) * std::size_t(step)];
+        std::uint32_t sum[4] = {0, 0, 0, 0};
+        for (int i = 0; i < span; ++i)
+            for (int k = 0; k < 4; ++k) sum[k] += (line[std::size_t(i)] >> (k * 8)) & 0xff;
         for (int i = 0; i < n; ++i) {
             std::uint32_t v = 0;
-            for (int k = 0; k < 4; ++k) {
-                v |= std::uint32_t(sum[k] / span) << (k * 8);
-                sum[k] += ch(i + r + 1, k) - ch(i - r, k);
-            }
-            base[i * step] = v;
+            for (int k = 0; k < 4; ++k) v |= (sum[k] / std::uint32_t(span)) << (k * 8);
+            base[std::size_t(i) * std::size_t(step)] = v;
+            const std::uint32_t in = line[std::size_t(i + span)], out = line[std::size_t(i)];
+            for (int k = 0; k < 4; ++k) sum[k] += ((in >> (k * 8)) & 0xff) - ((out >> (k * 8)) & 0xff);
         }
     };
+    std::uint32_t* origin = data + std::size_t(y0) * std::size_t(stride) + std::size_t(x0);
     for (int it = 0; it < 3; ++it) {
-        for (int y = 0; y < h; ++y) pass(data + y * stride, w, 1);
-        for (int x = 0; x < w; ++x) pass(data + x, h, stride);
+        for (int y = 0; y < bh; ++y) pass(origin + std::size_t(y) * std::size_t(stride), bw, 1);
+        for (int x = 0; x < bw; ++x) pass(origin + x, bh, stride);
     }
     cairo_surface_mark_dirty(surface);
 }
@@ -286,33 +303,85 @@ void withShadow(Canvas& c, double dx, double dy, double radius, double alpha, co
 }
 
 void grain(Canvas& c, double alpha, unsigned seed, double cellUnits) {
-    constexpr int kTile = 128;
-    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTile, kTile);
+    cairo_matrix_t m;
+    cairo_get_matrix(c.cr, &m);
+    const bool axisAligned = m.xy == 0 && m.yx == 0;
+    // The tile is made at device resolution and painted untransformed: the fast path for a full-screen sprite.
+    // Under rotation it falls back to a transformed pattern.
+    const double cellPx = axisAligned ? std::max(1.0, cellUnits * std::fabs(m.xx)) : 1.0;
+    constexpr int kCells = 96;
+    const int tilePx = std::max(kCells, int(std::lround(kCells * cellPx)));
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::vector<double> cells(std::size_t(kCells) * kCells);
+    for (auto& v : cells) v = u(rng);
+    auto cell = [&](int x, int y) { return cells[std::size_t((y % kCells) * kCells + (x % kCells))]; };
+
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tilePx, tilePx);
     cairo_surface_flush(tile);
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
     const int stride = cairo_image_surface_get_stride(tile) / 4;
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> u(-1, 1);
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            const double v = u(rng);
-            const auto a = std::uint32_t(std::fabs(v) * 255);
+    const double k = double(kCells) / tilePx;
+    for (int y = 0; y < tilePx; ++y) {
+        const double fy = y * k;
+        const int cy = int(fy);
+        const double ty = fy - cy;
+        for (int x = 0; x < tilePx; ++x) {
+            const double fx = x * k;
+            const int cx = int(fx);
+            const double tx = fx - cx;
+            // Bilinear value noise that wraps at the tile edge.
+            const double v = (cell(cx, cy) * (1 - tx) + cell(cx + 1, cy) * tx) * (1 - ty) +
+                             (cell(cx, cy + 1) * (1 - tx) + cell(cx + 1, cy + 1) * tx) * ty;
+            const auto a = std::uint32_t(std::min(1.0, std::fabs(v)) * 255);
             const std::uint32_t c8 = v > 0 ? a : 0;  // premultiplied white or black
             data[y * stride + x] = (a << 24) | (c8 << 16) | (c8 << 8) | c8;
         }
+    }
     cairo_surface_mark_dirty(tile);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
-    cairo_matrix_t m;
-    cairo_matrix_init_scale(&m, 1 / cellUnits, 1 / cellUnits);
-    cairo_pattern_set_matrix(p, &m);
     cairo_save(c.cr);
+    if (axisAligned) {
+        cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+        cairo_identity_matrix(c.cr);
+    } else {
+        cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+        cairo_matrix_t pm;
+        cairo_matrix_init_scale(&pm, 1 / cellUnits, 1 / cellUnits);
+        cairo_pattern_set_matrix(p, &pm);
+    }
     cairo_set_source(c.cr, p);
     cairo_paint_with_alpha(c.cr, alpha);
     cairo_restore(c.cr);
     cairo_pattern_destroy(p);
     cairo_surface_destroy(tile);
+}
+
+void smoothLayer(Canvas& c, double factor, const std::function<void()>& draw) {
+    cairo_matrix_t m;
+    cairo_get_matrix(c.cr, &m);
+    cairo_surface_t* target = cairo_get_target(c.cr);
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    const int lw = std::max(2, int(std::ceil(tw / factor)) + 1), lh = std::max(2, int(std::ceil(th / factor)) + 1);
+    cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lw, lh);
+    cairo_t* cr = cairo_create(low);
+    cairo_scale(cr, 1 / factor, 1 / factor);
+    cairo_transform(cr, &m);
+    cairo_t* saved = c.cr;
+    c.cr = cr;
+    draw();
+    c.cr = saved;
+    cairo_destroy(cr);
+    cairo_save(c.cr);
+    cairo_identity_matrix(c.cr);
+    cairo_scale(c.cr, factor, factor);
+    cairo_set_source_surface(c.cr, low, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(c.cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(c.cr), CAIRO_EXTEND_PAD);
+    cairo_paint(c.cr);
+    cairo_restore(c.cr);
+    cairo_surface_destroy(low);
 }
 
 bool suitIsRed(int suit) { return suit == 1 || suit == 3; }

@@ -95,6 +95,10 @@ void withShadow(Canvas& c, double dx, double dy, double radius, double alpha, co
 void glowOf(Canvas& c, double dx, double dy, double radius, double alpha, Rgb color,
             const std::function<void()>& draw);
 
+// Runs `draw` into a layer `factor` times coarser than the target and paints it scaled up: for smooth gradients
+// over large sprites, where full-resolution radial gradients are the main cost.
+void smoothLayer(Canvas& c, double factor, const std::function<void()>& draw);
+
 // Fine deterministic grain over the current clip: alpha is the strength of the light/dark speckle.
 void grain(Canvas& c, double alpha, unsigned seed, double cellUnits = 1);
 

@@ -20,28 +20,30 @@ void paintPlaceholder(Canvas& c) {
 }
 
 void paintFelt(Canvas& c) {
-    cairo_t* cr = c.cr;
     const double big = std::max(c.w, c.h);
-    cairo_rectangle(cr, 0, 0, c.w, c.h);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, c.h * 0.42, 0, c.w / 2, c.h * 0.42, big * 0.72);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.48, 0.24);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, pal::feltLight.r, pal::feltLight.g, pal::feltLight.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, pal::feltDark.r * 0.8, pal::feltDark.g * 0.8, pal::feltDark.b * 0.8);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    // The light and the vignette are smooth, so they are painted coarse and scaled up.
+    smoothLayer(c, 4, [&] {
+        cairo_t* cr = c.cr;
+        cairo_rectangle(cr, 0, 0, c.w, c.h);
+        cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, c.h * 0.42, 0, c.w / 2, c.h * 0.42, big * 0.72);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.48, 0.24);
+        cairo_pattern_add_color_stop_rgb(p, 0.45, pal::feltLight.r, pal::feltLight.g, pal::feltLight.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, pal::feltDark.r * 0.8, pal::feltDark.g * 0.8, pal::feltDark.b * 0.8);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_rectangle(cr, 0, 0, c.w, c.h);
+        cairo_pattern_t* v = cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.3, c.w / 2, c.h / 2, big * 0.75);
+        cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.45);
+        cairo_set_source(cr, v);
+        cairo_fill(cr);
+        cairo_pattern_destroy(v);
+    });
     // Two grains: a fine nap and a softer mottling.
     const double unit = big / 1920;
     grain(c, 0.07, 11, std::max(1.0, 1.1 * unit));
     grain(c, 0.05, 23, 5 * unit);
-    // Vignette.
-    cairo_rectangle(cr, 0, 0, c.w, c.h);
-    cairo_pattern_t* v = cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.3, c.w / 2, c.h / 2, big * 0.75);
-    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.45);
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
 }
 
 void paintPanel(Canvas& c) {

@@ -529,26 +529,47 @@ void speaker(cairo_t* cr, double cx, double cy, double s) {
 void paintMenuBackground(Canvas& c) {
     cairo_t* cr = c.cr;
     const double big = std::max(c.w, c.h), u = c.w / 1920;
-    cairo_rectangle(cr, 0, 0, c.w, c.h);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, c.h * 0.35, 0, c.w / 2, c.h * 0.35, big * 0.75);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.40, 0.07, 0.13);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.24, 0.03, 0.07);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.09, 0.01, 0.03);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    // Velvet: smooth light painted coarse and scaled up, then a fine nap.
+    smoothLayer(c, 4, [&] {
+        cairo_t* g = c.cr;
+        cairo_rectangle(g, 0, 0, c.w, c.h);
+        cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, c.h * 0.35, 0, c.w / 2, c.h * 0.35, big * 0.75);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.40, 0.07, 0.13);
+        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.24, 0.03, 0.07);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.09, 0.01, 0.03);
+        cairo_set_source(g, p);
+        cairo_fill(g);
+        cairo_pattern_destroy(p);
+        cairo_rectangle(g, 0, 0, c.w, c.h);
+        cairo_pattern_t* light = cairo_pattern_create_radial(c.w / 2, -c.h * 0.1, 0, c.w / 2, -c.h * 0.1, c.h * 0.9);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.85, 0.6, 0.22);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.85, 0.6, 0);
+        cairo_set_source(g, light);
+        cairo_fill(g);
+        cairo_pattern_destroy(light);
+        cairo_rectangle(g, 0, 0, c.w, c.h);
+        cairo_pattern_t* v = cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.32, c.w / 2, c.h / 2, big * 0.72);
+        cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
+        cairo_set_source(g, v);
+        cairo_fill(g);
+        cairo_pattern_destroy(v);
+    });
     grain(c, 0.05, 41, std::max(1.0, 1.3 * u));
 
-    // Damask: a diamond lattice with a quatrefoil at each crossing and a small lozenge in each cell.
+    // Damask: a diamond lattice with a quatrefoil at each crossing and a small lozenge in each cell, fading
+    // towards the edges with the light (the gradient is only evaluated under the thin ink).
+    cairo_pattern_t* ink = cairo_pattern_create_radial(c.w / 2, c.h * 0.4, 0, c.w / 2, c.h * 0.4, big * 0.7);
+    cairo_pattern_add_color_stop_rgba(ink, 0, pal::gold.r, pal::gold.g, pal::gold.b, 0.10);
+    cairo_pattern_add_color_stop_rgba(ink, 1, pal::gold.r, pal::gold.g, pal::gold.b, 0.03);
     const double step = 96 * u;
-    cairo_save(cr);
     for (double d = -c.h; d < c.w + c.h; d += step) {
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d + c.h * 0.6, c.h);
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d - c.h * 0.6, c.h);
     }
-    setColor(cr, pal::gold, 0.07);
+    cairo_set_source(cr, ink);
     cairo_set_line_width(cr, 1.6 * u);
     cairo_stroke(cr);
     const double dx = step, dy = step / 0.6;
@@ -566,25 +587,9 @@ void paintMenuBackground(Canvas& c) {
             cairo_close_path(cr);
         }
     }
-    setColor(cr, pal::gold, 0.075);
+    cairo_set_source(cr, ink);
     cairo_fill(cr);
-    cairo_restore(cr);
-
-    // Soft light from above and a vignette.
-    cairo_rectangle(cr, 0, 0, c.w, c.h);
-    cairo_pattern_t* light = cairo_pattern_create_radial(c.w / 2, -c.h * 0.1, 0, c.w / 2, -c.h * 0.1, c.h * 0.9);
-    cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.85, 0.6, 0.22);
-    cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.85, 0.6, 0);
-    cairo_set_source(cr, light);
-    cairo_fill(cr);
-    cairo_pattern_destroy(light);
-    cairo_rectangle(cr, 0, 0, c.w, c.h);
-    cairo_pattern_t* v = cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.32, c.w / 2, c.h / 2, big * 0.72);
-    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    cairo_pattern_destroy(ink);
 }
 
 void paintLogo(Canvas& c) {
