@@ -8,6 +8,7 @@ ScreenTemplates makeScreenTemplates(App& app) {
     ScreenTemplates t;
     t.lobby = [&app] { return buildLobbyScreen(app); };
     t.store = [&app] { return buildStoreScreen(app); };
+    t.roulette = [&app] { return buildRouletteScreen(app); };
     t.baccarat = [&app] { return buildBaccaratScreen(app); };
     return t;
 }

@@ -28,6 +28,7 @@ ScreenTemplates makeScreenTemplates(App& app);
 
 std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
+std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
 
 }  // namespace chipstack

@@ -1,8 +1,31 @@
 #include "screens/screenshot_scenarios.h"
 
+#include "games/dice/roulette_script.h"
 #include "platform/headless/headless_app.h"
 
 namespace chipstack {
+namespace {
+
+// The roulette table with a few chips down: pointing at a bet node highlights it, a tap lays the chip.
+void rouletteWithChips(HeadlessApp& app) {
+    app.click("btnRoulette");
+    app.frames(2);
+    auto bet = [&app](const char* chip, std::string_view node) {
+        app.click(chip);
+        Node* target = app.find("btn")->findPath(node);
+        app.pointAt(target);
+        app.clickNode(target);
+    };
+    bet("selectChip3", "btn17");
+    bet("selectChip3", "split_17_20");
+    bet("selectChip2", "corner_25_26_28_29");
+    bet("selectChip4", "btn45");
+    bet("selectChip2", "btn41");
+    bet("selectChip1", "street_31_32_33");
+    bet("selectChip2", "btn0");
+}
+
+}  // namespace
 
 std::vector<ScreenshotScenario> screenshotScenarios() {
     return {
@@ -10,6 +33,20 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"store",
          [](HeadlessApp& app) {
              app.click("btnShop");
+             app.frames(2);
+         }},
+        {"roulette",
+         [](HeadlessApp& app) {
+             rouletteWithChips(app);
+             app.pointAt(app.find("btn")->findPath("split_17_20"));
+             app.frames(2);
+         }},
+        {"roulette-payment",
+         [](HeadlessApp& app) {
+             rouletteWithChips(app);
+             app.random().pushInt(15);  // the pocket of 17
+             app.click("btnDeal");
+             app.ticks(RouletteScript::kSpinTicks + 30);
              app.frames(2);
          }},
     };

@@ -1,0 +1,171 @@
+#include "games/dice/roulette_script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "app/app.h"
+
+namespace chipstack {
+
+ChipTableConfig RouletteScript::tableConfig() {
+    return {.chipParent = "btn",
+            .offsetX = 10,
+            .offsetY = 10,
+            .hasUndo = true,
+            .countUpSoundPeriod = 2,
+            .paymentTickFocus = "btnRebet",
+            .chipMessage = "Press Spin to start.",
+            .paymentState = STATE_PAYMENT};
+}
+
+void RouletteScript::bindGame() {
+    Node& btn = need("btn");
+    for (int i = 0; i < roulette::kAreas; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        betArea[at] = &needButton("btn/btn" + std::to_string(i));
+        showArea[at] = &need("show/btn" + std::to_string(i));
+        if (!showArea[at]->image)
+            throw std::logic_error("roulette: overlay 'show/btn" + std::to_string(i) + "' has no image");
+    }
+    for (int i = 0; i < kHistory; ++i) {
+        Node& n = need("num" + std::to_string(i));
+        if (!n.image) throw std::logic_error("roulette: history node 'num" + std::to_string(i) + "' has no image");
+        historyNumList[static_cast<std::size_t>(i)] = &n;
+    }
+    resultPanel = &need("resultPanel");
+    txtResult = &needLabel("resultPanel/txtResult");
+    wheel = &need("wheel");
+    ball = &need("ball");
+
+    betNodes.assign(betArea.begin(), betArea.end());
+    for (const auto& child : btn.children())
+        if (child->button && std::find(betArea.begin(), betArea.end(), child.get()) == betArea.end())
+            betNodes.push_back(child.get());
+    for (std::size_t id = 0; id < betNodes.size(); ++id) {
+        auto* data = betNodes[id]->record<CustomData>();
+        if (!data || data->typeList.empty() || data->typeList.size() > roulette::kListLength)
+            throw std::logic_error("roulette: bet node '" + betNodes[id]->name +
+                                   "' needs a CustomData record with 1 to 19 covered numbers");
+        data->typeID = static_cast<int>(id);
+    }
+}
+
+void RouletteScript::createGame() {
+    soundRoulette = &node().addChild("soundRoulette");
+    soundRoulette->sounds.push_back(SoundSource{"sound/roulette", false});
+    hideAllSprite();
+    for (int& n : historyList) n = app().random().range(0, roulette::kPockets);
+    const auto pocket = std::find(resultList.begin(), resultList.end(), historyList[0]) - resultList.begin();
+    wheel->rotation = roulette::wheelRotationFor(static_cast<int>(pocket));
+}
+
+Node* RouletteScript::anchorFor(int typeID) const {
+    if (typeID < 0 || static_cast<std::size_t>(typeID) >= betNodes.size()) return nullptr;
+    return betNodes[static_cast<std::size_t>(typeID)];
+}
+
+void RouletteScript::decorateChip(CustomData& chip, int typeID) {
+    Node* bet = anchorFor(typeID);
+    if (!bet) return;
+    const std::vector<int>& covered = dataOf(*bet).typeList;
+    chip.ratio = roulette::ratioForLength(covered.size());
+    chip.typeList.assign(roulette::kListLength, -1);
+    std::copy(covered.begin(), covered.end(), chip.typeList.begin());
+}
+
+// --- Betting -------------------------------------------------------------------------------------------
+
+void RouletteScript::showSelectedSprite(Node& betNode) {
+    if (state != STATE_BET) return;
+    hideAllSprite();
+    auto* data = betNode.record<CustomData>();
+    if (!data || data->typeList.empty()) return;
+    lastSelectObject = &betNode;
+    for (int v : data->typeList)
+        if (v >= 0 && v < roulette::kAreas) showArea[static_cast<std::size_t>(v)]->setActive(true);
+}
+
+void RouletteScript::onBet(Node& betNode) {
+    if (state != STATE_BET) return;
+    hideAllSprite();
+    Node& target = lastSelectObject ? *lastSelectObject : betNode;
+    addChip(target, selectedCount);
+    showSelectedSprite(target);
+}
+
+void RouletteScript::addChip(Node& betNode, int count) { ChipTableScript::addChip(dataOf(betNode).typeID, count); }
+
+void RouletteScript::hideAllSprite() {
+    for (Node* overlay : showArea) overlay->setActive(false);
+}
+
+void RouletteScript::resetForBet() {
+    for (Node* area : betArea) area->setActive(true);
+    hideAllSprite();
+    setHistory();
+    resultPanel->setActive(false);
+    // A highlight from an earlier round is gone from the table, so it no longer steers where chips go.
+    lastSelectObject = nullptr;
+}
+
+// --- Spin and payment ----------------------------------------------------------------------------------
+
+void RouletteScript::dealRound() {
+    hideAllSprite();
+    for (Node* area : betArea) area->setActive(false);
+    const int pocket = app().random().range(0, roulette::kPockets);
+    wheel->rotation = roulette::wheelRotationFor(pocket);
+    result = resultList[static_cast<std::size_t>(pocket)];
+    hideAllSprite();
+    lastSelectObject = nullptr;
+    state = STATE_SPIN;
+    spinDelay = gameCount + kSpinTicks;
+    soundRoulette->playSound();
+}
+
+void RouletteScript::tickState() {
+    if (state != STATE_SPIN) return;
+    if (gameCount > spinDelay) {
+        doPayment();
+        return;
+    }
+    // Kept within one turn; 180 steps of 4° bring both back to their resting angles.
+    wheel->rotation = std::fmod(wheel->rotation + kWheelStep, 360.0f);
+    ball->rotation = std::fmod(ball->rotation + kBallStep, 360.0f);
+    showWinBetArea(resultList[static_cast<std::size_t>(gameCount % roulette::kPockets)]);
+}
+
+void RouletteScript::showWinBetArea(int number) {
+    hideAllSprite();
+    for (int overlay : roulette::winOverlays(number)) showArea[static_cast<std::size_t>(overlay)]->setActive(true);
+}
+
+bool RouletteScript::checkWin(const CustomData& chip, int number) { return roulette::checkWin(chip.typeList, number); }
+
+void RouletteScript::doPayment() {
+    std::int64_t total = 0;  // 2000 chips of a million at 36 to 1 pass any 32-bit sum
+    forEachChip([&](Node& chip, CustomData& data) {
+        if (checkWin(data, result))
+            total += static_cast<std::int64_t>(data.count) * data.ratio;
+        else
+            loseChip(chip);
+    });
+    std::copy_backward(historyList.begin(), historyList.end() - 1, historyList.end());
+    historyList[0] = result;
+    showWinBetArea(result);
+    setHistory();
+    const char* colour = result == 0 ? "GREEN" : blackList[static_cast<std::size_t>(result)] ? "BLACK" : "RED";
+    txtResult->label->text = std::to_string(result) + " " + colour + "   " +
+                             (total > 0 ? "YOU WIN " + std::to_string(total) : std::string("NO WIN"));
+    resultPanel->setActive(true);
+    enterPayment(total);
+}
+
+void RouletteScript::setHistory() {
+    for (std::size_t i = 0; i < historyNumList.size(); ++i)
+        historyNumList[i]->image->overrideSprite = "roulette/roulette_record_" + std::to_string(historyList[i]);
+}
+
+}  // namespace chipstack

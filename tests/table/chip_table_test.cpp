@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "platform/headless/headless_app.h"
+#include "screens/chip_table_parts.h"
+#include "screens/widgets.h"
+#include "table/chip_sprite.h"
+#include "table/chip_table_script.h"
+
+namespace chipstack {
+namespace {
+
+// A two-area card-table stand-in: Deal waits 10 ticks, then area 1 returns twice its chips, area 2 loses.
+class TwoAreaTable : public ChipTableScript {
+public:
+    static constexpr int STATE_DEAL = 2;
+    static constexpr int STATE_PAYMENT = 5;
+
+    TwoAreaTable(App& app, ChipTableConfig config) : ChipTableScript(app, std::move(config)) {}
+
+    void onA() { addChip(1, selectedCount); }
+    void onB() { addChip(2, selectedCount); }
+    int dealDelay = 0;
+    int deals = 0;
+
+protected:
+    std::string_view screenName() const override { return "two-area table"; }
+    void dealRound() override {
+        ++deals;
+        state = STATE_DEAL;
+        dealDelay = gameCount + 10;
+    }
+    void tickState() override {
+        if (state != STATE_DEAL || gameCount <= dealDelay) return;
+        std::int64_t total = 0;
+        forEachChip([&](Node& chip, CustomData& data) {
+            if (data.typeID == 1)
+                total += 2 * data.count;
+            else
+                loseChip(chip);
+        });
+        enterPayment(total);
+    }
+};
+
+// Like the card games' rows: automatic bet on area 1, previews, focus on the area, areas locked mid-round.
+ChipTableConfig cardRow() {
+    return {.anchors = {{1, "btnA"}, {2, "btnB"}},
+            .offsetX = 40,
+            .offsetY = 30,
+            .focusAfterPick = "btnA",
+            .previews = {"preview0", "preview1"},
+            .autoBetType = 1,
+            .countUpSoundPeriod = 2,
+            .paymentTickFocus = "btnRebet",
+            .paymentState = TwoAreaTable::STATE_PAYMENT,
+            .dimLosers = false,
+            .lockedButtons = {"btnA", "btnB"}};
+}
+
+std::shared_ptr<Node> buildTwoAreaTable(App& app, const ChipTableConfig& config, std::array<int, 6> chips) {
+    using namespace widgets;
+    auto root = makeNode("twoAreaTable", {}, {kCanvasWidth, kCanvasHeight});
+    Node& r = *root;
+    sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight});
+    button(r, "btnA", "common/btn_green", "A", {-300, 100}, {300, 200}, call(r, &TwoAreaTable::onA));
+    button(r, "btnB", "common/btn_red", "B", {300, 100}, {300, 200}, call(r, &TwoAreaTable::onB));
+    sprite(r, "preview0", "common/chip_1", {-300, 300}, {60, 60});
+    sprite(r, "preview1", "common/chip_1", {300, 300}, {60, 60});
+    for (auto [name, y] : {std::pair{"txtCurrentBet", 0}, {"txtCurrentWin", 1}, {"txtLastBet", 2}, {"txtLastWin", 3},
+                           {"txtBalance", 4}})
+        tableparts::statPanel(r, name, name, {-700, 400.0f - 100 * static_cast<float>(y)}, {200, 90});
+    label(r, "txtAlert", "", {0, -100}, {800, 50});
+    tableparts::selectorChips(r, chips, {0, -250}, 120);
+    int x = -600;
+    for (auto [name, fn] : {std::pair{"btnDeal", &ChipTableScript::onBtnDeal}, {"btnRebet", &ChipTableScript::onBtnRebet},
+                            {"btnClear", &ChipTableScript::onBtnClear}, {"btnUndo", &ChipTableScript::onBtnUndo},
+                            {"btnHome", &ChipTableScript::onBtnHome}, {"btnInfo", &ChipTableScript::onBtnInfo},
+                            {"btnShop", &ChipTableScript::onShop}})
+        button(r, name, "common/btn_gray", name, {static_cast<float>(x += 160), -420}, {150, 80}, call(r, fn));
+    tableparts::noChipsAlert(r);
+    tableparts::rulesPanel(r, "RULES", {{"A", "1 to 1"}}, {});
+    root->setController<TwoAreaTable>(app, config);
+    return root;
+}
+
+struct Table {
+    explicit Table(int balance, ChipTableConfig config = cardRow(), std::array<int, 6> chips = {1, 5, 10, 25, 100, 500}) {
+        app.prefs().setInt("balance", balance);
+        app.start();
+        Node* screen = app.scene().instantiate([&] { return buildTwoAreaTable(app.app(), config, chips); });
+        screen->controller<TwoAreaTable>()->backCanvas = app.app().lobby();
+        app.app().lobby()->setActive(false);
+        app.ticks(1);
+        game = screen->controller<TwoAreaTable>();
+    }
+    int chipCount() const {
+        int n = 0;
+        for (Node* c : game->chipList) n += c != nullptr;
+        return n;
+    }
+    HeadlessApp app;
+    TwoAreaTable* game = nullptr;
+};
+
+TEST(ChipSprite, ValuesMapToTheirSelectorAndTablePictures) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "common/chip_1", "common/chip_1_table"},       {25, "common/chip_25", "common/chip_25_table"},
+        {1000, "common/chip_1000", "common/chip_1000_table"}, {10000, "common/chip_10K", "common/chip_10K_table"},
+        {50000, "common/chip_50K", "common/chip_50K_table"},  {1000000, "common/chip_1M", "common/chip_1M_table"},
+        {5000, "", ""},                                       {1001, "", ""},
+        {0, "", ""},                                          {-5, "", ""},
+    };
+    for (const auto& [value, selector, placed] : cases) {
+        EXPECT_EQ(chipSpriteKey(value, ChipLook::Selector), selector) << value;
+        EXPECT_EQ(chipSpriteKey(value, ChipLook::Placed), placed) << value;
+    }
+}
+
+TEST(ChipTable, CountUpClimbsATwentiethAtLeastOneAndNeverOverflows) {
+    const std::tuple<int, int, int> cases[] = {{0, 1000, 50},       {990, 1000, 991},  {1000, 1000, 1000},
+                                               {1019, 1000, 1018},  {2000, 1000, 1950}, {0, INT_MAX, INT_MAX / 20},
+                                               {INT_MIN, INT_MAX, INT_MIN + static_cast<int>((static_cast<long long>(INT_MAX) - INT_MIN) / 20)}};
+    for (const auto& [shown, stored, next] : cases) EXPECT_EQ(countUpStep(shown, stored), next) << shown << "->" << stored;
+}
+
+TEST(ChipTable, BadConfigRowsFailNamingTheProblem) {
+    struct Case {
+        std::function<void(ChipTableConfig&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](ChipTableConfig& c) { c.offsetX = 0; }, "offsets"},
+        {[](ChipTableConfig& c) { c.countUpSoundPeriod = 0; }, "countUpSoundPeriod"},
+        {[](ChipTableConfig& c) { c.paymentState = ChipTableScript::STATE_BET; }, "paymentState"},
+        {[](ChipTableConfig& c) { c.anchors.push_back({1, "btnB"}); }, "type ID 1 has two anchors"},
+        {[](ChipTableConfig& c) { c.anchors.push_back({3, "btnRaise"}); }, "btnRaise"},
+        {[](ChipTableConfig& c) { c.autoBetType = 7; }, "automatic bet"},
+        {[](ChipTableConfig& c) { c.previews.push_back("btnList3"); }, "btnList3"},
+        {[](ChipTableConfig& c) { c.lockedButtons.push_back("preview0"); }, "preview0"},
+        {[](ChipTableConfig& c) { c.chipParent = "CoinGroup"; }, "CoinGroup"},
+        {[](ChipTableConfig& c) { c.hasUndo = false; c.chipMessage.clear(); }, "chipMessage"},
+    };
+    HeadlessApp app;
+    for (const Case& c : cases) {
+        ChipTableConfig config = cardRow();
+        c.spoil(config);
+        try {
+            buildTwoAreaTable(app.app(), config, {1, 5, 10, 25, 100, 500});
+            ADD_FAILURE() << "accepted a row that should fail with " << c.message;
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("two-area table"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ChipTable, PickingAChipScalesTheRowPreviewsItsPictureAndMovesFocus) {
+    Table t(1000, cardRow(), {1, 5, 10, 25, 5000, 500});
+    EXPECT_EQ(t.game->selectedCount, 1);
+    ASSERT_TRUE(t.app.click("selectChip3"));
+    EXPECT_EQ(t.game->selectedCount, 25);
+    EXPECT_EQ(t.game->selectChipList[3]->scale.x, 1.0f);
+    EXPECT_EQ(t.game->selectChipList[0]->scale.x, 0.8f);
+    EXPECT_EQ(t.app.sprite("preview0"), "common/chip_25");
+    EXPECT_EQ(t.app.sprite("preview1"), "common/chip_25");
+    EXPECT_EQ(t.app.scene().selected(), t.app.find("btnA"));
+    ASSERT_TRUE(t.app.click("selectChip4"));  // 5000 has no picture: the previews keep theirs
+    EXPECT_EQ(t.app.sprite("preview0"), "common/chip_25");
+}
+
+TEST(ChipTable, EmptyDealLaysTheAutomaticTenWhenTheBalanceCoversIt) {
+    {
+        // The first selector chip is worth more than the balance; the automatic chip of 10 still goes down.
+        Table t(40, cardRow(), {50, 5, 10, 25, 100, 500});
+        ASSERT_TRUE(t.app.click("selectChip2"));
+        t.app.random().pushInts({-40, 29});
+        ASSERT_TRUE(t.app.click("btnDeal"));
+        EXPECT_FALSE(t.game->alert->activeSelf());
+        ASSERT_EQ(t.chipCount(), 1);
+        Node& chip = *t.game->chipList[0];
+        EXPECT_EQ(dataOf(chip).count, 10);
+        EXPECT_EQ(dataOf(chip).typeID, 1);
+        EXPECT_FLOAT_EQ(chip.position.x, -340);
+        EXPECT_FLOAT_EQ(chip.position.y, 129);
+        EXPECT_EQ(t.game->selectedCount, 50);
+        EXPECT_EQ(t.app.prefs().getInt("balance"), 30);
+        EXPECT_EQ(t.game->deals, 1);
+    }
+    {
+        Table t(9);
+        ASSERT_TRUE(t.app.click("btnDeal"));
+        EXPECT_EQ(t.chipCount(), 0);
+        EXPECT_EQ(t.game->deals, 1);  // dealt with no stake
+        EXPECT_EQ(t.app.prefs().getInt("balance"), 9);
+    }
+}
+
+TEST(ChipTable, BetAreasStayLockedThroughPaymentAndLosersKeepTheirColourWhenTheRowSaysSo) {
+    Table t(1000);
+    ASSERT_TRUE(t.app.click("selectChip4"));
+    ASSERT_TRUE(t.app.click("btnA"));
+    ASSERT_TRUE(t.app.click("btnB"));
+    EXPECT_EQ(t.app.label("txtAlert"), "Press Deal to start.");
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    EXPECT_FALSE(Scene::isClickable(*t.app.find("btnA")));
+    t.app.ticks(11);
+    ASSERT_EQ(t.game->state, TwoAreaTable::STATE_PAYMENT);
+    EXPECT_EQ(t.app.label("txtCurrentWin"), "200");
+    EXPECT_EQ(t.app.prefs().getInt("balance"), 1000);
+    EXPECT_FALSE(Scene::isClickable(*t.app.find("btnA")));
+    EXPECT_TRUE(Scene::isClickable(*t.game->btnDeal));
+    for (Node* c : t.game->chipList) {
+        if (c) {
+            EXPECT_EQ(c->image->color.a, 1.0f);
+        }
+    }
+    t.app.scene().select(t.game->btnHome);
+    t.app.ticks(1);
+    EXPECT_EQ(t.app.scene().selected(), t.game->btnRebet);  // the row's payment-tick focus
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    EXPECT_TRUE(Scene::isClickable(*t.app.find("btnA")));
+    EXPECT_EQ(t.game->deals, 1) << "Deal in payment only opens the betting state";
+}
+
+TEST(ChipTable, CountUpSoundFollowsTheRowsPeriod) {
+    for (int period : {2, 4}) {
+        ChipTableConfig row = cardRow();
+        row.countUpSoundPeriod = period;
+        Table t(100000, row);
+        ASSERT_TRUE(t.app.click("selectChip5"));
+        ASSERT_TRUE(t.app.click("btnA"));
+        ASSERT_TRUE(t.app.click("btnDeal"));
+        t.app.ticks(11);
+        const auto before = t.app.audio().count("sound/place_chips");
+        t.app.ticks(40);  // 1000 to count up: still counting after 40 ticks
+        EXPECT_EQ(t.app.audio().count("sound/place_chips") - before, static_cast<std::size_t>(40 / period)) << period;
+    }
+}
+
+TEST(ChipTable, ATableOfTwoThousandChipsTakesNoMoreEvenOutsideTheBettingState) {
+    Table t(1000000);
+    for (int i = 0; i < 1990; ++i) t.game->addChip(1, 1);
+    EXPECT_EQ(t.chipCount(), 1990);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    // Raise-style chips are laid outside the betting state and not logged; the table still caps at 2000.
+    for (int i = 0; i < 20; ++i) t.game->addChip(2, 1);
+    EXPECT_EQ(t.chipCount(), 2000);
+    EXPECT_EQ(t.game->rebetCount, 1990);
+    t.app.ticks(11);
+    EXPECT_EQ(t.app.label("txtCurrentWin"), "3980");
+    ASSERT_TRUE(t.app.click("btnRebet"));
+    t.game->addChip(1, 1);
+    for (int i = 0; i < 20; ++i) t.game->addChip(1, 1);
+    EXPECT_EQ(t.game->rebetCount, 2000);
+    EXPECT_EQ(t.chipCount(), 2000);
+}
+
+}  // namespace
+}  // namespace chipstack
