@@ -1,6 +1,7 @@
 // art_sheet OUTDIR [--scale S] [--key KEY W H]...
 // Paints every sprite family into contact sheets OUTDIR/<group>.png (lobby, common, chips, cards, ribbons, store,
-// roulette, baccarat) on a felt background, each sprite labelled with its key, so the artwork can be reviewed by eye.
+// roulette, baccarat) on a felt background, each sprite labelled with its key, plus OUTDIR/text.png with label
+// samples, so the artwork can be reviewed by eye.
 // With --key, paints just those keys at W x H pixels onto one sheet, OUTDIR/keys.png.
 
 #include <algorithm>
@@ -100,6 +101,52 @@ bool writeSheet(ArtLibrary& lib, const CatalogGroup& group, const std::filesyste
     return true;
 }
 
+// Labels as the screens paint them: sizes, alignments, serif headings, shadows, wrapping and emoji.
+bool writeTextSheet(ArtLibrary& lib, const std::filesystem::path& out, double scale) {
+    struct Sample {
+        const char* text;
+        float size;
+        TextAlign align;
+        bool bold, serif, shadow;
+        std::uint32_t color;
+    };
+    const Sample samples[] = {
+        {"BALANCE 1,250,000", 40, TextAlign::Center, true, true, true, 0xf5d77a},
+        {"Place your bets", 32, TextAlign::Left, false, false, false, 0xf6ecd2},
+        {"DEAL", 36, TextAlign::Center, true, false, true, 0xf6ecd2},
+        {"Bet 25 \u2660 \u2665 \u2663 \u2666", 30, TextAlign::Right, true, false, false, 0xffffff},
+        {"Blackjack pays 3 to 2. Dealer stands on all 17s. Insurance pays 2 to 1.", 24, TextAlign::Left, false,
+         false, false, 0xf6ecd2},
+        {"Lucky! \U0001F340\U0001F3B0\U0001F4B0", 34, TextAlign::Center, true, false, true, 0xffffff},
+        {"Line one\nLine two", 26, TextAlign::Center, false, true, false, 0xf6ecd2},
+        {"12", 18, TextAlign::Center, true, false, false, 0x222222},
+    };
+    const int w = int(520 * scale), h = int(110 * scale), pad = int(16 * scale);
+    const int n = int(sizeof samples / sizeof samples[0]);
+    Bitmap sheet = lib.paint("common/panel", 2 * w + 3 * pad, (n + 1) / 2 * (h + pad) + pad);
+    for (int i = 0; i < n; ++i) {
+        const Sample& s = samples[i];
+        TextStyle st;
+        st.fontSize = s.size;
+        st.align = s.align;
+        st.bold = s.bold;
+        st.serif = s.serif;
+        st.shadow = s.shadow;
+        st.color = Color::rgb(s.color);
+        const int x = pad + (i % 2) * (w + pad), y = pad + (i / 2) * (h + pad);
+        blit(sheet, lib.paint("common/white", w, 1), x, y);
+        blit(sheet, lib.paint("common/white", w, 1), x, y + h - 1);
+        blit(sheet, lib.paintText(s.text, st, w, h, float(scale)), x, y);
+    }
+    const auto file = out / "text.png";
+    if (!writePng(sheet, file)) {
+        std::cerr << "could not write " << file << "\n";
+        return false;
+    }
+    std::cout << file.string() << "\n";
+    return true;
+}
+
 int usage() {
     std::cerr << "usage: art_sheet OUTDIR [--scale S] [--key KEY W H]...\n";
     return 2;
@@ -141,5 +188,6 @@ int main(int argc, char** argv) {
     for (const auto& group : groups) {
         if (!writeSheet(lib, group, out, scale, !singles.empty())) return 1;
     }
+    if (singles.empty() && !writeTextSheet(lib, out, scale)) return 1;
     return 0;
 }
