@@ -214,8 +214,9 @@ void crown(cairo_t* cr, int rank, double cx, double baseY) {
 void courtCentre(Canvas& c, int rank, int suit) {
     cairo_t* cr = c.cr;
     const double x0 = 31, y0 = 30, x1 = 119, y1 = 180;
-    const Rgb robe = rank == 13 ? hex(0xb3142c) : rank == 12 ? hex(0x1f4fa8) : hex(0xb3142c);
-    const Rgb band = rank == 13 ? hex(0x1f4fa8) : rank == 12 ? hex(0xb3142c) : hex(0x1f4fa8);
+    // Each court has its own robe: red for the king, blue for the queen, ochre for the jack.
+    const Rgb robe = rank == 13 ? hex(0xb3142c) : rank == 12 ? hex(0x1f4fa8) : hex(0xc08a22);
+    const Rgb band = rank == 13 ? hex(0x1f4fa8) : rank == 12 ? hex(0xb3142c) : hex(0xb3142c);
 
     cairo_save(cr);
     roundedRect(cr, x0, y0, x1 - x0, y1 - y0, 4);
