@@ -133,14 +133,14 @@ Sound rouletteSpin(int rate) {
     // Rattle: the ball bounces between frets, the gaps widening until it settles.
     double t = 2.55;
     double gap = 0.035;
-    double amp = 0.55;
+    double amp = 0.95;
     while (t < length - 0.08) {
         x.click(t, amp * x.uniform(0.6, 1.0), x.uniform(2600, 3400), x.uniform(4200, 5200), 0.0035);
         t += gap * x.uniform(0.7, 1.3);
         gap *= 1.16;
-        amp *= 0.93;
+        amp *= 0.95;
     }
-    x.click(t - 0.02, 0.35, 1900, 3000, 0.006);
+    x.click(t - 0.02, 0.8, 1900, 3000, 0.006);
     return x.finish();
 }
 
