@@ -1,5 +1,7 @@
 #include "screens/chip_table_parts.h"
 
+#include <algorithm>
+
 #include "screens/widgets.h"
 #include "table/chip_sprite.h"
 #include "table/chip_table_script.h"
@@ -7,6 +9,18 @@
 namespace chipstack::tableparts {
 
 using namespace widgets;
+
+namespace {
+
+// The gold-framed panel over a solid backing, so the table does not show through its soft light.
+void solidPanel(Node& parent, Size size) {
+    const float inset = std::min(size.width, size.height) * 0.08f;
+    sprite(parent, "backing", "common/dim", {}, {size.width - 2 * inset, size.height - 2 * inset}).image->color = {
+        1, 1, 1, 0.85f};
+    sprite(parent, "panel", "common/panel", {}, size);
+}
+
+}  // namespace
 
 void selectorChips(Node& root, const std::array<int, 6>& values, Vec3 centre, float spacing, float size) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -27,7 +41,10 @@ Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos
 }
 
 Node& noChipsAlert(Node& root) {
-    Node& alert = modalPanel(root, "alert", {860, 440});
+    Node& alert = root.addChild(makeNode("alert"));
+    sprite(alert, "dim", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true).image->color = {1, 1, 1, 0.6f};
+    solidPanel(alert, {860, 440});
+    alert.setActive(false);
     label(alert, "title", "NOT ENOUGH CHIPS", {0, 140}, {760, 60},
           {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
     label(alert, "txtMessage", "You don't have enough chips.\nWatch a video for free chips, or visit the shop.", {0, 30},
@@ -44,28 +61,30 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     Node& info = sprite(root, "info", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true);
     info.image->color = {1, 1, 1, 0.7f};
     info.button = Button{.onClick = call(root, &ChipTableScript::onInfo)};
-    sprite(info, "panel", "common/panel", {}, panelSize);
+    solidPanel(info, panelSize);
 
     const float top = panelSize.height / 2;
     label(info, "title", title, {0, top - 70}, {panelSize.width - 80, 70},
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
-    label(info, "headBet", "BET", {-150, top - 140}, {520, 40},
+    // Two columns: the bet from the left margin, what it pays flush right.
+    const float betX = -panelSize.width / 2 + 120 + 340, paysX = panelSize.width / 2 - 120 - 130;
+    label(info, "headBet", "BET", {betX, top - 140}, {680, 40},
           {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
-    label(info, "headPays", "PAYS", {300, top - 140}, {260, 40},
+    label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
           {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
     constexpr float kRow = 46;
     float y = top - 190;
     for (std::size_t i = 0; i < payTable.size(); ++i, y -= kRow) {
         const std::string n = std::to_string(i);
-        label(info, "bet" + n, payTable[i].bet, {-150, y}, {520, kRow}, {.fontSize = 28, .align = TextAlign::Left});
-        label(info, "pays" + n, payTable[i].pays, {300, y}, {260, kRow},
+        label(info, "bet" + n, payTable[i].bet, {betX, y}, {680, kRow}, {.fontSize = 28, .align = TextAlign::Left});
+        label(info, "pays" + n, payTable[i].pays, {paysX, y}, {260, kRow},
               {.fontSize = 28, .color = kGold, .align = TextAlign::Right, .bold = true});
     }
     y -= 16;
     for (std::size_t i = 0; i < notes.size(); ++i, y -= 40)
         label(info, "note" + std::to_string(i), notes[i], {0, y}, {panelSize.width - 120, 40},
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
-    label(info, "close", "Tap anywhere to close", {0, -top + 40}, {600, 36},
+    label(info, "close", "Tap anywhere to close", {0, -top + 64}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
 
     info.image->enabled = false;

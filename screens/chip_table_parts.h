@@ -31,6 +31,6 @@ struct PayLine {
 // The rules panel "info": a full-screen button (a tap anywhere closes it) over a panel with a title, the
 // pay table in two columns and notes beneath. Starts hidden with its image disabled.
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
-                 const std::vector<std::string>& notes, Size panelSize = {1240, 860});
+                 const std::vector<std::string>& notes, Size panelSize = {1240, 800});
 
 }  // namespace chipstack::tableparts
