@@ -26,8 +26,8 @@ struct ArtLibrary::Impl {
 
 namespace {
 
-// A bitmap and a cairo surface sharing its pixels when cairo's row stride is the packed one (it is for ARGB32),
-// otherwise a separate surface copied row by row at the end.
+// A bitmap and a cairo surface sharing its pixels when cairo's row stride is the packed one (it is for
+// ARGB32), otherwise a separate surface copied row by row at the end.
 struct Target {
     Bitmap bitmap;
     cairo_surface_t* surface = nullptr;
@@ -38,8 +38,8 @@ struct Target {
         bitmap.height = h;
         bitmap.pixels.assign(std::size_t(w) * std::size_t(h), 0);
         if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w) == w * 4) {
-            surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                          CAIRO_FORMAT_ARGB32, w, h, w * 4);
+            surface = cairo_image_surface_create_for_data(
+                reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
             shared = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
             if (!shared) cairo_surface_destroy(surface);
         }
@@ -66,11 +66,12 @@ struct Target {
 // Paints a loaded PNG stretched over the canvas; false when the file is not a readable PNG.
 bool paintOverride(cairo_t* cr, const std::filesystem::path& file, int w, int h) {
     cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
-    const bool ok = cairo_surface_status(img) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(img) > 0 &&
-                    cairo_image_surface_get_height(img) > 0;
+    const bool ok = cairo_surface_status(img) == CAIRO_STATUS_SUCCESS &&
+                    cairo_image_surface_get_width(img) > 0 && cairo_image_surface_get_height(img) > 0;
     if (ok) {
         cairo_save(cr);
-        cairo_scale(cr, double(w) / cairo_image_surface_get_width(img), double(h) / cairo_image_surface_get_height(img));
+        cairo_scale(cr, double(w) / cairo_image_surface_get_width(img),
+                    double(h) / cairo_image_surface_get_height(img));
         cairo_set_source_surface(cr, img, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -88,7 +89,9 @@ ArtLibrary::ArtLibrary(std::filesystem::path assetsDir, Log& log)
 
 ArtLibrary::~ArtLibrary() = default;
 
-bool ArtLibrary::knows(std::string_view key) const { return findPainter(key).has_value(); }
+bool ArtLibrary::knows(std::string_view key) const {
+    return findPainter(key).has_value();
+}
 
 Bitmap ArtLibrary::paint(std::string_view key, int width, int height) {
     if (width <= 0 || height <= 0) return {};
@@ -101,7 +104,9 @@ Bitmap ArtLibrary::paint(std::string_view key, int width, int height) {
     const std::filesystem::path file = assetsDir_ / (std::string(key) + ".png");
     if (!assetsDir_.empty() && std::filesystem::is_regular_file(file, ec)) {
         done = paintOverride(cr, file, width, height);
-        if (!done) log_.warn("art: " + file.string() + " is not a readable PNG; painting " + std::string(key) + " instead");
+        if (!done)
+            log_.warn("art: " + file.string() + " is not a readable PNG; painting " + std::string(key) +
+                      " instead");
     }
     if (!done) {
         if (auto painter = findPainter(key)) {
@@ -113,7 +118,8 @@ Bitmap ArtLibrary::paint(std::string_view key, int width, int height) {
         }
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        log_.error("art: cairo failed painting '" + std::string(key) + "': " + cairo_status_to_string(cairo_status(cr)));
+        log_.error("art: cairo failed painting '" + std::string(key) +
+                   "': " + cairo_status_to_string(cairo_status(cr)));
     cairo_destroy(cr);
     return target.finish();
 }
@@ -156,7 +162,8 @@ Bitmap ArtLibrary::paintText(std::string_view text, const TextStyle& style, int 
 }
 
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    if (bitmap.empty() || bitmap.pixels.size() < std::size_t(bitmap.width) * std::size_t(bitmap.height)) return false;
+    if (bitmap.empty() || bitmap.pixels.size() < std::size_t(bitmap.width) * std::size_t(bitmap.height))
+        return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
@@ -166,7 +173,8 @@ bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     if (data) {
         for (int y = 0; y < bitmap.height; ++y)
             std::memcpy(data + std::size_t(y) * std::size_t(stride),
-                        bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width), std::size_t(bitmap.width) * 4);
+                        bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width),
+                        std::size_t(bitmap.width) * 4);
     }
     cairo_surface_mark_dirty(surface);
     const bool ok = data && cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;

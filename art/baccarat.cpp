@@ -1,4 +1,5 @@
-// Baccarat table furniture: the printed bet areas, the winner highlight, card slots, totals and the history board.
+// Baccarat table furniture: the printed bet areas, the winner highlight, card slots, totals and the history
+// board.
 
 #include <cmath>
 #include <tuple>
@@ -9,10 +10,13 @@ namespace chipstack::art::detail {
 
 namespace {
 
-// The lettering printed on the felt: a faint dark under-print keeps it legible without looking like a sticker.
-void feltLettering(Canvas& c, std::string_view text, double cx, double cy, const Font& f, Rgb color, double alpha,
-                   double maxWidth) {
-    glowOf(c, 0, f.px * 0.04, f.px * 0.06, 0.45, {0, 0, 0}, [&] { drawText(c, text, cx, cy, f, {0, 0, 0}, 1, maxWidth); });
+// The lettering printed on the felt: a faint dark under-print keeps it legible without looking like a
+// sticker.
+void feltLettering(Canvas& c, std::string_view text, double cx, double cy, const Font& f, Rgb color,
+                   double alpha, double maxWidth) {
+    glowOf(c, 0, f.px * 0.04, f.px * 0.06, 0.45, {0, 0, 0}, [&] {
+        drawText(c, text, cx, cy, f, {0, 0, 0}, 1, maxWidth);
+    });
     drawText(c, text, cx, cy, f, color, alpha, maxWidth);
 }
 
@@ -29,7 +33,8 @@ void paintBetArea(Canvas& c, std::string_view which) {
     const double u = c.minSide();
     const double lw = std::max(1.5, u * 0.025), m = lw * 1.5, r = u * 0.22;
     roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, r);
-    cairo_pattern_t* fill = cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.6);
+    cairo_pattern_t* fill =
+        cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.6);
     cairo_pattern_add_color_stop_rgba(fill, 0, tint.r, tint.g, tint.b, 0.40);
     cairo_pattern_add_color_stop_rgba(fill, 1, tint.r, tint.g, tint.b, 0.24);
     cairo_set_source(cr, fill);
@@ -172,9 +177,11 @@ void paintHistoryBoard(Canvas& c) {
     f.px = headerH * 0.62;
     f.serif = true;
     const double hy = (m + yh) / 2;
-    for (auto [x, col, text] : {std::tuple{(x0 + mid) / 2, hex(0xd8283a), "B"}, {(mid + x1) / 2, hex(0x2a6fdc), "P"}}) {
+    for (auto [x, col, text] :
+         {std::tuple{(x0 + mid) / 2, hex(0xd8283a), "B"}, {(mid + x1) / 2, hex(0x2a6fdc), "P"}}) {
         circlePath(cr, x, hy, headerH * 0.4);
-        fillRadial(cr, x - headerH * 0.1, hy - headerH * 0.12, headerH * 0.5, lighter(col, 0.3), darker(col, 0.25));
+        fillRadial(cr, x - headerH * 0.1, hy - headerH * 0.12, headerH * 0.5, lighter(col, 0.3),
+                   darker(col, 0.25));
         setColor(cr, pal::gold, 0.9);
         cairo_set_line_width(cr, std::max(1.0, headerH * 0.04));
         cairo_stroke(cr);
@@ -203,7 +210,8 @@ void paintHistoryBoard(Canvas& c) {
     roundedRect(cr, m + bw / 2, m + bw / 2, c.w - 2 * m - bw, c.h - 2 * m - bw, r);
     strokeGold(cr, m, c.h - m, bw);
     cairo_new_path(cr);
-    roundedRect(cr, m + bw * 2, m + bw * 2, c.w - 2 * (m + bw * 2), c.h - 2 * (m + bw * 2), std::max(0.0, r - bw * 1.5));
+    roundedRect(cr, m + bw * 2, m + bw * 2, c.w - 2 * (m + bw * 2), c.h - 2 * (m + bw * 2),
+                std::max(0.0, r - bw * 1.5));
     setColor(cr, pal::gold, 0.55);
     cairo_set_line_width(cr, std::max(1.0, bw * 0.35));
     cairo_stroke(cr);

@@ -11,7 +11,9 @@ Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::max(0.0, std::min({r, w / 2, h / 2}));
@@ -23,7 +25,9 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-void pillPath(cairo_t* cr, double x, double y, double w, double h) { roundedRect(cr, x, y, w, h, std::min(w, h) / 2); }
+void pillPath(cairo_t* cr, double x, double y, double w, double h) {
+    roundedRect(cr, x, y, w, h, std::min(w, h) / 2);
+}
 
 void circlePath(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
@@ -39,8 +43,10 @@ void starPath(cairo_t* cr, double cx, double cy, double r, int points, double in
         const double a = rotation - M_PI / 2 + i * 2 * M_PI / n;
         const double rr = (star && (i % 2)) ? r * inner : r;
         const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -48,7 +54,8 @@ void starPath(cairo_t* cr, double cx, double cy, double r, int points, double in
 void goldStops(cairo_pattern_t* p, double k) {
     auto stop = [&](double at, std::uint32_t c) {
         const Rgb v = hex(c);
-        cairo_pattern_add_color_stop_rgb(p, at, std::min(1.0, v.r * k), std::min(1.0, v.g * k), std::min(1.0, v.b * k));
+        cairo_pattern_add_color_stop_rgb(p, at, std::min(1.0, v.r * k), std::min(1.0, v.g * k),
+                                         std::min(1.0, v.b * k));
     };
     stop(0.00, 0xfff0b0);
     stop(0.18, 0xf5d77a);
@@ -114,7 +121,8 @@ PangoLayout* makeLayout(Canvas& c, std::string_view text, const Font& font) {
     pango_font_description_free(desc);
     if (font.letterSpacing != 0) {
         PangoAttrList* attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(int(font.letterSpacing * font.px * PANGO_SCALE)));
+        pango_attr_list_insert(
+            attrs, pango_attr_letter_spacing_new(int(font.letterSpacing * font.px * PANGO_SCALE)));
         pango_layout_set_attributes(layout, attrs);
         pango_attr_list_unref(attrs);
     }
@@ -150,8 +158,8 @@ Placed placeText(Canvas& c, std::string_view text, double cx, double cy, const F
 
 }  // namespace
 
-double drawText(Canvas& c, std::string_view text, double cx, double cy, const Font& font, Rgb color, double alpha,
-                double maxWidth) {
+double drawText(Canvas& c, std::string_view text, double cx, double cy, const Font& font, Rgb color,
+                double alpha, double maxWidth) {
     Placed p = placeText(c, text, cx, cy, font, maxWidth);
     PangoRectangle logical;
     pango_layout_get_extents(p.layout, nullptr, &logical);
@@ -230,7 +238,8 @@ void blurSurface(cairo_surface_t* surface, double radius) {
     const int span = 2 * r + 1;
     // One box pass along n samples spaced `step` apart; edges repeat the outermost sample.
     auto pass = [&](std::uint32_t* base, int n, int step) {
-        for (int i = 0; i < n + 2 * r + 1; ++i) line[std::size_t(i)] = base[std::size_t(std::clamp(i - r, 0, n - 1)) * std::size_t(step)];
+        for (int i = 0; i < n + 2 * r + 1; ++i)
+            line[std::size_t(i)] = base[std::size_t(std::clamp(i - r, 0, n - 1)) * std::size_t(step)];
         std::uint32_t sum[4] = {0, 0, 0, 0};
         for (int i = 0; i < span; ++i)
             for (int k = 0; k < 4; ++k) sum[k] += (line[std::size_t(i)] >> (k * 8)) & 0xff;
@@ -296,8 +305,8 @@ void glowOf(Canvas& c, double dx, double dy, double radius, double alpha, Rgb co
     cairo_restore(c.cr);
 }
 
-void withShadow(Canvas& c, double dx, double dy, double radius, double alpha, const std::function<void()>& draw,
-                Rgb shadowColor) {
+void withShadow(Canvas& c, double dx, double dy, double radius, double alpha,
+                const std::function<void()>& draw, Rgb shadowColor) {
     glowOf(c, dx, dy, radius, alpha, shadowColor, draw);
     draw();
 }
@@ -306,8 +315,8 @@ void grain(Canvas& c, double alpha, unsigned seed, double cellUnits) {
     cairo_matrix_t m;
     cairo_get_matrix(c.cr, &m);
     const bool axisAligned = m.xy == 0 && m.yx == 0;
-    // The tile is made at device resolution and painted untransformed: the fast path for a full-screen sprite.
-    // Under rotation it falls back to a transformed pattern.
+    // The tile is made at device resolution and painted untransformed: the fast path for a full-screen
+    // sprite. Under rotation it falls back to a transformed pattern.
     const double cellPx = axisAligned ? std::max(1.0, cellUnits * std::fabs(m.xx)) : 1.0;
     constexpr int kCells = 96;
     const int tilePx = std::max(kCells, int(std::lround(kCells * cellPx)));
@@ -363,7 +372,8 @@ void smoothLayer(Canvas& c, double factor, const std::function<void()>& draw) {
     cairo_get_matrix(c.cr, &m);
     cairo_surface_t* target = cairo_get_target(c.cr);
     const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-    const int lw = std::max(2, int(std::ceil(tw / factor)) + 1), lh = std::max(2, int(std::ceil(th / factor)) + 1);
+    const int lw = std::max(2, int(std::ceil(tw / factor)) + 1),
+              lh = std::max(2, int(std::ceil(th / factor)) + 1);
     cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lw, lh);
     cairo_t* cr = cairo_create(low);
     cairo_scale(cr, 1 / factor, 1 / factor);
@@ -384,8 +394,12 @@ void smoothLayer(Canvas& c, double factor, const std::function<void()>& draw) {
     cairo_surface_destroy(low);
 }
 
-bool suitIsRed(int suit) { return suit == 1 || suit == 3; }
-Rgb suitColor(int suit) { return suitIsRed(suit) ? pal::red : pal::ink; }
+bool suitIsRed(int suit) {
+    return suit == 1 || suit == 3;
+}
+Rgb suitColor(int suit) {
+    return suitIsRed(suit) ? pal::red : pal::ink;
+}
 
 void suitPath(cairo_t* cr, int suit, double cx, double cy, double size) {
     cairo_save(cr);

@@ -22,8 +22,12 @@ constexpr Rgb hex(std::uint32_t v) {
     return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
 }
 Rgb mix(Rgb a, Rgb b, double t);
-inline Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
-inline Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
+inline Rgb lighter(Rgb c, double t) {
+    return mix(c, {1, 1, 1}, t);
+}
+inline Rgb darker(Rgb c, double t) {
+    return mix(c, {0, 0, 0}, t);
+}
 
 // The house palette.
 namespace pal {
@@ -66,18 +70,20 @@ void fillLinear(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double a
 void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double alpha = 1);
 
 struct Font {
-    double px = 20;          // font size in user units
+    double px = 20;  // font size in user units
     bool serif = false;
     bool bold = true;
     bool condensed = false;
     double letterSpacing = 0;  // extra space between letters, in em
 };
 
-// Lays text out centred on (cx, cy); shrinks it until it fits `maxWidth` (0: no limit). Returns the drawn width.
+// Lays text out centred on (cx, cy); shrinks it until it fits `maxWidth` (0: no limit). Returns the drawn
+// width.
 double drawText(Canvas& c, std::string_view text, double cx, double cy, const Font& font, Rgb color,
                 double alpha = 1, double maxWidth = 0);
 // The same text as a path (for gold fills and outlines) centred on (cx, cy); returns the path's height.
-double textPath(Canvas& c, std::string_view text, double cx, double cy, const Font& font, double maxWidth = 0);
+double textPath(Canvas& c, std::string_view text, double cx, double cy, const Font& font,
+                double maxWidth = 0);
 // Engraved lettering: gold fill with a dark outline and a small drop shadow.
 void goldText(Canvas& c, std::string_view text, double cx, double cy, const Font& font, double maxWidth = 0,
               double brightness = 1);
@@ -89,14 +95,14 @@ void blurSurface(cairo_surface_t* surface, double radius);
 
 // Runs `draw` twice: first into an offscreen layer that becomes a blurred, offset shadow, then directly.
 // Offsets and radius are in user units.
-void withShadow(Canvas& c, double dx, double dy, double radius, double alpha, const std::function<void()>& draw,
-                Rgb shadowColor = {0, 0, 0});
+void withShadow(Canvas& c, double dx, double dy, double radius, double alpha,
+                const std::function<void()>& draw, Rgb shadowColor = {0, 0, 0});
 // Paints only the soft glow/shadow of `draw` (no direct pass).
 void glowOf(Canvas& c, double dx, double dy, double radius, double alpha, Rgb color,
             const std::function<void()>& draw);
 
-// Runs `draw` into a layer `factor` times coarser than the target and paints it scaled up: for smooth gradients
-// over large sprites, where full-resolution radial gradients are the main cost.
+// Runs `draw` into a layer `factor` times coarser than the target and paints it scaled up: for smooth
+// gradients over large sprites, where full-resolution radial gradients are the main cost.
 void smoothLayer(Canvas& c, double factor, const std::function<void()>& draw);
 
 // Fine deterministic grain over the current clip: alpha is the strength of the light/dark speckle.

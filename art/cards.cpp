@@ -13,10 +13,12 @@ namespace {
 
 constexpr double kW = 150, kH = 210, kRadius = 11;
 
-constexpr std::array<std::string_view, 14> kRankText = {"", "A", "2", "3", "4", "5", "6", "7",
-                                                        "8", "9", "10", "J", "Q", "K"};
+constexpr std::array<std::string_view, 14> kRankText = {"",  "A", "2", "3",  "4", "5", "6",
+                                                        "7", "8", "9", "10", "J", "Q", "K"};
 
-void cardShape(cairo_t* cr) { roundedRect(cr, 1, 1, kW - 2, kH - 2, kRadius); }
+void cardShape(cairo_t* cr) {
+    roundedRect(cr, 1, 1, kW - 2, kH - 2, kRadius);
+}
 
 void cardFace(Canvas& c) {
     cairo_t* cr = c.cr;
@@ -70,8 +72,8 @@ void bothCorners(Canvas& c, int rank, int suit) {
 }
 
 struct PipPos {
-    char col;     // 'L', 'M', 'R'
-    double row;   // 0 top .. 1 bottom
+    char col;    // 'L', 'M', 'R'
+    double row;  // 0 top .. 1 bottom
 };
 
 void pipLayout(Canvas& c, int rank, int suit) {
@@ -79,20 +81,34 @@ void pipLayout(Canvas& c, int rank, int suit) {
     V layout;
     const double t = 1.0 / 3, s = 1.0 / 6;
     switch (rank) {
-        case 2: layout = V{{'M', 0}, {'M', 1}}; break;
-        case 3: layout = V{{'M', 0}, {'M', 0.5}, {'M', 1}}; break;
-        case 4: layout = V{{'L', 0}, {'R', 0}, {'L', 1}, {'R', 1}}; break;
-        case 5: layout = V{{'L', 0}, {'R', 0}, {'M', 0.5}, {'L', 1}, {'R', 1}}; break;
-        case 6: layout = V{{'L', 0}, {'R', 0}, {'L', 0.5}, {'R', 0.5}, {'L', 1}, {'R', 1}}; break;
-        case 7: layout = V{{'L', 0}, {'R', 0}, {'M', 0.25}, {'L', 0.5}, {'R', 0.5}, {'L', 1}, {'R', 1}}; break;
+        case 2:
+            layout = V{{'M', 0}, {'M', 1}};
+            break;
+        case 3:
+            layout = V{{'M', 0}, {'M', 0.5}, {'M', 1}};
+            break;
+        case 4:
+            layout = V{{'L', 0}, {'R', 0}, {'L', 1}, {'R', 1}};
+            break;
+        case 5:
+            layout = V{{'L', 0}, {'R', 0}, {'M', 0.5}, {'L', 1}, {'R', 1}};
+            break;
+        case 6:
+            layout = V{{'L', 0}, {'R', 0}, {'L', 0.5}, {'R', 0.5}, {'L', 1}, {'R', 1}};
+            break;
+        case 7:
+            layout = V{{'L', 0}, {'R', 0}, {'M', 0.25}, {'L', 0.5}, {'R', 0.5}, {'L', 1}, {'R', 1}};
+            break;
         case 8:
-            layout = V{{'L', 0}, {'R', 0}, {'M', 0.25}, {'L', 0.5}, {'R', 0.5}, {'M', 0.75}, {'L', 1}, {'R', 1}};
+            layout =
+                V{{'L', 0}, {'R', 0}, {'M', 0.25}, {'L', 0.5}, {'R', 0.5}, {'M', 0.75}, {'L', 1}, {'R', 1}};
             break;
         case 9:
-            layout = V{{'L', 0}, {'R', 0}, {'L', t}, {'R', t}, {'M', 0.5}, {'L', 2 * t}, {'R', 2 * t}, {'L', 1}, {'R', 1}};
+            layout = V{{'L', 0},     {'R', 0},     {'L', t}, {'R', t}, {'M', 0.5},
+                       {'L', 2 * t}, {'R', 2 * t}, {'L', 1}, {'R', 1}};
             break;
         default:
-            layout = V{{'L', 0}, {'R', 0}, {'M', s},     {'L', t}, {'R', t},
+            layout = V{{'L', 0},     {'R', 0},     {'M', s},     {'L', t}, {'R', t},
                        {'L', 2 * t}, {'R', 2 * t}, {'M', 5 * s}, {'L', 1}, {'R', 1}};
             break;
     }
@@ -204,7 +220,8 @@ void crown(cairo_t* cr, int rank, double cx, double baseY) {
         setColor(cr, hex(0xfff3c4));
         cairo_fill(cr);
     } else if (rank == 12) {
-        for (int i = -2; i <= 2; ++i) circlePath(cr, i * 7.5, -15 + std::abs(i) * 2.5 - (i == 0 ? 4 : 0), 1.6);
+        for (int i = -2; i <= 2; ++i)
+            circlePath(cr, i * 7.5, -15 + std::abs(i) * 2.5 - (i == 0 ? 4 : 0), 1.6);
         setColor(cr, hex(0xffffff));
         cairo_fill(cr);
     }
@@ -319,9 +336,12 @@ void paintCard(Canvas& c, int rank, int suit) {
     cairo_scale(c.cr, c.w / kW, c.h / kH);
     Canvas card{c.cr, kW, kH, c.fonts};
     cardFace(card);
-    if (rank == 1) aceCentre(card, suit);
-    else if (rank >= 11) courtCentre(card, rank, suit);
-    else pipLayout(card, rank, suit);
+    if (rank == 1)
+        aceCentre(card, suit);
+    else if (rank >= 11)
+        courtCentre(card, rank, suit);
+    else
+        pipLayout(card, rank, suit);
     bothCorners(card, rank, suit);
     cairo_restore(c.cr);
 }

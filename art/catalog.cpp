@@ -11,11 +11,12 @@ using namespace detail;
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kGameIds = {"baccarat", "blackjack", "caribbean",    "holdem",
-                                                       "threecard", "videopoker", "roulette",   "sicbo",
-                                                       "fishprawncrab", "keno",   "slot"};
+constexpr std::array<std::string_view, 11> kGameIds = {"baccarat",      "blackjack",  "caribbean", "holdem",
+                                                       "threecard",     "videopoker", "roulette",  "sicbo",
+                                                       "fishprawncrab", "keno",       "slot"};
 
-constexpr std::array<std::string_view, 8> kIcons = {"home", "info", "shop", "back", "close", "undo", "clear", "rebet"};
+constexpr std::array<std::string_view, 8> kIcons = {"home",  "info", "shop",  "back",
+                                                    "close", "undo", "clear", "rebet"};
 
 struct RibbonDef {
     std::string_view key, text;
@@ -45,7 +46,7 @@ constexpr std::array<RibbonDef, 14> kRibbons = {{
 constexpr std::array<std::string_view, 10> kOutside = {"col",  "dozen1", "dozen2", "dozen3", "low",
                                                        "even", "red",    "black",  "odd",    "high"};
 
-constexpr std::array<std::string_view, 13> kRanks = {"A", "2", "3", "4", "5", "6", "7",
+constexpr std::array<std::string_view, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
                                                      "8", "9", "10", "J", "Q", "K"};
 
 constexpr std::array<long, 8> kPacks = {1000, 2200, 5600, 12000, 25000, 50000, 100000, 300000};
@@ -78,11 +79,16 @@ std::optional<Painter> chipPainter(std::string_view rest) {
     const bool table = rest.ends_with("_table");
     if (table) rest.remove_suffix(6);
     long value = 0;
-    if (rest == "10K") value = 10000;
-    else if (rest == "50K") value = 50000;
-    else if (rest == "1M") value = 1000000;
-    else if (auto n = parseNumber(rest, 1, 1000)) value = *n;
-    else return std::nullopt;
+    if (rest == "10K")
+        value = 10000;
+    else if (rest == "50K")
+        value = 50000;
+    else if (rest == "1M")
+        value = 1000000;
+    else if (auto n = parseNumber(rest, 1, 1000))
+        value = *n;
+    else
+        return std::nullopt;
     return Painter([value, table](Canvas& c) { paintChip(c, value, table); });
 }
 
@@ -98,11 +104,13 @@ std::optional<Painter> cardPainter(std::string_view rest) {
 std::optional<Painter> fixedPainter(std::string_view key) {
     using P = Painter;
     if (key == "common/felt") return P(paintFelt);
-    if (key == "common/white") return P([](Canvas& c) {
+    if (key == "common/white")
+        return P([](Canvas& c) {
             cairo_set_source_rgb(c.cr, 1, 1, 1);
             cairo_paint(c.cr);
         });
-    if (key == "common/dim") return P([](Canvas& c) {
+    if (key == "common/dim")
+        return P([](Canvas& c) {
             cairo_set_source_rgb(c.cr, 0, 0, 0);
             cairo_paint(c.cr);
         });
@@ -151,7 +159,8 @@ std::optional<Painter> findPainter(std::string_view key) {
     }
     if (consume(rest, "common/ribbon_")) {
         for (const auto& r : kRibbons)
-            if (rest == r.key) return Painter([&r](Canvas& c) { paintRibbon(c, r.text, r.body, r.edge, r.ink); });
+            if (rest == r.key)
+                return Painter([&r](Canvas& c) { paintRibbon(c, r.text, r.body, r.edge, r.ink); });
         return std::nullopt;
     }
     if (consume(rest, "menu/game_")) {
@@ -160,15 +169,18 @@ std::optional<Painter> findPainter(std::string_view key) {
         return std::nullopt;
     }
     if (consume(rest, "store/pack_")) {
-        if (auto n = parseNumber(rest, 1, 999999999)) return Painter([n = *n](Canvas& c) { paintPack(c, n); });
+        if (auto n = parseNumber(rest, 1, 999999999))
+            return Painter([n = *n](Canvas& c) { paintPack(c, n); });
         return std::nullopt;
     }
     if (consume(rest, "roulette/cell_")) {
-        if (auto n = parseNumber(rest, 0, 36)) return Painter([n = int(*n)](Canvas& c) { paintNumberCell(c, n); });
+        if (auto n = parseNumber(rest, 0, 36))
+            return Painter([n = int(*n)](Canvas& c) { paintNumberCell(c, n); });
         return std::nullopt;
     }
     if (consume(rest, "roulette/roulette_record_")) {
-        if (auto n = parseNumber(rest, 0, 36)) return Painter([n = int(*n)](Canvas& c) { paintRecordBadge(c, n); });
+        if (auto n = parseNumber(rest, 0, 36))
+            return Painter([n = int(*n)](Canvas& c) { paintRecordBadge(c, n); });
         return std::nullopt;
     }
     if (consume(rest, "roulette/out_")) {
@@ -201,7 +213,8 @@ std::vector<CatalogGroup> catalog() {
     common.push_back({"common/panel", 1200, 800});
     common.push_back({"common/panel", 600, 240});
     common.push_back({"common/panel", 300, 640});
-    for (auto b : {"green", "red", "gold", "blue", "gray"}) common.push_back({"common/btn_" + std::string(b), 240, 90});
+    for (auto b : {"green", "red", "gold", "blue", "gray"})
+        common.push_back({"common/btn_" + std::string(b), 240, 90});
     common.push_back({"common/btn_green", 420, 90});
     common.push_back({"common/btn_gold", 110, 90});
     for (auto i : kIcons) common.push_back({"common/icon_" + std::string(i), 64, 64});
@@ -210,15 +223,16 @@ std::vector<CatalogGroup> catalog() {
     common.push_back({"common/dim", 64, 64});
 
     auto& chips = groups.emplace_back(CatalogGroup{"chips", {}}).items;
-    const std::vector<std::string> values = {"1",   "2",   "5",    "10",  "20",  "25",  "50", "100",
-                                             "200", "250", "500",  "1000", "10K", "50K", "1M", "3",
-                                             "15",  "75",  "150",  "300", "750", "999"};
+    const std::vector<std::string> values = {"1",   "2",   "5",   "10",   "20",  "25",  "50", "100",
+                                             "200", "250", "500", "1000", "10K", "50K", "1M", "3",
+                                             "15",  "75",  "150", "300",  "750", "999"};
     for (const auto& v : values) chips.push_back({"common/chip_" + v, 120, 120});
     for (const auto& v : values) chips.push_back({"common/chip_" + v + "_table", 80, 80});
 
     auto& cards = groups.emplace_back(CatalogGroup{"cards", {}}).items;
     for (int s = 4; s >= 1; --s)
-        for (auto r : kRanks) cards.push_back({"card/card_" + std::string(r) + "_" + std::to_string(s), 150, 210});
+        for (auto r : kRanks)
+            cards.push_back({"card/card_" + std::string(r) + "_" + std::to_string(s), 150, 210});
     cards.push_back({"card_back", 150, 210});
 
     auto& ribbons = groups.emplace_back(CatalogGroup{"ribbons", {}}).items;
@@ -244,7 +258,8 @@ std::vector<CatalogGroup> catalog() {
     roulette.push_back({"roulette/glow", 80, 110});
     roulette.push_back({"roulette/glow", 320, 80});
     roulette.push_back({"roulette/spot", 40, 40});
-    for (int n = 0; n <= 36; ++n) roulette.push_back({"roulette/roulette_record_" + std::to_string(n), 64, 64});
+    for (int n = 0; n <= 36; ++n)
+        roulette.push_back({"roulette/roulette_record_" + std::to_string(n), 64, 64});
 
     auto& baccarat = groups.emplace_back(CatalogGroup{"baccarat", {}}).items;
     baccarat.push_back({"baccarat/area_player", 560, 170});

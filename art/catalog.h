@@ -1,11 +1,11 @@
 #pragma once
 
-// The representative set of keys shown on contact sheets and checked by tests (no cairo in here: tools include it).
+// The representative set of keys shown on contact sheets and checked by tests (no cairo in here: tools
+// include it).
 
 #include <string>
 #include <string_view>
 #include <vector>
-
 
 namespace chipstack::art {
 

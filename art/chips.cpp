@@ -61,7 +61,8 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
     const bool dark = d.base.r + d.base.g + d.base.b < 0.5;
     // Body with a light falling from the top left.
     circlePath(cr, cx, cy, r);
-    cairo_pattern_t* body = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05);
+    cairo_pattern_t* body =
+        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05);
     const Rgb hi = lighter(d.base, dark ? 0.18 : 0.22), lo = darker(d.base, 0.18);
     cairo_pattern_add_color_stop_rgb(body, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(body, 1, lo.r, lo.g, lo.b);
@@ -75,8 +76,10 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
         const double a = -M_PI / 2 + i * M_PI / 3;
         annularSector(cr, cx, cy, r * 0.74, r * 0.995, a - span / 2, a + span / 2);
     }
-    if (million) fillGold(cr, cy - r, cy + r);
-    else setColor(cr, d.insert);
+    if (million)
+        fillGold(cr, cy - r, cy + r);
+    else
+        setColor(cr, d.insert);
     cairo_fill(cr);
     for (int i = 0; i < 6; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 3;
@@ -92,8 +95,10 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
     cairo_set_line_width(cr, r * 0.03);
     cairo_stroke(cr);
     circlePath(cr, cx, cy, r * 0.70);
-    if (million) setColor(cr, pal::gold);
-    else setColor(cr, dark ? hex(0xe6e6e6) : d.insert, d.value == 1 ? 0.9 : 0.95);
+    if (million)
+        setColor(cr, pal::gold);
+    else
+        setColor(cr, dark ? hex(0xe6e6e6) : d.insert, d.value == 1 ? 0.9 : 0.95);
     cairo_set_line_width(cr, r * 0.035);
     cairo_stroke(cr);
     const double dashes[] = {r * 0.07, r * 0.055};
@@ -106,12 +111,16 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
     // Centre inlay carrying the value.
     const double ri = r * 0.58;
     circlePath(cr, cx, cy, ri);
-    if (million) fillRadial(cr, cx, cy - ri * 0.3, ri * 1.2, hex(0x2a2a2a), hex(0x0a0a0a));
-    else fillRadial(cr, cx, cy - ri * 0.3, ri * 1.2, hex(0xffffff), hex(0xece6d6));
+    if (million)
+        fillRadial(cr, cx, cy - ri * 0.3, ri * 1.2, hex(0x2a2a2a), hex(0x0a0a0a));
+    else
+        fillRadial(cr, cx, cy - ri * 0.3, ri * 1.2, hex(0xffffff), hex(0xece6d6));
     cairo_new_path(cr);
     circlePath(cr, cx, cy, ri);
-    if (million) setColor(cr, pal::gold);
-    else setColor(cr, darker(d.base, 0.1), 0.9);
+    if (million)
+        setColor(cr, pal::gold);
+    else
+        setColor(cr, darker(d.base, 0.1), 0.9);
     cairo_set_line_width(cr, r * 0.04);
     cairo_stroke(cr);
 
@@ -119,8 +128,10 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
     Font f;
     f.px = label.size() <= 2 ? r * 0.62 : label.size() == 3 ? r * 0.52 : r * 0.44;
     f.condensed = label.size() >= 3;
-    if (million) goldText(c, label, cx, cy, f, ri * 1.6);
-    else drawText(c, label, cx, cy, f, d.ink, 1, ri * 1.62);
+    if (million)
+        goldText(c, label, cx, cy, f, ri * 1.6);
+    else
+        drawText(c, label, cx, cy, f, d.ink, 1, ri * 1.62);
 
     // Gloss on the upper half.
     cairo_save(cr);
@@ -143,7 +154,9 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
 
 }  // namespace
 
-Rgb chipColor(long value) { return denomination(value).base; }
+Rgb chipColor(long value) {
+    return denomination(value).base;
+}
 
 void paintChip(Canvas& c, long value, bool onTable) {
     cairo_t* cr = c.cr;
@@ -167,7 +180,8 @@ void paintChip(Canvas& c, long value, bool onTable) {
             cairo_set_source_rgb(k.cr, 0, 0, 0);
             cairo_fill(k.cr);
         });
-        // The chip's edge: the face outline swept down by its thickness, with the inserts showing on the side.
+        // The chip's edge: the face outline swept down by its thickness, with the inserts showing on the
+        // side.
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r, 0, M_PI);
         cairo_arc_negative(cr, cx, cy + thick, r, M_PI, 0);

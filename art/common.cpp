@@ -25,15 +25,18 @@ void paintFelt(Canvas& c) {
     smoothLayer(c, 4, [&] {
         cairo_t* cr = c.cr;
         cairo_rectangle(cr, 0, 0, c.w, c.h);
-        cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, c.h * 0.42, 0, c.w / 2, c.h * 0.42, big * 0.72);
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(c.w / 2, c.h * 0.42, 0, c.w / 2, c.h * 0.42, big * 0.72);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.48, 0.24);
         cairo_pattern_add_color_stop_rgb(p, 0.45, pal::feltLight.r, pal::feltLight.g, pal::feltLight.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, pal::feltDark.r * 0.8, pal::feltDark.g * 0.8, pal::feltDark.b * 0.8);
+        cairo_pattern_add_color_stop_rgb(p, 1, pal::feltDark.r * 0.8, pal::feltDark.g * 0.8,
+                                         pal::feltDark.b * 0.8);
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
         cairo_rectangle(cr, 0, 0, c.w, c.h);
-        cairo_pattern_t* v = cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.3, c.w / 2, c.h / 2, big * 0.75);
+        cairo_pattern_t* v =
+            cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.3, c.w / 2, c.h / 2, big * 0.75);
         cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
         cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.45);
         cairo_set_source(cr, v);
@@ -77,7 +80,9 @@ void paintPanel(Canvas& c) {
     cairo_stroke(cr);
     // Small gold diamonds in the inner corners.
     const double d = bw * 1.6, off = in + r * 0.3 + d;
-    for (auto [px, py] : {std::pair{x + off, y + off}, {x + w - off, y + off}, {x + off, y + h - off},
+    for (auto [px, py] : {std::pair{x + off, y + off},
+                          {x + w - off, y + off},
+                          {x + off, y + h - off},
                           {x + w - off, y + h - off}}) {
         cairo_move_to(cr, px, py - d);
         cairo_line_to(cr, px + d, py);
@@ -102,8 +107,10 @@ void paintButton(Canvas& c, Rgb base) {
     });
     // Rim: gold for colour buttons, dark bronze for the gold one.
     pillPath(cr, x, y, w, h);
-    if (gold) fillLinear(cr, y, y + h, hex(0x9c7421), hex(0x5e430f));
-    else fillGold(cr, y, y + h, 0.95);
+    if (gold)
+        fillLinear(cr, y, y + h, hex(0x9c7421), hex(0x5e430f));
+    else
+        fillGold(cr, y, y + h, 0.95);
     cairo_new_path(cr);
     const double rim = h * 0.06;
     pillPath(cr, x + rim, y + rim, w - 2 * rim, h - 2 * rim);
@@ -395,7 +402,8 @@ void flatCoin(cairo_t* cr, double cx, double cy, double r) {
 }  // namespace
 
 // Where each stack of a coin pile stands, in coin radii from the pile's centre.
-constexpr double kOffsets[7][2] = {{0, 0}, {-1.1, 0.1}, {1.1, 0.1}, {-0.55, -0.55}, {0.55, -0.55}, {-2.0, 0.25}, {2.0, 0.25}};
+constexpr double kOffsets[7][2] = {{0, 0},        {-1.1, 0.1},  {1.1, 0.1}, {-0.55, -0.55},
+                                   {0.55, -0.55}, {-2.0, 0.25}, {2.0, 0.25}};
 
 void drawCoinPile(Canvas& c, double cx, double baseY, double r, int count) {
     cairo_t* cr = c.cr;
@@ -504,7 +512,8 @@ void paintRibbon(Canvas& c, std::string_view text, Rgb body, Rgb edge, Rgb ink) 
         cairo_curve_to(cr, 120, yy - arch, 240, yy - arch, 320, yy + arch);
     }
     const bool goldEdge = edge.r > 0.8 && edge.g > 0.6 && edge.b < 0.4;
-    if (goldEdge) strokeGold(cr, 8, 78, 4.5);
+    if (goldEdge)
+        strokeGold(cr, 8, 78, 4.5);
     else {
         cairo_set_line_width(cr, 4.5);
         cairo_pattern_t* s = cairo_pattern_create_linear(0, 8, 0, 78);

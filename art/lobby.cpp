@@ -28,8 +28,9 @@ void tileCard(Canvas& c, double cx, double cy, double w, double deg, int rank, i
         cairo_set_source_rgb(c.cr, 0, 0, 0);
         cairo_fill(c.cr);
     });
-    nested(c, cx - w / 2, cy - h / 2, w, h, 150, 210,
-           [&](Canvas& k) { back ? paintCardBack(k) : paintCard(k, rank, suit); }, deg);
+    nested(
+        c, cx - w / 2, cy - h / 2, w, h, 150, 210,
+        [&](Canvas& k) { back ? paintCardBack(k) : paintCard(k, rank, suit); }, deg);
 }
 
 // Five pips on a die face of size s centred at (cx, cy); `value` 1..6.
@@ -78,8 +79,10 @@ void die(Canvas& c, double cx, double cy, double s, double deg, int value, bool 
     setColor(cr, hex(0xa89f8c));
     cairo_set_line_width(cr, s * 0.02);
     cairo_stroke(cr);
-    if (emblemFace && emblem) emblem(cr, s);
-    else diePips(cr, 0, 0, s, value, value == 1 || value == 4 ? pal::red : pal::ink);
+    if (emblemFace && emblem)
+        emblem(cr, s);
+    else
+        diePips(cr, 0, 0, s, value, value == 1 || value == 4 ? pal::red : pal::ink);
     cairo_restore(cr);
 }
 
@@ -239,10 +242,13 @@ void medallion(Canvas& c, double cx, double cy, double r, std::string_view text,
 
 void pictureRoulette(Canvas& c) {
     const double s = 215;
-    nested(c, 150 - s / 2, 140 - s / 2, s, s, 720, 720, [](Canvas& k) {
-        paintWheel(k);
-        paintBall(k);
-    }, -25);
+    nested(
+        c, 150 - s / 2, 140 - s / 2, s, s, 720, 720,
+        [](Canvas& k) {
+            paintWheel(k);
+            paintBall(k);
+        },
+        -25);
 }
 
 void pictureBlackjack(Canvas& c) {
@@ -280,8 +286,9 @@ void pictureCaribbean(Canvas& c) {
     for (int k = 0; k < 5; ++k) {
         const double a = -M_PI * (0.05 + k * 0.22);
         cairo_move_to(cr, 58, 62);
-        cairo_curve_to(cr, 58 + 30 * std::cos(a + 0.3), 62 + 30 * std::sin(a + 0.3) - 8, 58 + 50 * std::cos(a),
-                       62 + 50 * std::sin(a) + 6, 58 + 56 * std::cos(a), 62 + 56 * std::sin(a) + 18);
+        cairo_curve_to(cr, 58 + 30 * std::cos(a + 0.3), 62 + 30 * std::sin(a + 0.3) - 8,
+                       58 + 50 * std::cos(a), 62 + 50 * std::sin(a) + 6, 58 + 56 * std::cos(a),
+                       62 + 56 * std::sin(a) + 18);
     }
     setColor(cr, hex(0x1f7a34));
     cairo_set_line_width(cr, 7);
@@ -289,7 +296,8 @@ void pictureCaribbean(Canvas& c) {
     cairo_stroke(cr);
     const int ranks[5] = {10, 11, 12, 13, 1};
     for (int i = 0; i < 5; ++i)
-        tileCard(c, 150 + (i - 2) * 34, 168 - std::abs(i - 2) * 4 + (i == 2 ? -6 : 0), 78, (i - 2) * 11, ranks[i], 4);
+        tileCard(c, 150 + (i - 2) * 34, 168 - std::abs(i - 2) * 4 + (i == 2 ? -6 : 0), 78, (i - 2) * 11,
+                 ranks[i], 4);
 }
 
 void pictureHoldem(Canvas& c) {
@@ -372,8 +380,10 @@ void pictureKeno(Canvas& c) {
             bool on = false;
             for (int l : lit) on = on || l == n;
             circlePath(cr, x, y, 15);
-            if (on) fillRadial(cr, x - 5, y - 6, 20, hex(0xfff3b0), hex(0xd08a10));
-            else fillRadial(cr, x - 5, y - 6, 20, hex(0x6a4a6a), hex(0x3a203a));
+            if (on)
+                fillRadial(cr, x - 5, y - 6, 20, hex(0xfff3b0), hex(0xd08a10));
+            else
+                fillRadial(cr, x - 5, y - 6, 20, hex(0x6a4a6a), hex(0x3a203a));
             cairo_new_path(cr);
             drawText(c, std::to_string(n), x, y, f, on ? hex(0x5a1a00) : hex(0xd9c8d9));
         }
@@ -455,7 +465,8 @@ void pictureSlot(Canvas& c) {
     // Button panel.
     for (int i = 0; i < 3; ++i) {
         roundedRect(cr, 70 + i * 55, 210, 44, 16, 6);
-        fillLinear(cr, 210, 226, i == 2 ? hex(0x7aff8a) : hex(0xfff1a8), i == 2 ? hex(0x12a030) : hex(0xd9a520));
+        fillLinear(cr, 210, 226, i == 2 ? hex(0x7aff8a) : hex(0xfff1a8),
+                   i == 2 ? hex(0x12a030) : hex(0xd9a520));
         cairo_new_path(cr);
     }
 }
@@ -533,7 +544,8 @@ void paintMenuBackground(Canvas& c) {
     smoothLayer(c, 4, [&] {
         cairo_t* g = c.cr;
         cairo_rectangle(g, 0, 0, c.w, c.h);
-        cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, c.h * 0.35, 0, c.w / 2, c.h * 0.35, big * 0.75);
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(c.w / 2, c.h * 0.35, 0, c.w / 2, c.h * 0.35, big * 0.75);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.40, 0.07, 0.13);
         cairo_pattern_add_color_stop_rgb(p, 0.5, 0.24, 0.03, 0.07);
         cairo_pattern_add_color_stop_rgb(p, 1, 0.09, 0.01, 0.03);
@@ -541,14 +553,16 @@ void paintMenuBackground(Canvas& c) {
         cairo_fill(g);
         cairo_pattern_destroy(p);
         cairo_rectangle(g, 0, 0, c.w, c.h);
-        cairo_pattern_t* light = cairo_pattern_create_radial(c.w / 2, -c.h * 0.1, 0, c.w / 2, -c.h * 0.1, c.h * 0.9);
+        cairo_pattern_t* light =
+            cairo_pattern_create_radial(c.w / 2, -c.h * 0.1, 0, c.w / 2, -c.h * 0.1, c.h * 0.9);
         cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.85, 0.6, 0.22);
         cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.85, 0.6, 0);
         cairo_set_source(g, light);
         cairo_fill(g);
         cairo_pattern_destroy(light);
         cairo_rectangle(g, 0, 0, c.w, c.h);
-        cairo_pattern_t* v = cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.32, c.w / 2, c.h / 2, big * 0.72);
+        cairo_pattern_t* v =
+            cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.32, c.w / 2, c.h / 2, big * 0.72);
         cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
         cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
         cairo_set_source(g, v);

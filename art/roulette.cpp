@@ -10,7 +10,8 @@
 namespace chipstack::art::detail {
 
 bool rouletteIsRed(int n) {
-    constexpr std::array<int, 18> kBlack = {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35};
+    constexpr std::array<int, 18> kBlack = {2,  4,  6,  8,  10, 11, 13, 15, 17,
+                                            20, 22, 24, 26, 28, 29, 31, 33, 35};
     if (n <= 0 || n > 36) return false;
     for (int b : kBlack)
         if (b == n) return false;
@@ -78,7 +79,9 @@ void cellFelt(Canvas& c) {
 void cellLabel(Canvas& c, std::string_view text, double px) {
     Font f;
     f.px = px;
-    glowOf(c, 0, px * 0.05, px * 0.08, 0.8, {0, 0, 0}, [&] { drawText(c, text, c.w / 2, c.h / 2, f, {0, 0, 0}, 1, c.w * 0.86); });
+    glowOf(c, 0, px * 0.05, px * 0.08, 0.8, {0, 0, 0}, [&] {
+        drawText(c, text, c.w / 2, c.h / 2, f, {0, 0, 0}, 1, c.w * 0.86);
+    });
     drawText(c, text, c.w / 2, c.h / 2, f, pal::cream, 1, c.w * 0.86);
 }
 
@@ -267,7 +270,8 @@ void paintWheelBase(Canvas& c) {
     }
     cairo_new_path(cr);
     circlePath(cr, cx, cy, S * 0.48);
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(cx - S * 0.5, cy - S * 0.5, cx + S * 0.5, cy + S * 0.5);
+    cairo_pattern_t* sheen =
+        cairo_pattern_create_linear(cx - S * 0.5, cy - S * 0.5, cx + S * 0.5, cy + S * 0.5);
     cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 0.9, 0.7, 0.22);
     cairo_pattern_add_color_stop_rgba(sheen, 0.45, 1, 0.9, 0.7, 0);
     cairo_pattern_add_color_stop_rgba(sheen, 1, 0, 0, 0, 0.25);
@@ -334,7 +338,9 @@ void paintNumberCell(Canvas& c, int number) {
     cairo_pattern_destroy(gloss);
     Font f;
     f.px = fw * (number >= 10 ? 0.5 : 0.58);
-    glowOf(c, 0, f.px * 0.05, f.px * 0.08, 0.8, {0, 0, 0}, [&] { drawText(c, std::to_string(number), c.w / 2, c.h / 2, f, {0, 0, 0}, 1, fw * 0.86); });
+    glowOf(c, 0, f.px * 0.05, f.px * 0.08, 0.8, {0, 0, 0}, [&] {
+        drawText(c, std::to_string(number), c.w / 2, c.h / 2, f, {0, 0, 0}, 1, fw * 0.86);
+    });
     drawText(c, std::to_string(number), c.w / 2, c.h / 2, f, pal::cream, 1, fw * 0.86);
 }
 
@@ -366,14 +372,22 @@ void paintOutsideCell(Canvas& c, std::string_view which) {
         return;
     }
     std::string text;
-    if (which == "col") text = "2 to 1";
-    else if (which == "dozen1") text = "1st 12";
-    else if (which == "dozen2") text = "2nd 12";
-    else if (which == "dozen3") text = "3rd 12";
-    else if (which == "low") text = "1-18";
-    else if (which == "high") text = "19-36";
-    else if (which == "even") text = "EVEN";
-    else text = "ODD";
+    if (which == "col")
+        text = "2 to 1";
+    else if (which == "dozen1")
+        text = "1st 12";
+    else if (which == "dozen2")
+        text = "2nd 12";
+    else if (which == "dozen3")
+        text = "3rd 12";
+    else if (which == "low")
+        text = "1-18";
+    else if (which == "high")
+        text = "19-36";
+    else if (which == "even")
+        text = "EVEN";
+    else
+        text = "ODD";
     cellLabel(c, text, std::min(c.h * 0.34, c.w * 0.3));
 }
 

@@ -12,9 +12,9 @@ namespace chipstack::art::wheel {
 inline constexpr int kPockets = 37;
 
 // The number in pocket i, clockwise on screen from pocket 0.
-inline constexpr std::array<int, kPockets> kPocketNumbers = {1,  33, 16, 24, 5,  10, 23, 8,  30, 11, 36, 13, 27,
-                                                             6,  34, 17, 25, 2,  21, 4,  19, 15, 32, 0,  26,
-                                                             3,  35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20};
+inline constexpr std::array<int, kPockets> kPocketNumbers = {
+    1, 33, 16, 24, 5, 10, 23, 8,  30, 11, 36, 13, 27, 6,  34, 17, 25, 2, 21,
+    4, 19, 15, 32, 0, 26, 3,  35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20};
 
 // Pocket i is centred at kFirstPocketDeg + i * 360/37 degrees.
 inline constexpr double kFirstPocketDeg = 309;
@@ -33,6 +33,8 @@ inline constexpr double kRimOuter = 0.495;
 
 inline constexpr double kBallDiameter = 0.035;
 
-inline constexpr double pocketAngleDeg(int pocket) { return kFirstPocketDeg + pocket * (360.0 / kPockets); }
+inline constexpr double pocketAngleDeg(int pocket) {
+    return kFirstPocketDeg + pocket * (360.0 / kPockets);
+}
 
 }  // namespace chipstack::art::wheel

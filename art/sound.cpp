@@ -1,5 +1,5 @@
-// Synthesised sound clips. Every clip is deterministic (constant noise seeds), peaks at -6 dBFS and is faded at
-// both ends so it never pops.
+// Synthesised sound clips. Every clip is deterministic (constant noise seeds), peaks at -6 dBFS and is faded
+// at both ends so it never pops.
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ struct Synth {
             const double t = double(i - n0) / rate;
             const double env = std::exp(-t / tau);
             const double x = noise();
-            lp = a * lp + (1 - a) * x;  // low-pass
+            lp = a * lp + (1 - a) * x;     // low-pass
             hp = 0.85 * (hp + lp - prev);  // then high-pass: a band of noise
             prev = lp;
             const double tone = 0.6 * std::sin(2 * M_PI * f1 * t) + 0.35 * std::sin(2 * M_PI * f2 * t);
@@ -41,7 +41,8 @@ struct Synth {
     }
 
     Sound finish(double peak = 0.5) {
-        const std::size_t fadeIn = std::min(s.size() / 4, at(0.002)), fadeOut = std::min(s.size() / 3, at(0.012));
+        const std::size_t fadeIn = std::min(s.size() / 4, at(0.002)),
+                          fadeOut = std::min(s.size() / 3, at(0.012));
         for (std::size_t i = 0; i < fadeIn; ++i) s[i] *= double(i) / double(fadeIn);
         for (std::size_t i = 0; i < fadeOut; ++i) s[s.size() - 1 - i] *= double(i) / double(fadeOut);
         double m = 1e-9;
@@ -49,7 +50,8 @@ struct Synth {
         Sound out;
         out.sampleRate = int(rate);
         out.samples.reserve(s.size());
-        for (double v : s) out.samples.push_back(std::int16_t(std::lround(std::clamp(v / m * peak, -1.0, 1.0) * 32767)));
+        for (double v : s)
+            out.samples.push_back(std::int16_t(std::lround(std::clamp(v / m * peak, -1.0, 1.0) * 32767)));
         return out;
     }
 };
@@ -82,7 +84,8 @@ Sound uiClick(int rate) {
     Synth x(rate, 0.04, 303);
     for (std::size_t i = 0; i < x.s.size(); ++i) {
         const double t = double(i) / x.rate;
-        x.s[i] += std::exp(-t / 0.006) * (std::sin(2 * M_PI * 1500 * t) + 0.3 * std::sin(2 * M_PI * 3100 * t));
+        x.s[i] +=
+            std::exp(-t / 0.006) * (std::sin(2 * M_PI * 1500 * t) + 0.3 * std::sin(2 * M_PI * 3100 * t));
         x.s[i] += 0.25 * std::exp(-t / 0.0015) * x.noise();
     }
     return x.finish(0.45);
@@ -98,8 +101,9 @@ Sound winChime(int rate) {
             const double t = double(i) / x.rate - t0;
             const double attack = std::min(1.0, t / 0.004);
             const double f = notes[n];
-            const double v = std::sin(2 * M_PI * f * t) + 0.35 * std::sin(2 * M_PI * f * 2 * t) * std::exp(-t / 0.08) +
-                              0.12 * std::sin(2 * M_PI * f * 3.01 * t) * std::exp(-t / 0.05);
+            const double v = std::sin(2 * M_PI * f * t) +
+                             0.35 * std::sin(2 * M_PI * f * 2 * t) * std::exp(-t / 0.08) +
+                             0.12 * std::sin(2 * M_PI * f * 3.01 * t) * std::exp(-t / 0.05);
             x.s[i] += attack * std::exp(-t / tau) * v * (n == 2 ? 1.1 : 0.9);
         }
     }

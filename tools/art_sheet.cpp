@@ -1,8 +1,8 @@
 // art_sheet OUTDIR [--scale S] [--key KEY W H]...
-// Paints every sprite family into contact sheets OUTDIR/<group>.png (lobby, common, chips, cards, ribbons, store,
-// roulette, baccarat) on a felt background, each sprite labelled with its key, plus OUTDIR/text.png with label
-// samples, so the artwork can be reviewed by eye.
-// With --key, paints just those keys at W x H pixels onto one sheet, OUTDIR/keys.png.
+// Paints every sprite family into contact sheets OUTDIR/<group>.png (lobby, common, chips, cards, ribbons,
+// store, roulette, baccarat) on a felt background, each sprite labelled with its key, plus OUTDIR/text.png
+// with label samples, so the artwork can be reviewed by eye. With --key, paints just those keys at W x H
+// pixels onto one sheet, OUTDIR/keys.png.
 
 #include <algorithm>
 #include <cstdio>
@@ -115,8 +115,8 @@ bool writeTextSheet(ArtLibrary& lib, const std::filesystem::path& out, double sc
         {"Place your bets", 32, TextAlign::Left, false, false, false, 0xf6ecd2},
         {"DEAL", 36, TextAlign::Center, true, false, true, 0xf6ecd2},
         {"Bet 25 \u2660 \u2665 \u2663 \u2666", 30, TextAlign::Right, true, false, false, 0xffffff},
-        {"Blackjack pays 3 to 2. Dealer stands on all 17s. Insurance pays 2 to 1.", 24, TextAlign::Left, false,
-         false, false, 0xf6ecd2},
+        {"Blackjack pays 3 to 2. Dealer stands on all 17s. Insurance pays 2 to 1.", 24, TextAlign::Left,
+         false, false, false, 0xf6ecd2},
         {"Lucky! \U0001F340\U0001F3B0\U0001F4B0", 34, TextAlign::Center, true, false, true, 0xffffff},
         {"Line one\nLine two", 26, TextAlign::Center, false, true, false, 0xf6ecd2},
         {"12", 18, TextAlign::Center, true, false, false, 0x222222},
@@ -166,11 +166,13 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         try {
-            if (a == "--scale" && i + 1 < argc) scale = std::stod(argv[++i]);
+            if (a == "--scale" && i + 1 < argc)
+                scale = std::stod(argv[++i]);
             else if (a == "--key" && i + 3 < argc) {
                 singles.push_back({argv[i + 1], std::stoi(argv[i + 2]), std::stoi(argv[i + 3])});
                 i += 3;
-            } else return usage();
+            } else
+                return usage();
         } catch (const std::exception&) {
             return usage();
         }

@@ -55,9 +55,10 @@ bool hasInk(const Bitmap& b) {
 
 class ArtTest : public ::testing::Test {
 protected:
-    std::filesystem::path assets = std::filesystem::temp_directory_path() /
-                                   ("chipstack-art-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path assets =
+        std::filesystem::temp_directory_path() /
+        ("chipstack-art-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     CollectLog log;
     ArtLibrary lib{assets, log};
 
@@ -90,10 +91,11 @@ TEST_F(ArtTest, ParsedFamiliesAcceptOnlyCanonicalKeys) {
                             "common/chip_10K_table", "common/chip_1M", "card/card_10_1", "card/card_Q_2",
                             "roulette/cell_36", "roulette/roulette_record_0", "store/pack_750", "card_back"})
         EXPECT_TRUE(lib.knows(key)) << key;
-    for (const char* key : {"", "common/chip_0", "common/chip_1001", "common/chip_010", "common/chip_-5",
-                            "common/chip_5_tabl", "common/chip_20K", "card/card_1_4", "card/card_A_5",
-                            "card/card_A_0", "card/card_K", "card/card_11_2", "roulette/cell_37", "roulette/cell_",
-                            "menu/game_poker", "common/icon_", "common/ribbon_", "store/pack_0", "common/chip"})
+    for (const char* key :
+         {"", "common/chip_0", "common/chip_1001", "common/chip_010", "common/chip_-5", "common/chip_5_tabl",
+          "common/chip_20K", "card/card_1_4", "card/card_A_5", "card/card_A_0", "card/card_K",
+          "card/card_11_2", "roulette/cell_37", "roulette/cell_", "menu/game_poker", "common/icon_",
+          "common/ribbon_", "store/pack_0", "common/chip"})
         EXPECT_FALSE(lib.knows(key)) << key;
 }
 
@@ -117,7 +119,8 @@ TEST_F(ArtTest, OverridePngWinsAndADamagedOneFallsBackToThePainter) {
     Bitmap red{4, 4, std::vector<std::uint32_t>(16, 0xffff0000u)};
     ASSERT_TRUE(writePng(red, assets / "card" / "card_A_4.png"));
     const Bitmap b = lib.paint("card/card_A_4", 30, 42);
-    EXPECT_TRUE(std::all_of(b.pixels.begin(), b.pixels.end(), [](std::uint32_t p) { return p == 0xffff0000u; }));
+    EXPECT_TRUE(
+        std::all_of(b.pixels.begin(), b.pixels.end(), [](std::uint32_t p) { return p == 0xffff0000u; }));
     EXPECT_TRUE(log.warnings.empty());
 
     std::filesystem::create_directories(assets / "common");
@@ -142,7 +145,8 @@ TEST_F(ArtTest, TextIsAlignedAndWrapsInItsBox) {
         TextAlign align;
         double minX, maxX;  // where the ink's horizontal centre must fall, as fractions of the width
     };
-    for (const Case& c : {Case{TextAlign::Left, 0, 0.3}, Case{TextAlign::Center, 0.4, 0.6}, Case{TextAlign::Right, 0.7, 1}}) {
+    for (const Case& c :
+         {Case{TextAlign::Left, 0, 0.3}, Case{TextAlign::Center, 0.4, 0.6}, Case{TextAlign::Right, 0.7, 1}}) {
         TextStyle style;
         style.fontSize = 20;
         style.align = c.align;
@@ -173,9 +177,9 @@ TEST_F(ArtTest, SoundsAreShortCleanClips) {
         const char* key;
         double minSeconds, maxSeconds;
     };
-    for (const Case& c : {Case{"sound/place_chips", 0.08, 0.2}, Case{"sound/card_flip", 0.1, 0.25},
-                          Case{"sound/roulette", 3.2, 4.0}, Case{"sound/click", 0.02, 0.08},
-                          Case{"sound/win", 0.4, 0.9}}) {
+    for (const Case& c :
+         {Case{"sound/place_chips", 0.08, 0.2}, Case{"sound/card_flip", 0.1, 0.25},
+          Case{"sound/roulette", 3.2, 4.0}, Case{"sound/click", 0.02, 0.08}, Case{"sound/win", 0.4, 0.9}}) {
         SCOPED_TRACE(c.key);
         const auto s = lib.sound(c.key, 22050);
         ASSERT_TRUE(s.has_value());
@@ -204,7 +208,8 @@ TEST_F(ArtTest, WheelPocketsAndBallSitWhereTheGeometrySays) {
     const double beside = 360.0 / wheel::kPockets * 0.36;
     for (auto [radius, offset] : {std::pair{wheel::kPocketRing, 0.0}, {wheel::kNumberRing, beside}}) {
         SCOPED_TRACE(radius);
-        const Rgba zero = sample(23, radius, offset), one = sample(0, radius, offset), black = sample(1, radius, offset);
+        const Rgba zero = sample(23, radius, offset), one = sample(0, radius, offset),
+                   black = sample(1, radius, offset);
         EXPECT_EQ(wheel::kPocketNumbers[23], 0);
         EXPECT_GT(zero.g, zero.r + 30);
         EXPECT_GT(zero.g, zero.b + 30);
