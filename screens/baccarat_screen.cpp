@@ -1,8 +1,10 @@
+#include <array>
 #include <tuple>
 #include <utility>
 
 #include "app/app.h"
 #include "games/cards/baccarat_script.h"
+#include "screens/chip_table_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -14,42 +16,13 @@ namespace {
 using namespace widgets;
 
 // The table is centred left of the history board.
-constexpr float kTableX = -150;
+constexpr float kTableX = -130;
 constexpr float kCardsY = 262;
 constexpr float kCardStep = 160;
 constexpr float kPlayerX = kTableX - 410;  // middle card of each hand
 constexpr float kBankerX = kTableX + 410;
 constexpr Size kCardSize{150, 210};
-constexpr int kSelectorValues[] = {5, 10, 25, 100, 500, 1000};
-
-constexpr const char* kRulesDrawing =
-    "Player and Banker get two cards each. Aces count 1, two to nine their pips, tens and picture cards 0; "
-    "a hand counts the last digit of its sum. The hand closer to 9 wins.\n\n"
-    "Natural: a two-card 8 or 9 on either side ends the round; nobody draws.\n\n"
-    "Player draws a third card on 0-5 and stands on 6-7.\n\n"
-    "Banker, when the Player stood: draws on 0-5, stands on 6-7.\n"
-    "Banker, when the Player drew:";
-constexpr const char* kBankerTable =
-    "Banker total    draws when the Player's third card is\n"
-    "     0-2             any card\n"
-    "      3                 anything but 8\n"
-    "      4                 2 to 7\n"
-    "      5                 4 to 7\n"
-    "      6                 6 or 7\n"
-    "      7                 stands";
-constexpr const char* kRulesPayouts =
-    "PLAYER pays 1 to 1\nBANKER pays 0.95 to 1\nTIE pays 8 to 1\n\n"
-    "On a tie, bets on Player and Banker are returned.";
-
-// A caption over a value on a dark panel.
-void statPanel(Node& parent, const char* panelName, const char* caption, const char* valueName, Vec3 pos,
-               Size size) {
-    Node& p = sprite(parent, panelName, "common/panel", pos, size);
-    label(p, "caption", caption, {0, size.height * 0.22f}, {size.width - 20, 30},
-          {.fontSize = 22, .color = kGold, .bold = true});
-    label(p, valueName, "0", {0, -size.height * 0.16f}, {size.width - 24, 44},
-          {.fontSize = 34, .color = kCream, .bold = true});
-}
+constexpr std::array<int, 6> kSelectorValues = {5, 10, 25, 100, 500, 1000};
 
 void hand(Node& r, App& app, const char* side, const char* title, float middleX) {
     label(r, std::string(side) + "Title", title, {middleX, kCardsY + 148}, {400, 54},
@@ -70,6 +43,8 @@ void hand(Node& r, App& app, const char* side, const char* title, float middleX)
 void betArea(Node& bg, Node& root, const char* name, const char* art, const char* preview,
              const char* highlight, Vec3 pos, Size size, void (BaccaratScript::*onTap)()) {
     Node& area = pictureButton(bg, name, art, pos, size, call(root, onTap));
+    // Locked while a round runs, but the table keeps its colours.
+    area.button->colors.disabled = {0.92f, 0.92f, 0.92f, 1};
     // Stays clear of the area's lettering, at its left end.
     Node& chip = sprite(area, preview, "common/chip_5", {-size.width / 2 + 56, 0}, {64, 64});
     chip.image->color.a = 0.85f;
@@ -77,26 +52,24 @@ void betArea(Node& bg, Node& root, const char* name, const char* art, const char
     glow.image->enabled = false;
 }
 
-void rulesPanel(Node& r) {
-    // The whole screen is the button: a tap anywhere closes it.
-    Node& info = pictureButton(r, "info", "common/dim", {}, {kCanvasWidth, kCanvasHeight},
-                               call(r, &BaccaratScript::onInfo));
-    info.image->color = {1, 1, 1, 0.72f};
-    info.image->enabled = false;
-    info.button->colors.highlighted = info.button->colors.normal;
-    info.button->colors.pressed = info.button->colors.normal;
-    sprite(info, "panel", "common/panel", {0, 10}, {1500, 900});
-    label(info, "title", "BACCARAT RULES", {0, 395}, {1000, 70},
-          {.fontSize = 52, .color = kGold, .bold = true, .serif = true, .shadow = true});
-    label(info, "drawing", kRulesDrawing, {-210, 90}, {960, 460}, {.fontSize = 28, .align = TextAlign::Left});
-    label(info, "bankerTable", kBankerTable, {-210, -250}, {960, 240},
-          {.fontSize = 27, .color = kGold, .align = TextAlign::Left});
-    label(info, "payoutTitle", "PAYOUTS", {490, 250}, {420, 50},
-          {.fontSize = 38, .color = kGold, .bold = true});
-    label(info, "payouts", kRulesPayouts, {490, 60}, {420, 320}, {.fontSize = 30});
-    label(info, "close", "Tap anywhere to close", {0, -415}, {800, 40},
-          {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.7f}});
-    info.setActive(false);
+// The Banker's drawing table under the rules panel's notes.
+void bankerTable(Node& info) {
+    static constexpr std::pair<const char*, const char*> kRows[] = {
+        {"0 - 2", "any card"}, {"3", "any card but an 8"}, {"4", "2 to 7"}, {"5", "4 to 7"}, {"6", "6 or 7"},
+        {"7", "stands"}};
+    label(info, "bankerTableTitle", "IF THE PLAYER DRAWS", {0, -100}, {900, 40},
+          {.fontSize = 26, .color = kGold, .bold = true});
+    label(info, "bankerHead", "BANKER HAS", {-230, -140}, {260, 34},
+          {.fontSize = 22, .color = kGold, .align = TextAlign::Left, .bold = true});
+    label(info, "bankerDrawsHead", "DRAWS WHEN THE PLAYER'S 3RD CARD IS", {130, -140}, {560, 34},
+          {.fontSize = 22, .color = kGold, .align = TextAlign::Left, .bold = true});
+    float y = -176;
+    for (std::size_t i = 0; i < std::size(kRows); ++i, y -= 32) {
+        label(info, "bankerHas" + std::to_string(i), kRows[i].first, {-230, y}, {260, 32},
+              {.fontSize = 24, .align = TextAlign::Left});
+        label(info, "bankerDraws" + std::to_string(i), kRows[i].second, {130, y}, {560, 32},
+              {.fontSize = 24, .align = TextAlign::Left});
+    }
 }
 
 }  // namespace
@@ -132,15 +105,19 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
         ribbon.image->enabled = false;
     }
 
-    // History board: Banker column left, Player column right, newest on top.
-    constexpr float kBoardX = 795, kBoardY = 70;
-    sprite(r, "historyBoard", "baccarat/history_board", {kBoardX, kBoardY}, {300, 640});
+    // History board: Banker column left, Player column right, newest on top; the rows follow the board's
+    // painted grid (a header of 0.27 of its width, rows of 0.222 of its width).
+    constexpr float kBoardW = 200, kBoardH = 612, kBoardX = 828, kBoardY = 94;
+    constexpr float kBoardTop = kBoardY + kBoardH / 2, kRowH = kBoardW * 0.222f, kFirstRow = 64.5f;
+    sprite(r, "historyBoard", "baccarat/history_board", {kBoardX, kBoardY}, {kBoardW, kBoardH});
+    label(r, "historyNote", "(winner)", {kBoardX, kBoardY - kBoardH / 2 - 22}, {kBoardW, 32},
+          {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.7f}});
     for (int i = 1; i <= BaccaratScript::kHistoryLength; ++i) {
-        const float y = kBoardY + 232 - static_cast<float>(i - 1) * 45;
-        for (auto [prefix, dx, color] :
-             {std::tuple{"B", -68.0f, Color::rgb(0xff8a80)}, std::tuple{"P", 68.0f, Color::rgb(0x90caf9)}}) {
-            Node& entry = r.addChild(makeNode(prefix + std::to_string(i), {kBoardX + dx, y}, {120, 42}));
-            label(entry, "txtNum", "", {}, {120, 42}, {.fontSize = 32, .color = color, .bold = i == 1});
+        const float y = kBoardTop - kFirstRow - (static_cast<float>(i) - 0.5f) * kRowH;
+        for (auto [prefix, dx, color] : {std::tuple{"B", -kBoardW * 0.222f, Color::rgb(0xff8a80)},
+                                         std::tuple{"P", kBoardW * 0.222f, Color::rgb(0x90caf9)}}) {
+            Node& entry = r.addChild(makeNode(prefix + std::to_string(i), {kBoardX + dx, y}, {90, kRowH}));
+            label(entry, "txtNum", "", {}, {90, kRowH - 4}, {.fontSize = 30, .color = color, .bold = i == 1});
         }
     }
 
@@ -149,23 +126,16 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
            call(r, &BaccaratScript::onBtnHome));
     button(r, "btnInfo", "common/btn_blue", "RULES", {-620, 478}, {200, 80},
            call(r, &BaccaratScript::onBtnInfo));
-    statPanel(r, "balancePanel", "BALANCE", "txtBalance", {360, 478}, {340, 96});
+    tableparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
     button(r, "btnShop", "common/btn_gold", "SHOP", {835, 478}, {200, 80}, call(r, &BaccaratScript::onShop));
 
     // Bottom: bet and win figures, the chip selector, the message line and the table buttons.
-    statPanel(r, "betPanel", "BET", "txtCurrentBet", {-840, -365}, {200, 96});
-    statPanel(r, "winPanel", "WIN", "txtCurrentWin", {-630, -365}, {200, 96});
-    statPanel(r, "lastBetPanel", "LAST BET", "txtLastBet", {-840, -475}, {200, 96});
-    statPanel(r, "lastWinPanel", "LAST WIN", "txtLastWin", {-630, -475}, {200, 96});
-
+    tableparts::statPanel(r, "txtCurrentBet", "BET", {-840, -365}, {200, 96});
+    tableparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -365}, {200, 96});
+    tableparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -475}, {200, 96});
+    tableparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
     label(r, "txtAlert", "", {kTableX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
-    for (int i = 0; i < 6; ++i) {
-        const float x = kTableX - 10 + (static_cast<float>(i) - 2.5f) * 128;
-        Node& chip = pictureButton(r, "selectChip" + std::to_string(i),
-                                   "common/chip_" + std::to_string(kSelectorValues[i]), {x, -420}, {120, 120},
-                                   callWithNode(r, &BaccaratScript::onChip));
-        chip.setRecord<CustomData>(&app).count = kSelectorValues[i];
-    }
+    tableparts::selectorChips(r, kSelectorValues, {kTableX - 10, -420}, 128, 120);
 
     button(r, "btnClear", "common/btn_red", "CLEAR", {350, -365}, {210, 84},
            call(r, &BaccaratScript::onBtnClear));
@@ -174,17 +144,16 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
            call(r, &BaccaratScript::onBtnDeal), {.fontSize = 60, .bold = true});
 
-    Node& alert = modalPanel(r, "alert", {900, 460});
-    label(alert, "title", "NOT ENOUGH CHIPS", {0, 150}, {800, 60},
-          {.fontSize = 44, .color = kGold, .bold = true, .serif = true});
-    label(alert, "txt", "Your balance does not cover this chip.\nGet more chips in the shop.", {0, 40},
-          {780, 130}, {.fontSize = 34});
-    button(alert, "btnOK", "common/btn_green", "OK", {-160, -140}, {260, 90},
-           call(r, &BaccaratScript::onNoCoinAlertOK));
-    button(alert, "btnCancel", "common/btn_gray", "CANCEL", {160, -140}, {260, 90},
-           call(r, &BaccaratScript::onNoCoinAlertCancel));
-
-    rulesPanel(r);
+    tableparts::noChipsAlert(r);
+    Node& info = tableparts::rulesPanel(
+        r, "BACCARAT RULES", {{"PLAYER", "1 to 1"}, {"BANKER", "0.95 to 1"}, {"TIE", "8 to 1"}},
+        {"On a tie, bets on Player and Banker are returned.",
+         "Ace 1, two to nine their pips, tens and pictures 0: a hand counts the last digit.",
+         "A two-card 8 or 9 (a natural) on either side ends the round.",
+         "The Player draws a third card on 0-5 and stands on 6-7.",
+         "If the Player stands, the Banker draws on 0-5 and stands on 6-7."},
+        {1240, 920});
+    bankerTable(info);
 
     root->setController<BaccaratScript>(app);
     return root;

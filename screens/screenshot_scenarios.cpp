@@ -1,5 +1,8 @@
 #include "screens/screenshot_scenarios.h"
 
+#include <tuple>
+
+#include "games/cards/baccarat_script.h"
 #include "games/dice/roulette_script.h"
 #include "platform/headless/headless_app.h"
 
@@ -25,6 +28,18 @@ void rouletteWithChips(HeadlessApp& app) {
     bet("selectChip2", "btn0");
 }
 
+// The baccarat table with chips on all three areas.
+void baccaratWithChips(HeadlessApp& app) {
+    app.click("btnBaccarat");
+    app.frames(2);
+    for (auto [chip, area, times] :
+         {std::tuple{"selectChip2", "btnPlayer", 3}, std::tuple{"selectChip3", "btnBanker", 2},
+          std::tuple{"selectChip1", "btnTie", 1}, std::tuple{"selectChip4", "btnPlayer", 1}}) {
+        app.click(chip);
+        for (int i = 0; i < times; ++i) app.click(area);
+    }
+}
+
 }  // namespace
 
 std::vector<ScreenshotScenario> screenshotScenarios() {
@@ -48,6 +63,20 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnDeal");
              app.ticks(RouletteScript::kSpinTicks + 30);
              app.frames(2);
+         }},
+        {"baccarat",
+         [](HeadlessApp& app) {
+             baccaratWithChips(app);
+             app.frames(2);
+         }},
+        {"baccarat-payment",
+         [](HeadlessApp& app) {
+             baccaratWithChips(app);
+             app.click("btnDeal");
+             auto* game = app.screen<BaccaratScript>();
+             for (int i = 0; i < 400 && game && game->state != BaccaratScript::STATE_PAYMENT; ++i)
+                 app.ticks(1);
+             app.ticks(40);
          }},
     };
 }
