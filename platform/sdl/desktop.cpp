@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -55,6 +57,32 @@ double processAgeMilliseconds() {
     return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - double(startTicks) / double(ticksPerSecond)) * 1000;
 }
 
+// SDL's software renderer otherwise reaches the window through a hidden OpenGL texture.
+void useNativeFramebuffer() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+// Without a GPU device, OpenGL would be Mesa's software rasteriser: a tenth of a second to start and near
+// 100 MB of memory for no speed over SDL's own software renderer. A choice made through SDL_RENDER_DRIVER
+// is left alone.
+struct RendererChoice {
+    bool software = false;
+    const char* why = "";
+};
+
+RendererChoice chooseRenderer() {
+    RendererChoice choice;
+    if (const char* asked = SDL_getenv("SDL_RENDER_DRIVER"); asked && *asked) {
+        choice = {SDL_strcasecmp(asked, "software") == 0, " (SDL_RENDER_DRIVER)"};
+    } else {
+        std::error_code ec;
+        if (!std::filesystem::exists("/dev/dri", ec)) {
+            choice = {true, " (no GPU device)"};
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        }
+    }
+    if (choice.software) useNativeFramebuffer();
+    return choice;
+}
+
 struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
@@ -72,7 +100,8 @@ public:
     DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, App& app, art::ArtLibrary& art, Log& log)
         : window_(window), app_(app), renderer_(renderer, art, log), log_(log) {}
 
-    void run(SteadyClock::time_point started);
+    // Runs until the window closes, the App started; afterFirstFrame runs once the first picture is up.
+    void run(SteadyClock::time_point started, const std::function<void()>& afterFirstFrame);
 
 private:
     void handle(const SDL_Event& e);
@@ -87,6 +116,7 @@ private:
     bool running_ = true;
     bool redrawAnyway_ = true;  // the window lost its picture (exposed, resized, textures reset)
     bool frameDue_ = false;
+    int quietFrames_ = 0;  // frame checks in a row that found nothing to draw, with no event between
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
 };
@@ -131,6 +161,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
 
 void DesktopWindow::handle(const SDL_Event& e) {
     Scene& scene = app_.scene();
+    quietFrames_ = 0;
     switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
@@ -200,14 +231,34 @@ void DesktopWindow::handle(const SDL_Event& e) {
     }
 }
 
-void DesktopWindow::run(SteadyClock::time_point started) {
+void DesktopWindow::run(SteadyClock::time_point started, const std::function<void()>& afterFirstFrame) {
     Loop& loop = app_.loop();
-    loop.afterFrame = [this] { frameDue_ = true; };
-    bool firstFrame = true;
-    auto last = SteadyClock::now();
+    std::int64_t lastFrameAt = 0;  // on the loop's timeline
+    loop.afterFrame = [this, &loop, &lastFrameAt] {
+        frameDue_ = true;
+        lastFrameAt = loop.now();
+    };
+    // The lobby's creation step runs now and its picture goes up at once, not a frame later.
+    app_.scene().runPendingCreation();
+    renderer_.renderIfChanged(app_.scene(), true);
+    const auto st = renderer_.stats();
+    std::ostringstream msg;
+    msg.precision(0);
+    msg << std::fixed << "first frame drawn " << millisecondsSince(started) << " ms after start-up began";
+    if (const double age = processAgeMilliseconds(); age >= 0) msg << " (process age " << age << " ms)";
+    msg << "; painted " << st.texturesPainted << " textures in " << st.paintMilliseconds << " ms";
+    log_.info(msg.str());
+    if (afterFirstFrame) afterFirstFrame();
+
+    auto last = SteadyClock::now();  // the time spent on the first picture is not game time
     while (running_) {
-        // Sleep until the next tick or frame unless an event comes first: an idle screen costs nearly nothing.
-        const std::int64_t waitMicros = loop.untilNextEvent();
+        // Sleep until the next frame unless an event comes first. Ticks due before it run when it does:
+        // nothing they change shows earlier, and waking for them too nearly doubles an idle screen's cost.
+        // A screen that has not changed for a second wakes for every other frame only; input wakes it at
+        // once, and the first change puts it back on every frame.
+        const std::int64_t period = 1000000 / std::max(1, loop.frameRate());
+        const std::int64_t step = quietFrames_ >= loop.frameRate() ? 2 * period : period;
+        const std::int64_t waitMicros = std::max<std::int64_t>(0, lastFrameAt + step - loop.now());
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>((waitMicros + 999) / 1000))) {
             handle(e);
@@ -226,16 +277,7 @@ void DesktopWindow::run(SteadyClock::time_point started) {
         frameDue_ = false;
         const bool drew = renderer_.renderIfChanged(app_.scene(), redrawAnyway_);
         redrawAnyway_ = false;
-        if (drew && firstFrame) {
-            firstFrame = false;
-            const auto st = renderer_.stats();
-            std::ostringstream msg;
-            msg.precision(0);
-            msg << std::fixed << "first frame drawn " << millisecondsSince(started) << " ms after start-up began";
-            if (const double age = processAgeMilliseconds(); age >= 0) msg << " (process age " << age << " ms)";
-            msg << "; painted " << st.texturesPainted << " textures in " << st.paintMilliseconds << " ms";
-            log_.info(msg.str());
-        }
+        quietFrames_ = drew ? 0 : quietFrames_ + 1;
     }
     loop.afterFrame = nullptr;
 }
@@ -256,6 +298,7 @@ int runDesktop(const CommandLine& options) {
     // The desktop's own screen-saver setting holds until the game asks to stay awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const RendererChoice choice = chooseRenderer();
     // A click that focuses the window also reaches the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -293,9 +336,10 @@ int runDesktop(const CommandLine& options) {
     }
     SDL_SetWindowMinimumSize(window.get(), 480, 270);
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer) {
+        SDL_CreateRenderer(window.get(), -1, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+    if (!renderer && !choice.software) {
         log.warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        useNativeFramebuffer();
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer) {
@@ -304,7 +348,7 @@ int runDesktop(const CommandLine& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    log.info(std::string("renderer ") + (info.name ? info.name : "?") + ", window " +
+    log.info(std::string("renderer ") + (info.name ? info.name : "?") + choice.why + ", window " +
              std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight) +
              (options.fullscreen ? " (fullscreen)" : ""));
 
@@ -319,7 +363,7 @@ int runDesktop(const CommandLine& options) {
     {
         DesktopWindow desktop(window.get(), renderer.get(), *app, art, log);
         app->start();
-        desktop.run(started);
+        desktop.run(started, [&audio] { audio.open(); });
     }
 
     log.info("Chipstack closing");

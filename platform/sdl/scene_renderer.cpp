@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <filesystem>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace chipstack {
 namespace {
@@ -47,7 +52,29 @@ bool sameStyle(const art::TextStyle& a, const art::TextStyle& b) {
            a.serif == b.serif && a.shadow == b.shadow;
 }
 
-void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mapping, DrawList& out) {
+// Fills a draw list in place, reusing the items (and their strings) of the previous frame, so an idle
+// frame allocates nothing.
+struct ListWriter {
+    DrawList& out;
+    std::size_t used = 0;
+
+    DrawItem& next(const DrawItem& placement) {
+        if (used == out.size()) out.emplace_back();
+        DrawItem& item = out[used++];
+        item.pixelWidth = placement.pixelWidth;
+        item.pixelHeight = placement.pixelHeight;
+        item.centerX = placement.centerX;
+        item.centerY = placement.centerY;
+        item.width = placement.width;
+        item.height = placement.height;
+        item.angle = placement.angle;
+        item.flipX = placement.flipX;
+        item.flipY = placement.flipY;
+        return item;
+    }
+};
+
+void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mapping, ListWriter& out) {
     if (!node.activeSelf() || node.destroyed()) return;
     const bool hasImage = node.image && node.image->enabled && !node.image->shownSprite().empty();
     const bool hasText = node.label && !node.label->text.empty();
@@ -70,21 +97,21 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
             if (hasImage) {
                 const Color c = node.image->color * buttonTint(scene, node);
                 if (c.a > 0) {
-                    DrawItem item = base;
+                    DrawItem& item = out.next(base);
+                    item.kind = DrawItem::Kind::Sprite;
                     item.content = node.image->shownSprite();
                     item.r = toByte(c.r);
                     item.g = toByte(c.g);
                     item.b = toByte(c.b);
                     item.a = toByte(c.a);
-                    out.push_back(std::move(item));
                 }
             }
             if (hasText && node.label->color.a > 0) {
-                DrawItem item = base;
+                DrawItem& item = out.next(base);
                 item.kind = DrawItem::Kind::Text;
                 item.content = node.label->text;
                 item.style = textStyle(*node.label);
-                out.push_back(std::move(item));
+                item.r = item.g = item.b = item.a = 255;
             }
         }
     }
@@ -153,10 +180,16 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
            (a.kind == DrawItem::Kind::Sprite || sameStyle(a.style, b.style));
 }
 
+void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out) {
+    ListWriter writer{out};
+    if (mapping.scale > 0)
+        for (const Node* screen : scene.screensInDrawingOrder()) appendNode(scene, *screen, mapping, writer);
+    out.resize(writer.used);
+}
+
 DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping) {
     DrawList out;
-    if (mapping.scale <= 0) return out;
-    for (const Node* screen : scene.screensInDrawingOrder()) appendNode(scene, *screen, mapping, out);
+    buildDrawList(scene, mapping, out);
     return out;
 }
 
@@ -173,14 +206,95 @@ void unpremultiply(art::Bitmap& bitmap) {
     }
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, std::size_t cacheBytes)
-    : renderer_(renderer), art_(art), log_(log), cacheBytes_(cacheBytes) {
+struct SceneRenderer::PaintJob {
+    const DrawItem* item = nullptr;
+    int width = 0, height = 0;
+    float pixelsPerUnit = 1;
+    art::Bitmap bitmap;
+    std::exception_ptr error;
+
+    void run(art::ArtLibrary& art) {
+        try {
+            bitmap = item->kind == DrawItem::Kind::Sprite
+                         ? art.paint(item->content, width, height)
+                         : art.paintText(item->content, item->style, width, height, pixelsPerUnit);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+};
+
+// Worker threads that each own an ArtLibrary (cairo and pango objects must not be shared between threads)
+// and paint one batch at a time together with the calling thread.
+class SceneRenderer::Painters {
+public:
+    Painters(int count, std::filesystem::path assetsDir, Log& log) : count_(count), assetsDir_(std::move(assetsDir)), log_(log) {}
+
+    ~Painters() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        work_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+    // Paints every job; returns when all are done. `own` is the calling thread's library.
+    void paint(std::vector<PaintJob>& jobs, art::ArtLibrary& own) {
+        if (threads_.empty())
+            for (int i = 0; i < count_; ++i) threads_.emplace_back([this] { workerLoop(); });
+        std::unique_lock lock(mutex_);
+        jobs_ = &jobs;
+        next_ = 0;
+        unfinished_ = jobs.size();
+        work_.notify_all();
+        while (next_ < jobs_->size()) runOne(lock, own);
+        done_.wait(lock, [&] { return unfinished_ == 0; });
+        jobs_ = nullptr;
+    }
+
+private:
+    // Called with the lock held and a job left; paints it unlocked.
+    void runOne(std::unique_lock<std::mutex>& lock, art::ArtLibrary& art) {
+        PaintJob& job = (*jobs_)[next_++];
+        lock.unlock();
+        job.run(art);
+        lock.lock();
+        if (--unfinished_ == 0) done_.notify_all();
+    }
+
+    void workerLoop() {
+        art::ArtLibrary art(assetsDir_, log_);
+        std::unique_lock lock(mutex_);
+        while (true) {
+            work_.wait(lock, [&] { return stopping_ || (jobs_ && next_ < jobs_->size()); });
+            if (stopping_) return;
+            runOne(lock, art);
+        }
+    }
+
+    const int count_;
+    const std::filesystem::path assetsDir_;
+    Log& log_;
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable work_, done_;
+    std::vector<PaintJob>* jobs_ = nullptr;
+    std::size_t next_ = 0, unfinished_ = 0;
+    bool stopping_ = false;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, SceneRendererOptions options)
+    : renderer_(renderer), art_(art), log_(log), cacheBytes_(options.cacheBytes) {
     if (!renderer_) throw std::logic_error("SceneRenderer: no SDL renderer given");
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureWidth_ = info.max_texture_width;
         maxTextureHeight_ = info.max_texture_height;
     }
+    int threads = options.paintThreads;
+    if (threads < 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 7);
+    if (threads > 0) painters_ = std::make_unique<Painters>(threads, art_.assetsDir(), log_);
 }
 
 SceneRenderer::~SceneRenderer() { dropTextures(); }
@@ -199,11 +313,11 @@ void SceneRenderer::draw(const Scene& scene) {
 
 bool SceneRenderer::renderIfChanged(const Scene& scene, bool force) {
     const CanvasMapping m = mapping();
-    DrawList list = buildDrawList(scene, m);
-    if (!force && !invalid_ && m.scale == cachedScale_ && list == presented_) return false;
-    drawList(list, m);
+    buildDrawList(scene, m, next_);
+    if (!force && !invalid_ && m.scale == cachedScale_ && next_ == presented_) return false;
+    drawList(next_, m);
     SDL_RenderPresent(renderer_);
-    presented_ = std::move(list);
+    std::swap(presented_, next_);
     invalid_ = false;
     return true;
 }
@@ -231,15 +345,20 @@ void SceneRenderer::drawList(const DrawList& list, const CanvasMapping& m) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (m.scale <= 0) return;
+    const std::vector<const Entry*> entries = textures(list);
     const CanvasMapping::Rect vp = m.viewport();
     const SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderSetClipRect(renderer_, &clip);  // keeps the letterbox bars black
 
-    for (const DrawItem& item : list) {
-        SDL_Texture* tex = texture(item);
-        if (!tex) continue;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        const Entry* entry = entries[i];
+        if (!entry) continue;
+        SDL_Texture* tex = entry->texture;
         SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
         SDL_SetTextureAlphaMod(tex, item.a);
+        // A plain copy is several times faster than blending in the software renderer (the backdrop).
+        SDL_SetTextureBlendMode(tex, entry->opaque && item.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const bool unrotated = item.angle == 0 && !item.flipX && !item.flipY;
         if (unrotated && std::fabs(item.width - float(item.pixelWidth)) < 0.5f &&
             std::fabs(item.height - float(item.pixelHeight)) < 0.5f) {
@@ -259,33 +378,87 @@ void SceneRenderer::drawList(const DrawList& list, const CanvasMapping& m) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Only now: the frame's own textures are the most recently used, so they go last.
+    evictBeyond(cacheBytes_);
 }
 
-SDL_Texture* SceneRenderer::texture(const DrawItem& item) {
-    std::string key = textureKey(item);
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second.lru);
-        return it->second.texture;
+std::vector<const SceneRenderer::Entry*> SceneRenderer::textures(const DrawList& list) {
+    std::vector<const Entry*> out(list.size(), nullptr);
+    std::vector<std::string> keys(list.size());
+    std::unordered_map<std::string, std::vector<std::size_t>> missing;  // key -> items that need it
+    std::vector<PaintJob> jobs, mainJobs;
+    std::vector<std::string> jobKeys, mainJobKeys;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        keys[i] = textureKey(list[i]);
+        if (auto it = textures_.find(keys[i]); it != textures_.end()) {
+            lru_.splice(lru_.begin(), lru_, it->second.lru);
+            out[i] = &it->second;
+            continue;
+        }
+        auto [slot, fresh] = missing.try_emplace(keys[i]);
+        slot->second.push_back(i);
+        if (!fresh) continue;
+        PaintJob job;
+        job.item = &list[i];
+        job.width = maxTextureWidth_ > 0 ? std::min(list[i].pixelWidth, maxTextureWidth_) : list[i].pixelWidth;
+        job.height = maxTextureHeight_ > 0 ? std::min(list[i].pixelHeight, maxTextureHeight_) : list[i].pixelHeight;
+        job.pixelsPerUnit = cachedScale_;
+        // A key without a painter shows the placeholder and warns once: this thread's library keeps count.
+        const bool here = !painters_ || (list[i].kind == DrawItem::Kind::Sprite && !art_.knows(list[i].content));
+        (here ? mainJobs : jobs).push_back(std::move(job));
+        (here ? mainJobKeys : jobKeys).push_back(keys[i]);
     }
-    int w = item.pixelWidth, h = item.pixelHeight;
-    if (maxTextureWidth_ > 0) w = std::min(w, maxTextureWidth_);
-    if (maxTextureHeight_ > 0) h = std::min(h, maxTextureHeight_);
+    if (missing.empty()) return out;
 
     const auto start = std::chrono::steady_clock::now();
-    art::Bitmap bitmap = item.kind == DrawItem::Kind::Sprite
-                             ? art_.paint(item.content, w, h)
-                             : art_.paintText(item.content, item.style, w, h, cachedScale_);
-    SDL_Texture* tex = bitmap.empty() ? nullptr : upload(bitmap);
+    if (jobs.size() == 1) {
+        mainJobs.push_back(std::move(jobs.front()));
+        mainJobKeys.push_back(std::move(jobKeys.front()));
+        jobs.clear();
+        jobKeys.clear();
+    }
+    if (!jobs.empty()) {
+        // Largest first, so the slowest (the backdrop) is not left to start last.
+        std::vector<std::size_t> order(jobs.size());
+        for (std::size_t j = 0; j < order.size(); ++j) order[j] = j;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::int64_t(jobs[a].width) * jobs[a].height > std::int64_t(jobs[b].width) * jobs[b].height;
+        });
+        std::vector<PaintJob> sorted;
+        std::vector<std::string> sortedKeys;
+        for (std::size_t j : order) {
+            sorted.push_back(std::move(jobs[j]));
+            sortedKeys.push_back(std::move(jobKeys[j]));
+        }
+        jobs = std::move(sorted);
+        jobKeys = std::move(sortedKeys);
+        painters_->paint(jobs, art_);
+    }
+    for (PaintJob& job : mainJobs) job.run(art_);
+    for (std::vector<PaintJob>* batch : {&jobs, &mainJobs}) {
+        std::vector<std::string>& batchKeys = batch == &jobs ? jobKeys : mainJobKeys;
+        for (std::size_t j = 0; j < batch->size(); ++j) {
+            PaintJob& job = (*batch)[j];
+            if (job.error) std::rethrow_exception(job.error);
+            const Entry* entry = store(batchKeys[j], job.bitmap);
+            for (std::size_t i : missing[batchKeys[j]]) out[i] = entry;
+        }
+    }
     paintMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return out;
+}
+
+const SceneRenderer::Entry* SceneRenderer::store(std::string key, art::Bitmap& bitmap) {
+    if (bitmap.empty()) return nullptr;
+    const bool opaque =
+        std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xff; });
+    SDL_Texture* tex = upload(bitmap);
     if (!tex) return nullptr;
     ++painted_;
-
     const std::size_t bytes = std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4;
-    evictBeyond(cacheBytes_ > bytes ? cacheBytes_ - bytes : 0);
     lru_.push_front(key);
-    textures_.emplace(std::move(key), Entry{tex, bytes, lru_.begin()});
     bytes_ += bytes;
-    return tex;
+    return &textures_.emplace(std::move(key), Entry{tex, bytes, opaque, lru_.begin()}).first->second;
 }
 
 SDL_Texture* SceneRenderer::upload(art::Bitmap& bitmap) {

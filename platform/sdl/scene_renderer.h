@@ -65,17 +65,23 @@ using DrawList = std::vector<DrawItem>;
 // The visible nodes of the scene in drawing order (screens by sorting order, then the tree pre-order;
 // an image before the label of the same node). Reads the scene only.
 DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping);
+// The same into `out`, reusing its items and their strings.
+void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out);
 
 // Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
 void unpremultiply(art::Bitmap& bitmap);
 
+struct SceneRendererOptions {
+    std::size_t cacheBytes = std::size_t(256) << 20;  // textures beyond this go, least recently used first
+    // Threads that paint the textures a frame is missing, each with its own ArtLibrary, beside the calling
+    // thread; -1 picks from the cores. Painting a screen's artwork is what a new screen waits for.
+    int paintThreads = -1;
+};
+
 class SceneRenderer {
 public:
-    static constexpr std::size_t kDefaultCacheBytes = std::size_t(256) << 20;
-
-    // The renderer, art and log must outlive this object.
-    SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log,
-                  std::size_t cacheBytes = kDefaultCacheBytes);
+    // The renderer, art and log must outlive this object; the log must take lines from any thread.
+    SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, SceneRendererOptions options = {});
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -105,11 +111,16 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
+        bool opaque = false;  // every pixel opaque: drawn without blending when its alpha is full
         std::list<std::string>::iterator lru;
     };
+    class Painters;
+    struct PaintJob;
 
     void drawList(const DrawList& list, const CanvasMapping& mapping);
-    SDL_Texture* texture(const DrawItem& item);
+    // Looks up the texture of every item, painting the missing ones; null where painting failed.
+    std::vector<const Entry*> textures(const DrawList& list);
+    const Entry* store(std::string key, art::Bitmap& bitmap);
     SDL_Texture* upload(art::Bitmap& bitmap);
     void evictBeyond(std::size_t bytes);
 
@@ -117,6 +128,7 @@ private:
     art::ArtLibrary& art_;
     Log& log_;
     std::size_t cacheBytes_;
+    std::unique_ptr<Painters> painters_;  // null: everything is painted on the calling thread
     int maxTextureWidth_ = 0, maxTextureHeight_ = 0;  // 0: no limit
 
     std::unordered_map<std::string, Entry> textures_;
@@ -125,6 +137,7 @@ private:
     float cachedScale_ = 0;  // textures belong to one output scale
 
     DrawList presented_;
+    DrawList next_;  // this frame's list, compared with the presented one
     bool invalid_ = true;  // the next renderIfChanged draws whatever the list says
     std::int64_t painted_ = 0;
     double paintMs_ = 0;

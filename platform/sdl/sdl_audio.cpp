@@ -43,7 +43,11 @@ std::vector<std::uint8_t> wavFile(const art::Sound& sound) {
 
 void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-SdlAudio::SdlAudio(art::ArtLibrary& art, Log& log) : art_(art), log_(log) {
+SdlAudio::SdlAudio(art::ArtLibrary& art, Log& log) : art_(art), log_(log) {}
+
+bool SdlAudio::open() {
+    if (tried_) return open_;
+    tried_ = true;
     std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
@@ -57,7 +61,7 @@ SdlAudio::SdlAudio(art::ArtLibrary& art, Log& log) : art_(art), log_(log) {
             Uint16 format = 0;
             int channels = 0;
             Mix_QuerySpec(&frequency_, &format, &channels);
-            Mix_Volume(-1, MIX_MAX_VOLUME);
+            Mix_Volume(-1, volume_ > 0 ? MIX_MAX_VOLUME : 0);
         }
     }
     if (!open_) {
@@ -66,6 +70,7 @@ SdlAudio::SdlAudio(art::ArtLibrary& art, Log& log) : art_(art), log_(log) {
         if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystem_ = false;
     }
+    return open_;
 }
 
 SdlAudio::~SdlAudio() {
@@ -78,7 +83,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::play(std::string_view clip) {
-    if (!open_ || volume_ <= 0 || clip.empty()) return;
+    if (volume_ <= 0 || clip.empty() || !open()) return;
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     // Every channel busy: this clip is dropped, which is what a phone mixer does too.
