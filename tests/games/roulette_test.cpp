@@ -192,6 +192,17 @@ TEST(Roulette, HighlightShowsTheCoveredNumbersAndTheNextTapLandsOnIt) {
     EXPECT_EQ(t.litOverlays(), (std::set<int>{4, 5, 6}));
 }
 
+TEST(Roulette, AHighlightFromAnEarlierRoundDoesNotSteerTheNextRoundsChips) {
+    RouletteTable t;
+    t.place("btn17", 10);
+    t.spinTo(3);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    // The pointer already rests on 5 (no new hover): the tap must land there, not on last round's 17.
+    ASSERT_TRUE(t.app.clickNode(&t.bet("btn5")));
+    ASSERT_EQ(t.chips().size(), 1u);
+    EXPECT_EQ(dataOf(*t.chips()[0]).typeList[0], 5);
+}
+
 TEST(Roulette, AffordabilityIsTestedAgainstThePickedChip) {
     RouletteTable t(600);
     t.place("btn1", 100);
