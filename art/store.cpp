@@ -92,8 +92,8 @@ void paintPack(Canvas& c, long chips) {
     Canvas k{c.cr, 380, 300, c.fonts};
     packCard(k);
     const double grow = std::log10(std::max(1.0, double(chips) / 1000));
-    const int coins = std::max(2, 3 + int(std::lround(9.3 * grow)));
-    drawCoinPile(k, 190, 150, 28 + std::min(6.0, grow * 2), coins);
+    const int coins = std::max(3, 4 + int(std::lround(11 * grow)));
+    drawCoinPile(k, 190, 156, 34 + std::min(10.0, grow * 4), coins);
     if (chips >= 12000) sparkle(k.cr, 96, 72, 10);
     if (chips >= 50000) sparkle(k.cr, 288, 60, 13);
     if (chips >= 100000) sparkle(k.cr, 304, 128, 8);
