@@ -15,8 +15,8 @@ namespace {
 // The gold-framed panel over a solid backing, so the table does not show through its soft light.
 void solidPanel(Node& parent, Size size) {
     const float inset = std::min(size.width, size.height) * 0.08f;
-    sprite(parent, "backing", "common/dim", {}, {size.width - 2 * inset, size.height - 2 * inset}).image->color = {
-        1, 1, 1, 0.85f};
+    sprite(parent, "backing", "common/dim", {}, {size.width - 2 * inset, size.height - 2 * inset})
+        .image->color = {1, 1, 1, 0.85f};
     sprite(parent, "panel", "common/panel", {}, size);
 }
 
@@ -25,15 +25,17 @@ void solidPanel(Node& parent, Size size) {
 void selectorChips(Node& root, const std::array<int, 6>& values, Vec3 centre, float spacing, float size) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const float x = centre.x + (static_cast<float>(i) - 2.5f) * spacing;
-        Node& chip = pictureButton(root, "selectChip" + std::to_string(i), chipSpriteKey(values[i], ChipLook::Selector),
-                                   {x, centre.y}, {size, size}, callWithNode(root, &ChipTableScript::onChip));
+        Node& chip = pictureButton(root, "selectChip" + std::to_string(i),
+                                   chipSpriteKey(values[i], ChipLook::Selector), {x, centre.y}, {size, size},
+                                   callWithNode(root, &ChipTableScript::onChip));
         chip.setRecord<CustomData>().count = values[i];
     }
 }
 
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size) {
     Node& panel = sprite(root, labelName + "Panel", "common/panel", pos, size);
-    label(panel, "caption", std::move(caption), {0, size.height * 0.22f}, {size.width - 24, size.height * 0.36f},
+    label(panel, "caption", std::move(caption), {0, size.height * 0.22f},
+          {size.width - 24, size.height * 0.36f},
           {.fontSize = size.height * 0.24f, .color = kGold, .bold = true});
     label(panel, std::move(labelName), "0", {0, -size.height * 0.16f}, {size.width - 24, size.height * 0.5f},
           {.fontSize = size.height * 0.38f, .color = kCream, .bold = true, .shadow = true});
@@ -42,12 +44,14 @@ Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos
 
 Node& noChipsAlert(Node& root) {
     Node& alert = root.addChild(makeNode("alert"));
-    sprite(alert, "dim", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true).image->color = {1, 1, 1, 0.6f};
+    sprite(alert, "dim", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true).image->color = {1, 1, 1,
+                                                                                                0.6f};
     solidPanel(alert, {860, 440});
     alert.setActive(false);
     label(alert, "title", "NOT ENOUGH CHIPS", {0, 140}, {760, 60},
           {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
-    label(alert, "txtMessage", "You don't have enough chips.\nWatch a video for free chips, or visit the shop.", {0, 30},
+    label(alert, "txtMessage",
+          "You don't have enough chips.\nWatch a video for free chips, or visit the shop.", {0, 30},
           {760, 130}, {.fontSize = 32});
     button(alert, "btnOK", "common/btn_green", "FREE CHIPS", {-170, -130}, {300, 92},
            call(root, &ChipTableScript::onNoCoinAlertOK));
@@ -76,7 +80,8 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     float y = top - 190;
     for (std::size_t i = 0; i < payTable.size(); ++i, y -= kRow) {
         const std::string n = std::to_string(i);
-        label(info, "bet" + n, payTable[i].bet, {betX, y}, {680, kRow}, {.fontSize = 28, .align = TextAlign::Left});
+        label(info, "bet" + n, payTable[i].bet, {betX, y}, {680, kRow},
+              {.fontSize = 28, .align = TextAlign::Left});
         label(info, "pays" + n, payTable[i].pays, {paysX, y}, {260, kRow},
               {.fontSize = 28, .color = kGold, .align = TextAlign::Right, .bold = true});
     }

@@ -13,7 +13,8 @@
 namespace chipstack::tableparts {
 
 // Six selector chips "selectChip0".."selectChip5" in a row centred on `centre`, bound to onChip.
-void selectorChips(Node& root, const std::array<int, 6>& values, Vec3 centre, float spacing, float size = 112);
+void selectorChips(Node& root, const std::array<int, 6>& values, Vec3 centre, float spacing,
+                   float size = 112);
 
 // A dark panel with a gold caption over a value label named `labelName` (showing "0").
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size);

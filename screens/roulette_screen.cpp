@@ -40,12 +40,15 @@ struct Rect {
 
 Rect areaRect(int area) {
     if (area == 0) return {{Grid::left + Grid::cellW / 2, Grid::rowY(1)}, {Grid::cellW, 3 * Grid::cellH}};
-    if (area <= 36) return {{Grid::colX(rr::columnOf(area)), Grid::rowY(rr::rowOf(area))}, {Grid::cellW, Grid::cellH}};
+    if (area <= 36)
+        return {{Grid::colX(rr::columnOf(area)), Grid::rowY(rr::rowOf(area))}, {Grid::cellW, Grid::cellH}};
     if (area <= rr::kColumn3)
-        return {{Grid::lineRightOf(11) + Grid::cellW / 2, Grid::rowY(area - rr::kColumn1)}, {Grid::cellW, Grid::cellH}};
+        return {{Grid::lineRightOf(11) + Grid::cellW / 2, Grid::rowY(area - rr::kColumn1)},
+                {Grid::cellW, Grid::cellH}};
     if (area <= rr::kDozen3) {
         const int d = area - rr::kDozen1;
-        return {{Grid::numbersLeft + Grid::cellW * (4.0f * static_cast<float>(d) + 2), Grid::bottom - Grid::dozenH / 2},
+        return {{Grid::numbersLeft + Grid::cellW * (4.0f * static_cast<float>(d) + 2),
+                 Grid::bottom - Grid::dozenH / 2},
                 {4 * Grid::cellW, Grid::dozenH}};
     }
     const int e = area - rr::kLow;
@@ -69,13 +72,18 @@ Rect insideRect(const rr::InsideBet& bet) {
     switch (bet.kind) {
         case rr::InsideKind::Split:
             if (v[0] == 0) return {{Grid::numbersLeft, Grid::rowY(rr::rowOf(v[1]))}, {kLine, 64}};
-            if (v[1] == v[0] + 3) return {{Grid::lineRightOf(rr::columnOf(v[0])), Grid::rowY(rr::rowOf(v[0]))}, {kLine, 64}};
+            if (v[1] == v[0] + 3)
+                return {{Grid::lineRightOf(rr::columnOf(v[0])), Grid::rowY(rr::rowOf(v[0]))}, {kLine, 64}};
             return {{Grid::colX(rr::columnOf(v[0])), Grid::lineAbove(rr::rowOf(v[0]))}, {52, kLine}};
-        case rr::InsideKind::Street: return {{Grid::colX(rr::columnOf(v[0])), Grid::bottom}, {52, kLine}};
-        case rr::InsideKind::Trio: return {{Grid::numbersLeft, Grid::lineAbove(v[2] == 2 ? 0 : 1)}, {kLine, kLine}};
+        case rr::InsideKind::Street:
+            return {{Grid::colX(rr::columnOf(v[0])), Grid::bottom}, {52, kLine}};
+        case rr::InsideKind::Trio:
+            return {{Grid::numbersLeft, Grid::lineAbove(v[2] == 2 ? 0 : 1)}, {kLine, kLine}};
         case rr::InsideKind::Corner:
-            return {{Grid::lineRightOf(rr::columnOf(v[0])), Grid::lineAbove(rr::rowOf(v[0]))}, {kLine, kLine}};
-        case rr::InsideKind::SixLine: return {{Grid::lineRightOf(rr::columnOf(v[0])), Grid::bottom}, {kLine, kLine}};
+            return {{Grid::lineRightOf(rr::columnOf(v[0])), Grid::lineAbove(rr::rowOf(v[0]))},
+                    {kLine, kLine}};
+        case rr::InsideKind::SixLine:
+            return {{Grid::lineRightOf(rr::columnOf(v[0])), Grid::bottom}, {kLine, kLine}};
     }
     return {};
 }
@@ -97,8 +105,9 @@ Node& betNode(Node& btn, Node& root, std::string name, const Rect& r, std::vecto
 
 void buildTable(Node& r) {
     // Painted cells first, the highlight overlays over them, then the bet nodes (and their chips) on top.
-    Node& frame = sprite(r, "layoutFrame", "common/panel", {(Grid::left + Grid::lineRightOf(12)) / 2, 115},
-                         {Grid::lineRightOf(12) - Grid::left + 44, 3 * Grid::cellH + Grid::dozenH + Grid::evenH + 44});
+    Node& frame =
+        sprite(r, "layoutFrame", "common/panel", {(Grid::left + Grid::lineRightOf(12)) / 2, 115},
+               {Grid::lineRightOf(12) - Grid::left + 44, 3 * Grid::cellH + Grid::dozenH + Grid::evenH + 44});
     frame.image->color = {1, 1, 1, 0.9f};
     Node& cells = r.addChild(makeNode("cells"));
     for (int area = 0; area < rr::kAreas; ++area) {
@@ -153,21 +162,29 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     tableparts::statPanel(r, "txtLastBet", "LAST BET", {581, 478}, {200, 90});
     tableparts::statPanel(r, "txtLastWin", "LAST WIN", {791, 478}, {200, 90});
 
-    label(r, "txtAlert", "", {326, -140}, {1100, 50}, {.fontSize = 34, .color = kCream, .bold = true, .shadow = true});
+    label(r, "txtAlert", "", {326, -140}, {1100, 50},
+          {.fontSize = 34, .color = kCream, .bold = true, .shadow = true});
     // Where the selector chips were: the winning number and the round's return, shown during payment.
     Node& result = sprite(r, "resultPanel", "common/panel", {280, -262}, {760, 112});
-    label(result, "txtResult", "", {0, 0}, {720, 90}, {.fontSize = 44, .color = kGold, .bold = true, .shadow = true});
+    label(result, "txtResult", "", {0, 0}, {720, 90},
+          {.fontSize = 44, .color = kGold, .bold = true, .shadow = true});
     result.setActive(false);
     tableparts::selectorChips(r, {1, 5, 10, 25, 100, 500}, {280, -262}, 126);
-    button(r, "btnDeal", "common/btn_gold", "SPIN", {805, -262}, {250, 112}, call(r, &RouletteScript::onBtnDeal),
-           {.fontSize = 46, .bold = true});
-    button(r, "btnUndo", "common/btn_blue", "UNDO", {70, -420}, {200, 84}, call(r, &RouletteScript::onBtnUndo));
-    button(r, "btnClear", "common/btn_red", "CLEAR", {290, -420}, {200, 84}, call(r, &RouletteScript::onBtnClear));
-    button(r, "btnRebet", "common/btn_green", "REBET", {510, -420}, {200, 84}, call(r, &RouletteScript::onBtnRebet));
+    button(r, "btnDeal", "common/btn_gold", "SPIN", {805, -262}, {250, 112},
+           call(r, &RouletteScript::onBtnDeal), {.fontSize = 46, .bold = true});
+    button(r, "btnUndo", "common/btn_blue", "UNDO", {70, -420}, {200, 84},
+           call(r, &RouletteScript::onBtnUndo));
+    button(r, "btnClear", "common/btn_red", "CLEAR", {290, -420}, {200, 84},
+           call(r, &RouletteScript::onBtnClear));
+    button(r, "btnRebet", "common/btn_green", "REBET", {510, -420}, {200, 84},
+           call(r, &RouletteScript::onBtnRebet));
 
-    button(r, "btnHome", "common/btn_gray", "HOME", {-840, -440}, {190, 80}, call(r, &RouletteScript::onBtnHome));
-    button(r, "btnInfo", "common/btn_blue", "RULES", {-630, -440}, {190, 80}, call(r, &RouletteScript::onBtnInfo));
-    button(r, "btnShop", "common/btn_green", "SHOP", {-420, -440}, {190, 80}, call(r, &RouletteScript::onShop));
+    button(r, "btnHome", "common/btn_gray", "HOME", {-840, -440}, {190, 80},
+           call(r, &RouletteScript::onBtnHome));
+    button(r, "btnInfo", "common/btn_blue", "RULES", {-630, -440}, {190, 80},
+           call(r, &RouletteScript::onBtnInfo));
+    button(r, "btnShop", "common/btn_green", "SHOP", {-420, -440}, {190, 80},
+           call(r, &RouletteScript::onShop));
 
     tableparts::noChipsAlert(r);
     tableparts::rulesPanel(r, "ROULETTE",

@@ -19,9 +19,12 @@ int countUpStep(int shown, int stored) {
     return static_cast<int>(shown + step);
 }
 
-ChipTableScript::ChipTableScript(App& app, ChipTableConfig config) : ScreenScript(app), config_(std::move(config)) {}
+ChipTableScript::ChipTableScript(App& app, ChipTableConfig config)
+    : ScreenScript(app), config_(std::move(config)) {}
 
-int ChipTableScript::storedBalance() const { return balance::read(app().prefs()); }
+int ChipTableScript::storedBalance() const {
+    return balance::read(app().prefs());
+}
 
 // --- Lifecycle -----------------------------------------------------------------------------------------
 
@@ -47,7 +50,8 @@ void ChipTableScript::onAttached() {
     btnShop = &needButton("btnShop");
     if (config_.hasUndo) btnUndo = &needButton("btnUndo");
     info = &needButton("info");
-    if (!info->image) throw std::logic_error(std::string(screenName()) + ": the rules panel 'info' needs an image");
+    if (!info->image)
+        throw std::logic_error(std::string(screenName()) + ": the rules panel 'info' needs an image");
     alert = &need("alert");
     needButton("alert/btnOK");
     needButton("alert/btnCancel");
@@ -157,8 +161,8 @@ void ChipTableScript::layChip(int typeID, int count) {
     if (Node* anchor = anchorFor(typeID)) {
         const int dx = app().random().range(-config_.offsetX, config_.offsetX);
         const int dy = app().random().range(-config_.offsetY, config_.offsetY);
-        chip.position = {anchor->position.x + static_cast<float>(dx), anchor->position.y + static_cast<float>(dy),
-                         anchor->position.z};
+        chip.position = {anchor->position.x + static_cast<float>(dx),
+                         anchor->position.y + static_cast<float>(dy), anchor->position.z};
     }
     CustomData& data = chip.setRecord<CustomData>(&app());
     data.targetX = chip.position.x;
@@ -364,14 +368,18 @@ void ChipTableScript::onBtnHome() {
 
 // --- Helpers -------------------------------------------------------------------------------------------
 
-void ChipTableScript::showMessage(std::string_view text) { txtAlert->label->text = std::string(text); }
+void ChipTableScript::showMessage(std::string_view text) {
+    txtAlert->label->text = std::string(text);
+}
 
 void ChipTableScript::setInteractable(std::initializer_list<Node*> buttons, bool on) {
     for (Node* b : buttons)
         if (b && b->button) b->button->interactable = on;
 }
 
-void ChipTableScript::focus(std::string_view name) { app().scene().selectByName(name); }
+void ChipTableScript::focus(std::string_view name) {
+    app().scene().selectByName(name);
+}
 
 void ChipTableScript::playChipSound() {
     if (soundClip) soundClip->playSound();

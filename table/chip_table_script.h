@@ -183,6 +183,7 @@ protected:
         for (Node* chip : chipList)
             if (chip) f(*chip, dataOf(*chip));
     }
+
 private:
     // addChip's steps after the affordability test.
     void layChip(int typeID, int count);

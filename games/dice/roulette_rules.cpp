@@ -8,7 +8,8 @@
 namespace chipstack::roulette {
 namespace {
 
-constexpr std::array<int, 18> kBlackNumbers = {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35};
+constexpr std::array<int, 18> kBlackNumbers = {2,  4,  6,  8,  10, 11, 13, 15, 17,
+                                               20, 22, 24, 26, 28, 29, 31, 33, 35};
 
 // 360/37 as the single-precision constant the wheel rule is stated in.
 constexpr float kPocketDegrees = 9.72973f;
@@ -16,19 +17,32 @@ constexpr float kBallOffsetDegrees = 219;
 
 bool coveredByOutside(int area, int n) {
     switch (area) {
-        case kColumn1: return n % 3 == 1;
-        case kColumn2: return n % 3 == 2;
-        case kColumn3: return n % 3 == 0;
-        case kDozen1: return n <= 12;
-        case kDozen2: return n >= 13 && n <= 24;
-        case kDozen3: return n >= 25;
-        case kLow: return n <= 18;
-        case kEven: return n % 2 == 0;
-        case kRed: return isRed(n);
-        case kBlack: return isBlack(n);
-        case kOdd: return n % 2 == 1;
-        case kHigh: return n >= 19;
-        default: return false;
+        case kColumn1:
+            return n % 3 == 1;
+        case kColumn2:
+            return n % 3 == 2;
+        case kColumn3:
+            return n % 3 == 0;
+        case kDozen1:
+            return n <= 12;
+        case kDozen2:
+            return n >= 13 && n <= 24;
+        case kDozen3:
+            return n >= 25;
+        case kLow:
+            return n <= 18;
+        case kEven:
+            return n % 2 == 0;
+        case kRed:
+            return isRed(n);
+        case kBlack:
+            return isBlack(n);
+        case kOdd:
+            return n % 2 == 1;
+        case kHigh:
+            return n >= 19;
+        default:
+            return false;
     }
 }
 
@@ -40,9 +54,13 @@ std::array<bool, kPockets> makeBlackList() {
     return list;
 }
 
-bool isBlack(int number) { return std::find(kBlackNumbers.begin(), kBlackNumbers.end(), number) != kBlackNumbers.end(); }
+bool isBlack(int number) {
+    return std::find(kBlackNumbers.begin(), kBlackNumbers.end(), number) != kBlackNumbers.end();
+}
 
-bool isRed(int number) { return number >= 1 && number <= 36 && !isBlack(number); }
+bool isRed(int number) {
+    return number >= 1 && number <= 36 && !isBlack(number);
+}
 
 std::vector<int> outsideList(int area) {
     if (area < kColumn1 || area >= kAreas)
@@ -70,20 +88,29 @@ std::array<std::array<int, kListLength>, kReferenceRows> makeTypeList() {
     put(2, {0, 1, 2});
     put(3, {1, 2, 3, 4});
     put(4, {1, 2, 3, 4, 5, 6});
-    for (int area = kColumn1; area < kAreas; ++area) put(static_cast<std::size_t>(area - kColumn1 + 5), outsideList(area));
+    for (int area = kColumn1; area < kAreas; ++area)
+        put(static_cast<std::size_t>(area - kColumn1 + 5), outsideList(area));
     return rows;
 }
 
 int ratioForLength(std::size_t length) {
     switch (length) {
-        case 1: return 36;
-        case 2: return 18;
-        case 3: return 12;
-        case 4: return 9;
-        case 6: return 6;
-        case 13: return 3;
-        case 19: return 2;
-        default: return 0;
+        case 1:
+            return 36;
+        case 2:
+            return 18;
+        case 3:
+            return 12;
+        case 4:
+            return 9;
+        case 6:
+            return 6;
+        case 13:
+            return 3;
+        case 19:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -99,17 +126,23 @@ std::vector<InsideBet> insideBets() {
     bets.push_back({InsideKind::Trio, {0, 2, 3}});
     for (int n = 1; n <= 32; ++n)
         if (n % 3 != 0) bets.push_back({InsideKind::Corner, {n, n + 1, n + 3, n + 4}});
-    for (int n = 1; n <= 31; n += 3) bets.push_back({InsideKind::SixLine, {n, n + 1, n + 2, n + 3, n + 4, n + 5}});
+    for (int n = 1; n <= 31; n += 3)
+        bets.push_back({InsideKind::SixLine, {n, n + 1, n + 2, n + 3, n + 4, n + 5}});
     return bets;
 }
 
 std::string_view insideKindName(InsideKind kind) {
     switch (kind) {
-        case InsideKind::Split: return "split";
-        case InsideKind::Street: return "street";
-        case InsideKind::Trio: return "trio";
-        case InsideKind::Corner: return "corner";
-        case InsideKind::SixLine: return "sixline";
+        case InsideKind::Split:
+            return "split";
+        case InsideKind::Street:
+            return "street";
+        case InsideKind::Trio:
+            return "trio";
+        case InsideKind::Corner:
+            return "corner";
+        case InsideKind::SixLine:
+            return "sixline";
     }
     return "?";
 }
@@ -129,7 +162,9 @@ bool checkWin(std::span<const int> typeList, int number) {
     return std::find(typeList.begin(), typeList.end(), number) != typeList.end();
 }
 
-float wheelRotationFor(int pocket) { return -(static_cast<float>(pocket) * kPocketDegrees + kBallOffsetDegrees); }
+float wheelRotationFor(int pocket) {
+    return -(static_cast<float>(pocket) * kPocketDegrees + kBallOffsetDegrees);
+}
 
 int pocketUnderBall(float wheelRotation) {
     const double turns = (-static_cast<double>(wheelRotation) - kBallOffsetDegrees) / (360.0 / kPockets);

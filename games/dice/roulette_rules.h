@@ -11,8 +11,8 @@
 namespace chipstack::roulette {
 
 inline constexpr int kPockets = 37;
-inline constexpr int kAreas = 49;        // 0..36, then the twelve outside areas 37..48
-inline constexpr int kListLength = 19;   // a chip's copy of its bet's covered numbers, padded with -1
+inline constexpr int kAreas = 49;       // 0..36, then the twelve outside areas 37..48
+inline constexpr int kListLength = 19;  // a chip's copy of its bet's covered numbers, padded with -1
 inline constexpr int kReferenceRows = 17;
 
 // Outside areas, by index.
@@ -22,8 +22,8 @@ inline constexpr int kLow = 43, kEven = 44, kRed = 45, kBlack = 46, kOdd = 47, k
 
 // The number in each pocket, by pocket index.
 inline constexpr std::array<int, kPockets> resultList = {1,  33, 16, 24, 5,  10, 23, 8,  30, 11, 36, 13, 27,
-                                                         6,  34, 17, 25, 2,  21, 4,  19, 15, 32, 0,  26,
-                                                         3,  35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20};
+                                                         6,  34, 17, 25, 2,  21, 4,  19, 15, 32, 0,  26, 3,
+                                                         35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20};
 
 // True for the black numbers; 0 is neither colour.
 std::array<bool, kPockets> makeBlackList();
@@ -67,7 +67,11 @@ int pocketUnderBall(float wheelRotation);
 
 // Layout position of a number on the table: column 0..11 from the zero end, row 0 bottom (1, 4, ...)
 // to 2 top (3, 6, ...). Not for 0.
-inline constexpr int columnOf(int number) { return (number - 1) / 3; }
-inline constexpr int rowOf(int number) { return (number - 1) % 3; }
+inline constexpr int columnOf(int number) {
+    return (number - 1) / 3;
+}
+inline constexpr int rowOf(int number) {
+    return (number - 1) % 3;
+}
 
 }  // namespace chipstack::roulette

@@ -31,7 +31,8 @@ void RouletteScript::bindGame() {
     }
     for (int i = 0; i < kHistory; ++i) {
         Node& n = need("num" + std::to_string(i));
-        if (!n.image) throw std::logic_error("roulette: history node 'num" + std::to_string(i) + "' has no image");
+        if (!n.image)
+            throw std::logic_error("roulette: history node 'num" + std::to_string(i) + "' has no image");
         historyNumList[static_cast<std::size_t>(i)] = &n;
     }
     resultPanel = &need("resultPanel");
@@ -95,7 +96,9 @@ void RouletteScript::onBet(Node& betNode) {
     showSelectedSprite(target);
 }
 
-void RouletteScript::addChip(Node& betNode, int count) { ChipTableScript::addChip(dataOf(betNode).typeID, count); }
+void RouletteScript::addChip(Node& betNode, int count) {
+    ChipTableScript::addChip(dataOf(betNode).typeID, count);
+}
 
 void RouletteScript::hideAllSprite() {
     for (Node* overlay : showArea) overlay->setActive(false);
@@ -139,10 +142,13 @@ void RouletteScript::tickState() {
 
 void RouletteScript::showWinBetArea(int number) {
     hideAllSprite();
-    for (int overlay : roulette::winOverlays(number)) showArea[static_cast<std::size_t>(overlay)]->setActive(true);
+    for (int overlay : roulette::winOverlays(number))
+        showArea[static_cast<std::size_t>(overlay)]->setActive(true);
 }
 
-bool RouletteScript::checkWin(const CustomData& chip, int number) { return roulette::checkWin(chip.typeList, number); }
+bool RouletteScript::checkWin(const CustomData& chip, int number) {
+    return roulette::checkWin(chip.typeList, number);
+}
 
 void RouletteScript::doPayment() {
     std::int64_t total = 0;  // 2000 chips of a million at 36 to 1 pass any 32-bit sum
@@ -156,7 +162,9 @@ void RouletteScript::doPayment() {
     historyList[0] = result;
     showWinBetArea(result);
     setHistory();
-    const char* colour = result == 0 ? "GREEN" : blackList[static_cast<std::size_t>(result)] ? "BLACK" : "RED";
+    const char* colour = result == 0                                   ? "GREEN"
+                         : blackList[static_cast<std::size_t>(result)] ? "BLACK"
+                                                                       : "RED";
     txtResult->label->text = std::to_string(result) + " " + colour + "   " +
                              (total > 0 ? "YOU WIN " + std::to_string(total) : std::string("NO WIN"));
     resultPanel->setActive(true);
@@ -165,7 +173,8 @@ void RouletteScript::doPayment() {
 
 void RouletteScript::setHistory() {
     for (std::size_t i = 0; i < historyNumList.size(); ++i)
-        historyNumList[i]->image->overrideSprite = "roulette/roulette_record_" + std::to_string(historyList[i]);
+        historyNumList[i]->image->overrideSprite =
+            "roulette/roulette_record_" + std::to_string(historyList[i]);
 }
 
 }  // namespace chipstack

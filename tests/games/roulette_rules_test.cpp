@@ -1,11 +1,11 @@
+#include "games/dice/roulette_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 #include <set>
-
-#include "games/dice/roulette_rules.h"
 
 namespace chipstack::roulette {
 namespace {
@@ -30,7 +30,8 @@ TEST(RouletteRules, WheelHoldsEachNumberOnceAndColoursSplitEighteenEighteen) {
 
 TEST(RouletteRules, ReferenceRowsAndOutsideListsEndWithTheirArea) {
     const auto rows = makeTypeList();
-    const std::array<int, kListLength> red = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36, 45};
+    const std::array<int, kListLength> red = {1,  3,  5,  7,  9,  12, 14, 16, 18, 19,
+                                              21, 23, 25, 27, 30, 32, 34, 36, 45};
     EXPECT_EQ(rows[13], red);
     EXPECT_EQ(rows[2][0], 0);
     EXPECT_EQ(rows[2][3], -1);
@@ -90,7 +91,8 @@ TEST(RouletteRules, WinOverlaysLightTheNumberAndItsOutsideAreas) {
     for (int n = 1; n <= 36; ++n)
         for (int area = kColumn1; area < kAreas; ++area) {
             const auto lit = winOverlays(n);
-            EXPECT_EQ(std::count(lit.begin(), lit.end(), area) == 1, checkWin(outsideList(area), n)) << n << "/" << area;
+            EXPECT_EQ(std::count(lit.begin(), lit.end(), area) == 1, checkWin(outsideList(area), n))
+                << n << "/" << area;
         }
 }
 

@@ -16,7 +16,8 @@ namespace {
 namespace rr = roulette;
 
 int pocketOf(int number) {
-    return static_cast<int>(std::find(rr::resultList.begin(), rr::resultList.end(), number) - rr::resultList.begin());
+    return static_cast<int>(std::find(rr::resultList.begin(), rr::resultList.end(), number) -
+                            rr::resultList.begin());
 }
 
 // Angles compared as directions.
@@ -138,8 +139,8 @@ TEST(Roulette, SingleNumberOfTenOnTheWinnerEndsThreeHundredFiftyUpAndTheLabelCou
 
 TEST(Roulette, ZeroPaysOnlyTheBetsWhoseListsHoldZeroAndLightsOnlyItsOwnOverlay) {
     RouletteTable t(5000);
-    for (const char* node : {"btn0", "split_0_1", "trio_0_2_3", "btn1", "split_1_2", "btn37", "btn40", "btn43",
-                             "btn44", "btn45", "btn46", "btn47", "btn48"})
+    for (const char* node : {"btn0", "split_0_1", "trio_0_2_3", "btn1", "split_1_2", "btn37", "btn40",
+                             "btn43", "btn44", "btn45", "btn46", "btn47", "btn48"})
         t.place(node, 10);
     t.spinTo(0);
     EXPECT_EQ(t.app.label("txtCurrentWin"), "660");  // 360 + 180 + 120
@@ -168,7 +169,8 @@ TEST(Roulette, ChipsCopyTheirBetAndLieWithinTheOffsetOfItsPosition) {
     CustomData& chip = dataOf(*t.chips()[0]);
     EXPECT_EQ(chip.ratio, 9);
     EXPECT_EQ(chip.typeList.size(), 19u);
-    EXPECT_EQ((std::vector<int>(chip.typeList.begin(), chip.typeList.begin() + 5)), (std::vector<int>{25, 26, 28, 29, -1}));
+    EXPECT_EQ((std::vector<int>(chip.typeList.begin(), chip.typeList.begin() + 5)),
+              (std::vector<int>{25, 26, 28, 29, -1}));
     const Node& spot = t.bet("corner_25_26_28_29");
     EXPECT_EQ(t.chips()[0]->parent(), spot.parent());
     EXPECT_FLOAT_EQ(t.chips()[0]->position.x, spot.position.x - 10);
@@ -356,9 +358,11 @@ TEST(Roulette, TheBallRestsOnTheNewestHistoryNumberAfterEachSpin) {
         EXPECT_NE(rr::pocketUnderBall(t.game->wheel->rotation - t.game->ball->rotation), pocketOf(number));
         t.app.ticks(RouletteScript::kSpinTicks + 1 - 30);
         ASSERT_EQ(t.game->state, RouletteScript::STATE_PAYMENT);
-        EXPECT_NEAR(normalized(t.game->wheel->rotation), normalized(rr::wheelRotationFor(pocketOf(number))), 1e-3);
+        EXPECT_NEAR(normalized(t.game->wheel->rotation), normalized(rr::wheelRotationFor(pocketOf(number))),
+                    1e-3);
         EXPECT_EQ(normalized(t.game->ball->rotation), 0);
-        EXPECT_EQ(rr::resultList[static_cast<std::size_t>(rr::pocketUnderBall(t.game->wheel->rotation))], number);
+        EXPECT_EQ(rr::resultList[static_cast<std::size_t>(rr::pocketUnderBall(t.game->wheel->rotation))],
+                  number);
         EXPECT_EQ(t.game->historyList[0], number);
         EXPECT_EQ(t.app.sprite("num0"), "roulette/roulette_record_" + std::to_string(number));
         EXPECT_TRUE(t.litOverlays().count(number));
@@ -471,7 +475,8 @@ TEST(RouletteScreen, EveryBetNodeCoversTheRightNumbersAndSitsWhereItsNumbersMeet
                 break;
             case 3:
                 if (v[0] == 0) {
-                    EXPECT_TRUE(v == (std::vector<int>{0, 1, 2}) || v == (std::vector<int>{0, 2, 3})) << n.name;
+                    EXPECT_TRUE(v == (std::vector<int>{0, 1, 2}) || v == (std::vector<int>{0, 2, 3}))
+                        << n.name;
                     ++kinds["trio"];
                 } else {
                     EXPECT_TRUE(v[0] % 3 == 1 && v[1] == v[0] + 1 && v[2] == v[0] + 2) << n.name;
@@ -480,7 +485,8 @@ TEST(RouletteScreen, EveryBetNodeCoversTheRightNumbersAndSitsWhereItsNumbersMeet
                 }
                 break;
             case 4: {
-                EXPECT_TRUE(v[0] % 3 != 0 && v[1] == v[0] + 1 && v[2] == v[0] + 3 && v[3] == v[0] + 4) << n.name;
+                EXPECT_TRUE(v[0] % 3 != 0 && v[1] == v[0] + 1 && v[2] == v[0] + 3 && v[3] == v[0] + 4)
+                    << n.name;
                 float x = 0, y = 0;
                 for (int k : v) x += centre(k).x / 4, y += centre(k).y / 4;
                 EXPECT_TRUE(near(n.position.x, x) && near(n.position.y, y)) << n.name;
@@ -492,10 +498,12 @@ TEST(RouletteScreen, EveryBetNodeCoversTheRightNumbersAndSitsWhereItsNumbersMeet
                 EXPECT_TRUE(near(n.position.x, (centre(v[0]).x + centre(v[5]).x) / 2)) << n.name;
                 ++kinds["sixline"];
                 break;
-            default: ADD_FAILURE() << n.name << " covers " << v.size() << " numbers";
+            default:
+                ADD_FAILURE() << n.name << " covers " << v.size() << " numbers";
         }
     }
-    EXPECT_EQ(kinds, (std::map<std::string, int>{{"split", 60}, {"street", 12}, {"trio", 2}, {"corner", 22}, {"sixline", 11}}));
+    EXPECT_EQ(kinds, (std::map<std::string, int>{
+                         {"split", 60}, {"street", 12}, {"trio", 2}, {"corner", 22}, {"sixline", 11}}));
 }
 
 }  // namespace

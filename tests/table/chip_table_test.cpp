@@ -69,17 +69,24 @@ std::shared_ptr<Node> buildTwoAreaTable(App& app, const ChipTableConfig& config,
     button(r, "btnB", "common/btn_red", "B", {300, 100}, {300, 200}, call(r, &TwoAreaTable::onB));
     sprite(r, "preview0", "common/chip_1", {-300, 300}, {60, 60});
     sprite(r, "preview1", "common/chip_1", {300, 300}, {60, 60});
-    for (auto [name, y] : {std::pair{"txtCurrentBet", 0}, {"txtCurrentWin", 1}, {"txtLastBet", 2}, {"txtLastWin", 3},
+    for (auto [name, y] : {std::pair{"txtCurrentBet", 0},
+                           {"txtCurrentWin", 1},
+                           {"txtLastBet", 2},
+                           {"txtLastWin", 3},
                            {"txtBalance", 4}})
         tableparts::statPanel(r, name, name, {-700, 400.0f - 100 * static_cast<float>(y)}, {200, 90});
     label(r, "txtAlert", "", {0, -100}, {800, 50});
     tableparts::selectorChips(r, chips, {0, -250}, 120);
     int x = -600;
-    for (auto [name, fn] : {std::pair{"btnDeal", &ChipTableScript::onBtnDeal}, {"btnRebet", &ChipTableScript::onBtnRebet},
-                            {"btnClear", &ChipTableScript::onBtnClear}, {"btnUndo", &ChipTableScript::onBtnUndo},
-                            {"btnHome", &ChipTableScript::onBtnHome}, {"btnInfo", &ChipTableScript::onBtnInfo},
+    for (auto [name, fn] : {std::pair{"btnDeal", &ChipTableScript::onBtnDeal},
+                            {"btnRebet", &ChipTableScript::onBtnRebet},
+                            {"btnClear", &ChipTableScript::onBtnClear},
+                            {"btnUndo", &ChipTableScript::onBtnUndo},
+                            {"btnHome", &ChipTableScript::onBtnHome},
+                            {"btnInfo", &ChipTableScript::onBtnInfo},
                             {"btnShop", &ChipTableScript::onShop}})
-        button(r, name, "common/btn_gray", name, {static_cast<float>(x += 160), -420}, {150, 80}, call(r, fn));
+        button(r, name, "common/btn_gray", name, {static_cast<float>(x += 160), -420}, {150, 80},
+               call(r, fn));
     tableparts::noChipsAlert(r);
     tableparts::rulesPanel(r, "RULES", {{"A", "1 to 1"}}, {});
     root->setController<TwoAreaTable>(app, config);
@@ -87,7 +94,8 @@ std::shared_ptr<Node> buildTwoAreaTable(App& app, const ChipTableConfig& config,
 }
 
 struct Table {
-    explicit Table(int balance, ChipTableConfig config = cardRow(), std::array<int, 6> chips = {1, 5, 10, 25, 100, 500}) {
+    explicit Table(int balance, ChipTableConfig config = cardRow(),
+                   std::array<int, 6> chips = {1, 5, 10, 25, 100, 500}) {
         app.prefs().setInt("balance", balance);
         app.start();
         Node* screen = app.scene().instantiate([&] { return buildTwoAreaTable(app.app(), config, chips); });
@@ -107,11 +115,16 @@ struct Table {
 
 TEST(ChipSprite, ValuesMapToTheirSelectorAndTablePictures) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {1, "common/chip_1", "common/chip_1_table"},       {25, "common/chip_25", "common/chip_25_table"},
-        {1000, "common/chip_1000", "common/chip_1000_table"}, {10000, "common/chip_10K", "common/chip_10K_table"},
-        {50000, "common/chip_50K", "common/chip_50K_table"},  {1000000, "common/chip_1M", "common/chip_1M_table"},
-        {5000, "", ""},                                       {1001, "", ""},
-        {0, "", ""},                                          {-5, "", ""},
+        {1, "common/chip_1", "common/chip_1_table"},
+        {25, "common/chip_25", "common/chip_25_table"},
+        {1000, "common/chip_1000", "common/chip_1000_table"},
+        {10000, "common/chip_10K", "common/chip_10K_table"},
+        {50000, "common/chip_50K", "common/chip_50K_table"},
+        {1000000, "common/chip_1M", "common/chip_1M_table"},
+        {5000, "", ""},
+        {1001, "", ""},
+        {0, "", ""},
+        {-5, "", ""},
     };
     for (const auto& [value, selector, placed] : cases) {
         EXPECT_EQ(chipSpriteKey(value, ChipLook::Selector), selector) << value;
@@ -120,10 +133,16 @@ TEST(ChipSprite, ValuesMapToTheirSelectorAndTablePictures) {
 }
 
 TEST(ChipTable, CountUpClimbsATwentiethAtLeastOneAndNeverOverflows) {
-    const std::tuple<int, int, int> cases[] = {{0, 1000, 50},       {990, 1000, 991},  {1000, 1000, 1000},
-                                               {1019, 1000, 1018},  {2000, 1000, 1950}, {0, INT_MAX, INT_MAX / 20},
-                                               {INT_MIN, INT_MAX, INT_MIN + static_cast<int>((static_cast<long long>(INT_MAX) - INT_MIN) / 20)}};
-    for (const auto& [shown, stored, next] : cases) EXPECT_EQ(countUpStep(shown, stored), next) << shown << "->" << stored;
+    const std::tuple<int, int, int> cases[] = {
+        {0, 1000, 50},
+        {990, 1000, 991},
+        {1000, 1000, 1000},
+        {1019, 1000, 1018},
+        {2000, 1000, 1950},
+        {0, INT_MAX, INT_MAX / 20},
+        {INT_MIN, INT_MAX, INT_MIN + static_cast<int>((static_cast<long long>(INT_MAX) - INT_MIN) / 20)}};
+    for (const auto& [shown, stored, next] : cases)
+        EXPECT_EQ(countUpStep(shown, stored), next) << shown << "->" << stored;
 }
 
 TEST(ChipTable, BadConfigRowsFailNamingTheProblem) {
@@ -135,13 +154,23 @@ TEST(ChipTable, BadConfigRowsFailNamingTheProblem) {
         {[](ChipTableConfig& c) { c.offsetX = 0; }, "offsets"},
         {[](ChipTableConfig& c) { c.countUpSoundPeriod = 0; }, "countUpSoundPeriod"},
         {[](ChipTableConfig& c) { c.paymentState = ChipTableScript::STATE_BET; }, "paymentState"},
-        {[](ChipTableConfig& c) { c.anchors.push_back({1, "btnB"}); }, "type ID 1 has two anchors"},
-        {[](ChipTableConfig& c) { c.anchors.push_back({3, "btnRaise"}); }, "btnRaise"},
+        {[](ChipTableConfig& c) {
+             c.anchors.push_back({1, "btnB"});
+         },
+         "type ID 1 has two anchors"},
+        {[](ChipTableConfig& c) {
+             c.anchors.push_back({3, "btnRaise"});
+         },
+         "btnRaise"},
         {[](ChipTableConfig& c) { c.autoBetType = 7; }, "automatic bet"},
         {[](ChipTableConfig& c) { c.previews.push_back("btnList3"); }, "btnList3"},
         {[](ChipTableConfig& c) { c.lockedButtons.push_back("preview0"); }, "preview0"},
         {[](ChipTableConfig& c) { c.chipParent = "CoinGroup"; }, "CoinGroup"},
-        {[](ChipTableConfig& c) { c.hasUndo = false; c.chipMessage.clear(); }, "chipMessage"},
+        {[](ChipTableConfig& c) {
+             c.hasUndo = false;
+             c.chipMessage.clear();
+         },
+         "chipMessage"},
     };
     HeadlessApp app;
     for (const Case& c : cases) {
@@ -236,7 +265,8 @@ TEST(ChipTable, CountUpSoundFollowsTheRowsPeriod) {
         t.app.ticks(11);
         const auto before = t.app.audio().count("sound/place_chips");
         t.app.ticks(40);  // 1000 to count up: still counting after 40 ticks
-        EXPECT_EQ(t.app.audio().count("sound/place_chips") - before, static_cast<std::size_t>(40 / period)) << period;
+        EXPECT_EQ(t.app.audio().count("sound/place_chips") - before, static_cast<std::size_t>(40 / period))
+            << period;
     }
 }
 
