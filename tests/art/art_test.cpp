@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "art/catalog.h"
@@ -138,6 +139,34 @@ TEST_F(ArtTest, PaintingIsDeterministicAcrossLibraries) {
         EXPECT_EQ(lib.paint(key, 96, 54).pixels, other.paint(key, 96, 54).pixels) << key;
     }
     EXPECT_TRUE(lib.paint("common/felt", 0, 10).empty());
+}
+
+TEST_F(ArtTest, LibrariesOnSeparateThreadsPaintTheSameArtwork) {
+    auto paintSome = [this](ArtLibrary& art) {
+        std::vector<Bitmap> out;
+        TextStyle style;
+        style.shadow = true;
+        for (int i = 0; i < 3; ++i) {
+            out.push_back(art.paint("card/card_Q_3", 75, 105));
+            out.push_back(art.paint("common/chip_250_table", 60, 60));
+            out.push_back(art.paintText("Win 1,250 \u2665", style, 200, 40, 1.0f));
+        }
+        return out;
+    };
+    const std::vector<Bitmap> expected = paintSome(lib);
+    std::vector<std::vector<Bitmap>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& r : results)
+        threads.emplace_back([&] {
+            CollectLog threadLog;
+            ArtLibrary own(assets, threadLog);
+            r = paintSome(own);
+        });
+    for (auto& t : threads) t.join();
+    for (const auto& r : results) {
+        ASSERT_EQ(r.size(), expected.size());
+        for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].pixels, expected[i].pixels) << i;
+    }
 }
 
 TEST_F(ArtTest, TextIsAlignedAndWrapsInItsBox) {
