@@ -21,7 +21,7 @@ constexpr std::array<Denomination, 15> kDenominations = {{
     {2, hex(0xf2c81e), hex(0xffffff), hex(0x5c4300)},
     {5, hex(0xc8102e), hex(0xffffff), hex(0x8c0a20)},
     {10, hex(0x1d57b8), hex(0xffffff), hex(0x143f87)},
-    {20, hex(0xa7bfae), hex(0xffffff), hex(0x2d4a37)},
+    {20, hex(0xa7bfae), hex(0x2f5d40), hex(0x2d4a37)},
     {25, hex(0x1e8a3d), hex(0xffffff), hex(0x13612a)},
     {50, hex(0xee7a1a), hex(0xffffff), hex(0xa14d06)},
     {100, hex(0x1e1e22), hex(0xffffff), hex(0x1e1e22)},
