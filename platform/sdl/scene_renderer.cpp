@@ -104,6 +104,9 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
                     item.g = toByte(c.g);
                     item.b = toByte(c.b);
                     item.a = toByte(c.a);
+                    item.addR = toByte(c.r - 1);
+                    item.addG = toByte(c.g - 1);
+                    item.addB = toByte(c.b - 1);
                 }
             }
             if (hasText && node.label->color.a > 0) {
@@ -112,6 +115,7 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
                 item.content = node.label->text;
                 item.style = textStyle(*node.label);
                 item.r = item.g = item.b = item.a = 255;
+                item.addR = item.addG = item.addB = 0;
             }
         }
     }
@@ -176,7 +180,8 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
     return a.kind == b.kind && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight &&
            a.centerX == b.centerX && a.centerY == b.centerY && a.width == b.width && a.height == b.height &&
            a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.r == b.r && a.g == b.g &&
-           a.b == b.b && a.a == b.a && a.content == b.content &&
+           a.b == b.b && a.a == b.a && a.addR == b.addR && a.addG == b.addG && a.addB == b.addB &&
+           a.content == b.content &&
            (a.kind == DrawItem::Kind::Sprite || sameStyle(a.style, b.style));
 }
 
@@ -359,27 +364,36 @@ void SceneRenderer::drawList(const DrawList& list, const CanvasMapping& m) {
         SDL_SetTextureAlphaMod(tex, item.a);
         // A plain copy is several times faster than blending in the software renderer (the backdrop).
         SDL_SetTextureBlendMode(tex, entry->opaque && item.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const bool unrotated = item.angle == 0 && !item.flipX && !item.flipY;
-        if (unrotated && std::fabs(item.width - float(item.pixelWidth)) < 0.5f &&
-            std::fabs(item.height - float(item.pixelHeight)) < 0.5f) {
-            // Drawn at its painted size: land on whole pixels so text and edges stay sharp.
-            const SDL_Rect dst{static_cast<int>(std::lround(item.centerX - item.pixelWidth / 2.0f)),
-                               static_cast<int>(std::lround(item.centerY - item.pixelHeight / 2.0f)),
-                               item.pixelWidth, item.pixelHeight};
-            SDL_RenderCopy(renderer_, tex, nullptr, &dst);
-            continue;
-        }
-        const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2, item.width, item.height};
-        if (unrotated) {
-            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-        } else {
-            const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        copy(item, tex);
+        if (item.addR || item.addG || item.addB) {
+            SDL_SetTextureColorMod(tex, item.addR, item.addG, item.addB);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+            copy(item, tex);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Only now: the frame's own textures are the most recently used, so they go last.
     evictBeyond(cacheBytes_);
+}
+
+void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
+    const bool unrotated = item.angle == 0 && !item.flipX && !item.flipY;
+    if (unrotated && std::fabs(item.width - float(item.pixelWidth)) < 0.5f &&
+        std::fabs(item.height - float(item.pixelHeight)) < 0.5f) {
+        // Drawn at its painted size: land on whole pixels so text and edges stay sharp.
+        const SDL_Rect dst{static_cast<int>(std::lround(item.centerX - item.pixelWidth / 2.0f)),
+                           static_cast<int>(std::lround(item.centerY - item.pixelHeight / 2.0f)), item.pixelWidth,
+                           item.pixelHeight};
+        SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        return;
+    }
+    const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2, item.width, item.height};
+    if (unrotated) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    } else {
+        const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 std::vector<const SceneRenderer::Entry*> SceneRenderer::textures(const DrawList& list) {

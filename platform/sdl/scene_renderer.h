@@ -57,6 +57,8 @@ struct DrawItem {
     float angle = 0;                      // degrees clockwise on the output
     bool flipX = false, flipY = false;
     std::uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
+    // A tint above 1 (a highlighted button) brightens: its excess is added in a second, additive pass.
+    std::uint8_t addR = 0, addG = 0, addB = 0;
 
     friend bool operator==(const DrawItem& a, const DrawItem& b);
 };
@@ -118,6 +120,7 @@ private:
     struct PaintJob;
 
     void drawList(const DrawList& list, const CanvasMapping& mapping);
+    void copy(const DrawItem& item, SDL_Texture* texture);
     // Looks up the texture of every item, painting the missing ones; null where painting failed.
     std::vector<const Entry*> textures(const DrawList& list);
     const Entry* store(std::string key, art::Bitmap& bitmap);

@@ -1,0 +1,310 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/file_log.h"
+#include "platform/headless/headless_app.h"
+#include "platform/headless/headless_services.h"
+#include "platform/temp_dir.h"
+
+namespace chipstack {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb at(const art::Bitmap& b, float x, float y) {
+    const int px = std::clamp(static_cast<int>(x), 0, b.width - 1);
+    const int py = std::clamp(static_cast<int>(y), 0, b.height - 1);
+    const std::uint32_t p = b.pixels[std::size_t(py) * std::size_t(b.width) + std::size_t(px)];
+    return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
+}
+
+#define EXPECT_RGB_NEAR(actual, er, eg, eb, tol)     \
+    do {                                             \
+        const Rgb got_ = (actual);                   \
+        EXPECT_NEAR(got_.r, (er), (tol)) << "red";   \
+        EXPECT_NEAR(got_.g, (eg), (tol)) << "green"; \
+        EXPECT_NEAR(got_.b, (eb), (tol)) << "blue";  \
+    } while (0)
+
+// A scene of hand-made sprites drawn into memory. Override PNGs in the assets directory give sprites
+// whose pixels are known exactly.
+class RenderFixture : public ::testing::Test {
+protected:
+    RenderFixture() {
+        std::filesystem::create_directories(assets.path() / "test");
+        // Left half opaque red, right half opaque blue.
+        art::Bitmap halves{8, 8, std::vector<std::uint32_t>(64)};
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) halves.pixels[std::size_t(y * 8 + x)] = x < 4 ? 0xffff0000u : 0xff0000ffu;
+        EXPECT_TRUE(art::writePng(halves, assets.path() / "test/halves.png"));
+        // Red at half coverage, premultiplied as cairo holds it.
+        EXPECT_TRUE(art::writePng({4, 4, std::vector<std::uint32_t>(16, 0x80800000u)}, assets.path() / "test/half_red.png"));
+        EXPECT_TRUE(art::writePng({4, 4, std::vector<std::uint32_t>(16, 0xff808080u)}, assets.path() / "test/grey.png"));
+        art = std::make_unique<art::ArtLibrary>(assets.path(), log);
+        scene.addScreen(makeNode("root", {}, {kCanvasWidth, kCanvasHeight}));
+    }
+
+    Node& root() { return *scene.screensInDrawingOrder().front(); }
+
+    Node& sprite(const std::string& key, Vec3 pos, Size size, Color color = {1, 1, 1, 1}) {
+        Node& n = root().addChild(makeNode(key, pos, size));
+        n.image = Image{.sprite = key, .color = color};
+        return n;
+    }
+
+    art::Bitmap draw(int w, int h, SceneRendererOptions options = {}) {
+        OffscreenTarget target(w, h);
+        SceneRenderer renderer(target.renderer(), *art, log, options);
+        renderer.draw(scene);
+        return target.readPixels();
+    }
+
+    test::TempDir assets;
+    MemoryLog log;
+    RecordingAudio audio;
+    Scene scene{audio, log};
+    std::unique_ptr<art::ArtLibrary> art;
+};
+
+TEST(CanvasMapping, FitsTheCanvasLetterboxedAndMapsBothWays) {
+    struct Case {
+        int w, h;
+        float scale, offsetX, offsetY;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1, 0, 0},
+        {1280, 720, 2.0f / 3, 0, 0},
+        {1000, 1000, 1000 / 1920.0f, 0, (1000 - 562.5f) / 2},  // bars above and below
+        {2560, 1080, 1, 320, 0},                               // bars left and right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const CanvasMapping m = CanvasMapping::fit(c.w, c.h);
+        EXPECT_FLOAT_EQ(m.scale, c.scale);
+        EXPECT_NEAR(m.offsetX, c.offsetX, 1e-3);
+        EXPECT_NEAR(m.offsetY, c.offsetY, 1e-3);
+        // The canvas's top-left corner (-960, 540) and centre.
+        const auto corner = m.toOutput(-960, 540);
+        EXPECT_NEAR(corner.x, c.offsetX, 1e-3);
+        EXPECT_NEAR(corner.y, c.offsetY, 1e-3);
+        const auto centre = m.toOutput(0, 0);
+        EXPECT_NEAR(centre.x, c.w / 2.0f, 1e-3);
+        EXPECT_NEAR(centre.y, c.h / 2.0f, 1e-3);
+        // y goes up on the canvas and down on the output.
+        EXPECT_LT(m.toOutput(0, 100).y, centre.y);
+        const auto back = m.toCanvas(m.toOutput(-321.5f, 123.25f).x, m.toOutput(-321.5f, 123.25f).y);
+        EXPECT_NEAR(back.x, -321.5f, 1e-2);
+        EXPECT_NEAR(back.y, 123.25f, 1e-2);
+        const auto vp = m.viewport();
+        EXPECT_NEAR(vp.w, 1920 * c.scale, 1);
+        EXPECT_NEAR(vp.h, 1080 * c.scale, 1);
+    }
+}
+
+TEST(Unpremultiply, RestoresStraightColour) {
+    art::Bitmap b{5, 1, {0xff102030u, 0x00000000u, 0x80400000u, 0x80808080u, 0x01010101u}};
+    unpremultiply(b);
+    EXPECT_EQ(b.pixels[0], 0xff102030u);  // opaque: untouched
+    EXPECT_EQ(b.pixels[1], 0x00000000u);
+    EXPECT_EQ(b.pixels[2], 0x80800000u);  // half red
+    EXPECT_EQ(b.pixels[3], 0x80ffffffu);  // half white
+    EXPECT_EQ(b.pixels[4], 0x01ffffffu);
+}
+
+TEST_F(RenderFixture, TintedSpriteLandsWhereTheMappingPutsItInANonWideWindow) {
+    sprite("common/white", {300, 200}, {100, 100}, {1, 0, 0, 1});
+    sprite("common/white", {0, 540}, {200, 200});  // half of it above the canvas
+    const art::Bitmap out = draw(1000, 1000);
+    const CanvasMapping m = CanvasMapping::fit(1000, 1000);
+
+    const auto centre = m.toOutput(300, 200);
+    EXPECT_RGB_NEAR(at(out, centre.x, centre.y), 255, 0, 0, 2);
+    const auto beside = m.toOutput(360, 200);
+    EXPECT_RGB_NEAR(at(out, beside.x, beside.y), 0, 0, 0, 0);
+    // The part on the canvas shows; the part over the letterbox bar does not.
+    const auto inside = m.toOutput(0, 520);
+    EXPECT_RGB_NEAR(at(out, inside.x, inside.y), 255, 255, 255, 2);
+    const auto bar = m.toOutput(0, 560);
+    ASSERT_LT(bar.y, m.offsetY);
+    EXPECT_RGB_NEAR(at(out, bar.x, bar.y), 0, 0, 0, 0);
+}
+
+TEST_F(RenderFixture, ImageColourAndButtonStateTintTheSprite) {
+    struct Case {
+        const char* name;
+        const char* key;
+        Color color;
+        ButtonVisual state;  // Normal: no button
+        Rgb expected;        // over black
+    };
+    // The default colour block: highlighted (1.08, 1.08, 1), pressed 0.72, selected (1, 0.93, 0.7),
+    // disabled 0.55 at alpha 0.6.
+    const Case cases[] = {
+        {"plain", "common/white", {1, 1, 1, 1}, ButtonVisual::Normal, {255, 255, 255}},
+        {"half alpha", "common/white", {1, 1, 1, 0.5f}, ButtonVisual::Normal, {128, 128, 128}},
+        {"colour", "common/white", {0.5f, 1, 0, 1}, ButtonVisual::Normal, {128, 255, 0}},
+        {"disabled", "common/white", {1, 1, 1, 1}, ButtonVisual::Disabled, {84, 84, 84}},
+        {"pressed", "common/white", {1, 1, 1, 1}, ButtonVisual::Pressed, {184, 184, 184}},
+        {"selected", "test/grey", {1, 1, 1, 1}, ButtonVisual::Selected, {128, 119, 90}},
+        {"highlighted brightens above 1", "test/grey", {1, 1, 1, 1}, ButtonVisual::Highlighted, {138, 138, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene own(audio, log);
+        Node& r = *own.addScreen(makeNode("root", {}, {kCanvasWidth, kCanvasHeight}));
+        Node& n = r.addChild(makeNode("b", {0, 0}, {200, 200}));
+        n.image = Image{.sprite = c.key, .color = c.color};
+        if (c.state != ButtonVisual::Normal) {
+            n.button = Button{.onClick = [](Node&) {}};
+            if (c.state == ButtonVisual::Disabled) n.button->interactable = false;
+            if (c.state == ButtonVisual::Highlighted) own.pointerMove(0, 0);
+            if (c.state == ButtonVisual::Pressed) own.pointerDown(0, 0);
+            if (c.state == ButtonVisual::Selected) own.select(&n);
+            ASSERT_EQ(own.buttonVisual(n), c.state);
+        }
+        OffscreenTarget target(480, 270);
+        SceneRenderer renderer(target.renderer(), *art, log);
+        renderer.draw(own);
+        EXPECT_RGB_NEAR(at(target.readPixels(), 240, 135), c.expected.r, c.expected.g, c.expected.b, 3);
+    }
+}
+
+TEST_F(RenderFixture, PremultipliedArtIsDrawnAtItsTrueStrength) {
+    // Drawn as given, half-covered red would come out at a quarter strength over black.
+    sprite("test/half_red", {0, 0}, {400, 400});
+    const art::Bitmap out = draw(960, 540);
+    EXPECT_RGB_NEAR(at(out, 480, 270), 128, 0, 0, 6);
+}
+
+TEST_F(RenderFixture, RotationAndNegativeScaleTurnAndMirrorTheSprite) {
+    Node& bar = sprite("common/white", {0, 0}, {400, 40});
+    bar.rotation = 90;  // a horizontal bar turned upright
+    Node& mirrored = sprite("test/halves", {-600, 0}, {200, 200});
+    mirrored.scale = {-1, 1, 1};
+    Node& turned = sprite("test/halves", {600, 0}, {200, 200});
+    turned.rotation = 90;  // counter-clockwise: the red left half ends up at the bottom
+    const art::Bitmap out = draw(1920, 1080);
+    const CanvasMapping m = CanvasMapping::fit(1920, 1080);
+    auto px = [&](float x, float y) { return at(out, m.toOutput(x, y).x, m.toOutput(x, y).y); };
+
+    EXPECT_RGB_NEAR(px(0, 150), 255, 255, 255, 2);
+    EXPECT_RGB_NEAR(px(150, 0), 0, 0, 0, 0);
+    EXPECT_RGB_NEAR(px(-650, 0), 0, 0, 255, 2);  // blue now on the left
+    EXPECT_RGB_NEAR(px(-550, 0), 255, 0, 0, 2);
+    EXPECT_RGB_NEAR(px(600, -50), 255, 0, 0, 2);
+    EXPECT_RGB_NEAR(px(600, 50), 0, 0, 255, 2);
+}
+
+TEST_F(RenderFixture, InactiveNodesAndTheirChildrenAreNotDrawnAndLaterScreensGoOnTop) {
+    Node& hidden = sprite("common/white", {-400, 0}, {100, 100});
+    hidden.addChild(makeNode("child", {0, 0}, {50, 50})).image = Image{.sprite = "common/white"};
+    hidden.setActive(false);
+    sprite("common/white", {400, 0}, {100, 100}, {0, 1, 0, 1});
+    // A higher sorting order draws over the first screen even though it was added... first.
+    auto top = makeNode("top", {}, {kCanvasWidth, kCanvasHeight});
+    top->sortingOrder = 3;
+    Node& cover = top->addChild(makeNode("cover", {400, 0}, {50, 50}));
+    cover.image = Image{.sprite = "common/white", .color = {0, 0, 1, 1}};
+    scene.addScreen(std::move(top));
+    const art::Bitmap out = draw(1920, 1080);
+    EXPECT_RGB_NEAR(at(out, 960 - 400, 540), 0, 0, 0, 0);
+    EXPECT_RGB_NEAR(at(out, 960 + 400, 540), 0, 0, 255, 2);
+    EXPECT_RGB_NEAR(at(out, 960 + 440, 540), 0, 255, 0, 2);
+
+    const DrawList list = buildDrawList(scene, CanvasMapping::fit(1920, 1080));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].r, 0);  // the green one first, the blue cover last
+    EXPECT_EQ(list[1].b, 255);
+    EXPECT_EQ(list[1].g, 0);
+}
+
+TEST_F(RenderFixture, TexturesArePaintedOncePerSizeAndTheCacheStaysWithinItsCap) {
+    sprite("common/white", {-300, 0}, {100, 100});
+    sprite("common/white", {300, 0}, {100, 100}, {1, 0, 0, 1});  // same texture, other tint
+    sprite("common/white", {0, 300}, {50, 50});
+    OffscreenTarget target(1920, 1080);
+    SceneRenderer renderer(target.renderer(), *art, log);
+    renderer.draw(scene);
+    EXPECT_EQ(renderer.stats().texturesPainted, 2);
+    renderer.draw(scene);
+    EXPECT_EQ(renderer.stats().texturesPainted, 2);
+    renderer.dropTextures();
+    renderer.draw(scene);
+    EXPECT_EQ(renderer.stats().texturesPainted, 4);
+
+    // Room for the big texture only: the frame is still whole, and the older texture goes.
+    OffscreenTarget small(1920, 1080);
+    SceneRenderer capped(small.renderer(), *art, log, {.cacheBytes = 100 * 100 * 4});
+    capped.draw(scene);
+    EXPECT_EQ(capped.stats().cachedTextures, 1u);
+    EXPECT_LE(capped.stats().cachedBytes, std::size_t(100 * 100 * 4));
+    const art::Bitmap out = small.readPixels();
+    EXPECT_RGB_NEAR(at(out, 960 - 300, 540), 255, 255, 255, 2);
+    EXPECT_RGB_NEAR(at(out, 960, 540 - 300), 255, 255, 255, 2);
+}
+
+TEST(SceneRendererLobby, ScreenshotIsLetterboxedAndPaintedAndEqualWithOrWithoutPaintThreads) {
+    HeadlessApp app;
+    app.start();
+    app.frames(2);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    // 4:3: bars of 120 pixels above and below the 1280 x 720 canvas.
+    OffscreenTarget serialTarget(1280, 960), parallelTarget(1280, 960);
+    SceneRenderer serial(serialTarget.renderer(), art, log, {.paintThreads = 0});
+    SceneRenderer parallel(parallelTarget.renderer(), art, log, {.paintThreads = 4});
+    serial.draw(app.scene());
+    parallel.draw(app.scene());
+    const art::Bitmap a = serialTarget.readPixels(), b = parallelTarget.readPixels();
+    EXPECT_EQ(a.pixels, b.pixels);
+
+    int barLit = 0, canvasLit = 0;
+    for (int x = 0; x < 1280; ++x) {
+        const Rgb top = at(a, float(x), 60), mid = at(a, float(x), 480);
+        barLit += top.r + top.g + top.b > 0;
+        canvasLit += mid.r + mid.g + mid.b > 30;
+    }
+    EXPECT_EQ(barLit, 0);
+    EXPECT_GT(canvasLit, 1200);
+    EXPECT_GT(serial.stats().texturesPainted, 10);
+}
+
+TEST(SceneRendererLobby, AnUnchangedSceneIsNotDrawnAgain) {
+    HeadlessApp app;
+    app.start();
+    app.frames(2);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    OffscreenTarget target(640, 360);
+    SceneRenderer renderer(target.renderer(), art, log);
+
+    EXPECT_TRUE(renderer.renderIfChanged(app.scene()));
+    app.frames(5);
+    EXPECT_FALSE(renderer.renderIfChanged(app.scene()));
+    EXPECT_TRUE(renderer.renderIfChanged(app.scene(), /*force=*/true));
+
+    const DrawList before = buildDrawList(app.scene(), renderer.mapping());
+    EXPECT_EQ(before, buildDrawList(app.scene(), renderer.mapping()));
+    app.find("txtBalance")->label->text = "12345";
+    EXPECT_NE(before, buildDrawList(app.scene(), renderer.mapping()));
+    EXPECT_TRUE(renderer.renderIfChanged(app.scene()));
+    EXPECT_FALSE(renderer.renderIfChanged(app.scene()));
+
+    app.pointAt(app.find("btnShop"));  // hover tints the button
+    EXPECT_TRUE(renderer.renderIfChanged(app.scene()));
+    EXPECT_FALSE(renderer.renderIfChanged(app.scene()));
+
+    renderer.dropTextures();  // as after SDL_RENDER_TARGETS_RESET
+    EXPECT_TRUE(renderer.renderIfChanged(app.scene()));
+}
+
+}  // namespace
+}  // namespace chipstack
