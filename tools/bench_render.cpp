@@ -1,7 +1,11 @@
 // Times what the desktop window spends on a screen: painting each texture of the first frame, building and
 // comparing the draw list of an idle frame, and redrawing the whole frame in SDL's software renderer.
 //
-//   bench_render [--size WxH] [--scenario NAME] [--frames N]
+//   bench_render [--size WxH] [--scenario NAME] [--frames N] [--turn NODE] [--click NAME]...
+//
+// --turn NODE turns that node a little every frame (the roulette "wheel", say) to time animated frames.
+// --click NAME taps those buttons in order after the scenario, then times the game's own frames as they
+// play out (--scenario roulette --click btnDeal: a spin).
 //
 // Prints one line per measurement; the slowest textures first.
 
@@ -28,7 +32,7 @@ using Steady = std::chrono::steady_clock;
 double msSince(Steady::time_point t) { return std::chrono::duration<double, std::milli>(Steady::now() - t).count(); }
 
 int usage() {
-    std::cerr << "usage: bench_render [--size WxH] [--scenario NAME] [--frames N]\n";
+    std::cerr << "usage: bench_render [--size WxH] [--scenario NAME] [--frames N] [--turn NODE] [--click NAME]...\n";
     return 2;
 }
 
@@ -36,7 +40,8 @@ int usage() {
 
 int main(int argc, char** argv) {
     int width = 1280, height = 720, frames = 200;
-    std::string scenarioName = "lobby";
+    std::string scenarioName = "lobby", turn;
+    std::vector<std::string> clicks;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return usage();
@@ -45,6 +50,10 @@ int main(int argc, char** argv) {
             if (std::sscanf(v.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return usage();
         } else if (a == "--scenario") {
             scenarioName = v;
+        } else if (a == "--click") {
+            clicks.push_back(v);
+        } else if (a == "--turn") {
+            turn = v;
         } else if (a == "--frames") {
             frames = std::max(1, std::atoi(v.c_str()));
         } else {
@@ -108,6 +117,44 @@ int main(int argc, char** argv) {
     t = Steady::now();
     for (int i = 0; i < frames; ++i) renderer.renderIfChanged(app.scene(), true);
     std::printf("full redraw from cached textures: %.2f ms\n", msSince(t) / frames);
+
+    if (!turn.empty()) {
+        Node* node = app.find(turn);
+        if (!node) {
+            std::cerr << "bench_render: no node named " << turn << "\n";
+            return 2;
+        }
+        const auto before = renderer.stats();
+        t = Steady::now();
+        for (int i = 0; i < frames; ++i) {
+            node->rotation += 3;
+            renderer.renderIfChanged(app.scene());
+        }
+        std::printf("frame with %s turning: %.2f ms (%lld of %d drawn in part)\n", turn.c_str(), msSince(t) / frames,
+                    static_cast<long long>(renderer.stats().partialFrames - before.partialFrames), frames);
+    }
+
+    if (!clicks.empty()) {
+        for (const std::string& name : clicks)
+            if (!app.click(name)) {
+                std::cerr << "bench_render: no button named " << name << " to click\n";
+                return 2;
+            }
+        const auto before = renderer.stats();
+        double worst = 0, total = 0;
+        int drawn = 0;
+        for (int i = 0; i < frames; ++i) {
+            app.frames(1);
+            const auto f = Steady::now();
+            drawn += renderer.renderIfChanged(app.scene()) ? 1 : 0;
+            const double ms = msSince(f);
+            total += ms;
+            worst = std::max(worst, ms);
+        }
+        std::printf("after clicking: %d of %d frames drawn (%lld in part), %.2f ms a frame, worst %.1f ms\n", drawn,
+                    frames, static_cast<long long>(renderer.stats().partialFrames - before.partialFrames),
+                    total / frames, worst);
+    }
 
     t = Steady::now();
     for (int i = 0; i < frames; ++i) app.frames(1);

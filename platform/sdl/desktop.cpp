@@ -170,8 +170,14 @@ void DesktopWindow::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_RESIZED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: redrawAnyway_ = true; break;
+                case SDL_WINDOWEVENT_RESIZED: redrawAnyway_ = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    redrawAnyway_ = true;
+                    const CanvasMapping m = renderer_.mapping();
+                    log_.debug("window " + std::to_string(e.window.data1) + "x" + std::to_string(e.window.data2) +
+                               ", drawing " + std::to_string(m.outputWidth) + "x" + std::to_string(m.outputHeight));
+                    break;
+                }
                 case SDL_WINDOWEVENT_LEAVE: scene.pointerLeave(); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: scene.setCancelHeld(false); break;  // its key-up goes elsewhere
                 case SDL_WINDOWEVENT_CLOSE: running_ = false; break;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -198,6 +199,98 @@ DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping) {
     return out;
 }
 
+bool drawnAtPaintedSize(const DrawItem& item) {
+    return item.angle == 0 && !item.flipX && !item.flipY && std::lround(item.width) == item.pixelWidth &&
+           std::lround(item.height) == item.pixelHeight;
+}
+
+CanvasMapping::Rect itemBounds(const DrawItem& item) {
+    float hw = item.width / 2, hh = item.height / 2;
+    if (item.angle != 0) hw = hh = std::sqrt(hw * hw + hh * hh);
+    // Whole-pixel snapping moves an item by up to half a pixel, and linear filtering reaches one further.
+    constexpr float kMargin = 2;
+    const int x0 = static_cast<int>(std::floor(item.centerX - hw - kMargin));
+    const int y0 = static_cast<int>(std::floor(item.centerY - hh - kMargin));
+    const int x1 = static_cast<int>(std::ceil(item.centerX + hw + kMargin));
+    const int y1 = static_cast<int>(std::ceil(item.centerY + hh + kMargin));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+CanvasMapping::Rect unite(const CanvasMapping::Rect& a, const CanvasMapping::Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::int64_t area(const CanvasMapping::Rect& r) { return std::int64_t(r.w) * r.h; }
+
+bool overlapping(const CanvasMapping::Rect& a, const CanvasMapping::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool nearOrOverlapping(const CanvasMapping::Rect& a, const CanvasMapping::Rect& b) {
+    constexpr int kJoin = 16;  // drawing two rectangles this close costs more than their gap
+    return a.x <= b.x + b.w + kJoin && b.x <= a.x + a.w + kJoin && a.y <= b.y + b.h + kJoin &&
+           b.y <= a.y + a.h + kJoin;
+}
+
+}  // namespace
+
+std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const DrawList& after, std::size_t maxRects) {
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    std::vector<CanvasMapping::Rect> rects;
+    const std::size_t oldMiddle = before.size() - head - tail, newMiddle = after.size() - head - tail;
+    for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
+        // Where nothing was added or removed, items are compared one to one; otherwise the whole middle
+        // of both lists counts as changed.
+        const bool paired = oldMiddle == newMiddle;
+        if (paired && before[head + i] == after[head + i]) continue;
+        if (i < oldMiddle) rects.push_back(itemBounds(before[head + i]));
+        if (i < newMiddle) rects.push_back(itemBounds(after[head + i]));
+    }
+
+    std::vector<CanvasMapping::Rect> merged;
+    for (const auto& r : rects) {
+        CanvasMapping::Rect grown = r;
+        // Joining can bring a rectangle near others already merged, so repeat until none is near.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t j = 0; j < merged.size(); ++j)
+                if (nearOrOverlapping(grown, merged[j])) {
+                    grown = unite(grown, merged[j]);
+                    merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    break;
+                }
+        }
+        merged.push_back(grown);
+    }
+    while (merged.size() > std::max<std::size_t>(1, maxRects)) {
+        // Join the pair that grows the least.
+        std::size_t bestA = 0, bestB = 1;
+        std::int64_t bestGrowth = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t a = 0; a < merged.size(); ++a)
+            for (std::size_t b = a + 1; b < merged.size(); ++b) {
+                const std::int64_t growth = area(unite(merged[a], merged[b])) - area(merged[a]) - area(merged[b]);
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        merged[bestA] = unite(merged[bestA], merged[bestB]);
+        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+    return merged;
+}
+
 void unpremultiply(art::Bitmap& bitmap) {
     for (std::uint32_t& p : bitmap.pixels) {
         const std::uint32_t a = p >> 24;
@@ -296,6 +389,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureWidth_ = info.max_texture_width;
         maxTextureHeight_ = info.max_texture_height;
+        keepsPicture_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     int threads = options.paintThreads;
     if (threads < 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 7);
@@ -319,10 +413,24 @@ void SceneRenderer::draw(const Scene& scene) {
 bool SceneRenderer::renderIfChanged(const Scene& scene, bool force) {
     const CanvasMapping m = mapping();
     buildDrawList(scene, m, next_);
-    if (!force && !invalid_ && m.scale == cachedScale_ && next_ == presented_) return false;
-    drawList(next_, m);
+    const bool sameOutput = m.outputWidth == presentedMapping_.outputWidth &&
+                            m.outputHeight == presentedMapping_.outputHeight && m.scale == cachedScale_;
+    const bool whole = force || invalid_ || !sameOutput;
+    if (!whole && next_ == presented_) return false;
+    // A software frame keeps its pixels, so a small change (a turning wheel, a flipped card) is drawn
+    // again where it happened; over most of the screen a whole frame is cheaper.
+    std::vector<CanvasMapping::Rect> areas;
+    if (!whole && keepsPicture_) areas = changedAreas(presented_, next_);
+    std::int64_t areaPixels = 0;
+    for (const auto& a : areas) areaPixels += std::int64_t(a.w) * a.h;
+    const auto vp = m.viewport();
+    if (!areas.empty() && areaPixels * 2 < std::int64_t(vp.w) * vp.h)
+        drawAreas(next_, m, areas);
+    else
+        drawList(next_, m);
     SDL_RenderPresent(renderer_);
     std::swap(presented_, next_);
+    presentedMapping_ = m;
     invalid_ = false;
     return true;
 }
@@ -336,7 +444,7 @@ void SceneRenderer::dropTextures() {
 }
 
 SceneRenderer::Stats SceneRenderer::stats() const {
-    return {textures_.size(), bytes_, painted_, paintMs_, frames_};
+    return {textures_.size(), bytes_, painted_, paintMs_, frames_, partialFrames_};
 }
 
 void SceneRenderer::drawList(const DrawList& list, const CanvasMapping& m) {
@@ -357,30 +465,71 @@ void SceneRenderer::drawList(const DrawList& list, const CanvasMapping& m) {
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawItem& item = list[i];
-        const Entry* entry = entries[i];
-        if (!entry) continue;
-        SDL_Texture* tex = entry->texture;
-        SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
-        SDL_SetTextureAlphaMod(tex, item.a);
-        // A plain copy is several times faster than blending in the software renderer (the backdrop).
-        SDL_SetTextureBlendMode(tex, entry->opaque && item.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        copy(item, tex);
-        if (item.addR || item.addG || item.addB) {
-            SDL_SetTextureColorMod(tex, item.addR, item.addG, item.addB);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-            copy(item, tex);
-        }
+        if (entries[i]) drawItem(item, *entries[i]);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Only now: the frame's own textures are the most recently used, so they go last.
     evictBeyond(cacheBytes_);
 }
 
+void SceneRenderer::drawAreas(const DrawList& list, const CanvasMapping& m,
+                              const std::vector<CanvasMapping::Rect>& areas) {
+    ++frames_;
+    ++partialFrames_;
+    const std::vector<const Entry*> entries = textures(list);
+    std::vector<CanvasMapping::Rect> bounds(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) bounds[i] = itemBounds(list[i]);
+    const SDL_Rect vp{m.viewport().x, m.viewport().y, m.viewport().w, m.viewport().h};
+    for (CanvasMapping::Rect a : areas) {
+        // SDL's software renderer scales a plain copy only within the clip rectangle, which samples
+        // differently from the whole copy; so an area takes in every such sprite it cuts. A turned or
+        // mirrored copy is scaled whole first and clipped after, the same either way.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const DrawItem& item = list[i];
+                if (drawnAtPaintedSize(item) || item.angle != 0 || item.flipX || item.flipY) continue;
+                const CanvasMapping::Rect both = unite(a, bounds[i]);
+                if (overlapping(a, bounds[i]) && (both.w != a.w || both.h != a.h)) {
+                    a = both;
+                    grew = true;
+                }
+            }
+        }
+        const SDL_Rect area{a.x, a.y, a.w, a.h};
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&area, &vp, &clip)) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clip);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const SDL_Rect b{bounds[i].x, bounds[i].y, bounds[i].w, bounds[i].h};
+            if (entries[i] && SDL_HasIntersection(&b, &clip)) drawItem(list[i], *entries[i]);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    evictBeyond(cacheBytes_);
+}
+
+void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
+    SDL_Texture* tex = entry.texture;
+    SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
+    SDL_SetTextureAlphaMod(tex, item.a);
+    // A plain copy is several times faster than blending in the software renderer (the backdrop).
+    const bool plain = entry.opaque && item.a == 255 && drawnAtPaintedSize(item);
+    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy(item, tex);
+    if (item.addR || item.addG || item.addB) {
+        SDL_SetTextureColorMod(tex, item.addR, item.addG, item.addB);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+        copy(item, tex);
+    }
+}
+
 void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
-    const bool unrotated = item.angle == 0 && !item.flipX && !item.flipY;
-    if (unrotated && std::fabs(item.width - float(item.pixelWidth)) < 0.5f &&
-        std::fabs(item.height - float(item.pixelHeight)) < 0.5f) {
-        // Drawn at its painted size: land on whole pixels so text and edges stay sharp.
+    if (drawnAtPaintedSize(item)) {
+        // Land on whole pixels so text and edges stay sharp.
         const SDL_Rect dst{static_cast<int>(std::lround(item.centerX - item.pixelWidth / 2.0f)),
                            static_cast<int>(std::lround(item.centerY - item.pixelHeight / 2.0f)), item.pixelWidth,
                            item.pixelHeight};
@@ -388,12 +537,11 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
         return;
     }
     const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2, item.width, item.height};
-    if (unrotated) {
+    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (item.angle == 0 && flip == 0)
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    } else {
-        const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    else
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
 }
 
 std::vector<const SceneRenderer::Entry*> SceneRenderer::textures(const DrawList& list) {

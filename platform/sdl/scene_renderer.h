@@ -70,6 +70,16 @@ DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping);
 // The same into `out`, reusing its items and their strings.
 void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out);
 
+// Unturned and unscaled: drawn pixel for pixel at whole-pixel positions.
+bool drawnAtPaintedSize(const DrawItem& item);
+
+// The output pixels an item can touch: its turned bounding box with a margin for filtering and rounding.
+CanvasMapping::Rect itemBounds(const DrawItem& item);
+
+// Where two frames differ: the bounds of the items between their common beginning and common end, old
+// and new, merged into at most `maxRects` rectangles (nearby ones joined). Empty when the lists are equal.
+std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const DrawList& after, std::size_t maxRects = 4);
+
 // Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
 void unpremultiply(art::Bitmap& bitmap);
 
@@ -94,7 +104,8 @@ public:
     // Draws the scene into the current target without presenting.
     void draw(const Scene& scene);
     // Draws and presents when the picture differs from the last one presented, or when forced (the window
-    // was exposed or resized). Returns whether it drew.
+    // was exposed or resized). Returns whether it drew. With SDL's software renderer, whose picture stays
+    // between presents, only the areas that changed are drawn again.
     bool renderIfChanged(const Scene& scene, bool force = false);
     // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET): forget them all
     // and draw again next time.
@@ -106,6 +117,7 @@ public:
         std::int64_t texturesPainted = 0;  // since construction
         double paintMilliseconds = 0;      // time spent painting and uploading, since construction
         std::int64_t framesDrawn = 0;
+        std::int64_t partialFrames = 0;  // frames that drew only their changed areas
     };
     Stats stats() const;
 
@@ -120,6 +132,9 @@ private:
     struct PaintJob;
 
     void drawList(const DrawList& list, const CanvasMapping& mapping);
+    // Draws again only inside the areas, over what the target already shows.
+    void drawAreas(const DrawList& list, const CanvasMapping& mapping, const std::vector<CanvasMapping::Rect>& areas);
+    void drawItem(const DrawItem& item, const Entry& entry);
     void copy(const DrawItem& item, SDL_Texture* texture);
     // Looks up the texture of every item, painting the missing ones; null where painting failed.
     std::vector<const Entry*> textures(const DrawList& list);
@@ -133,6 +148,7 @@ private:
     std::size_t cacheBytes_;
     std::unique_ptr<Painters> painters_;  // null: everything is painted on the calling thread
     int maxTextureWidth_ = 0, maxTextureHeight_ = 0;  // 0: no limit
+    bool keepsPicture_ = false;  // the software renderer: the target keeps its pixels after a present
 
     std::unordered_map<std::string, Entry> textures_;
     std::list<std::string> lru_;  // most recently used first
@@ -141,10 +157,12 @@ private:
 
     DrawList presented_;
     DrawList next_;  // this frame's list, compared with the presented one
+    CanvasMapping presentedMapping_;
     bool invalid_ = true;  // the next renderIfChanged draws whatever the list says
     std::int64_t painted_ = 0;
     double paintMs_ = 0;
     std::int64_t frames_ = 0;
+    std::int64_t partialFrames_ = 0;
     bool warnedUploadFailure_ = false;
 };
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "platform/headless/headless_app.h"
 #include "platform/headless/headless_services.h"
 #include "platform/temp_dir.h"
+#include "screens/screenshot_scenarios.h"
 
 namespace chipstack {
 namespace {
@@ -33,6 +36,27 @@ Rgb at(const art::Bitmap& b, float x, float y) {
         EXPECT_NEAR(got_.g, (eg), (tol)) << "green"; \
         EXPECT_NEAR(got_.b, (eb), (tol)) << "blue";  \
     } while (0)
+
+// Empty when the pictures are equal; otherwise how many pixels differ, where, and by how much at most.
+std::string difference(const art::Bitmap& got, const art::Bitmap& want) {
+    if (got.width != want.width || got.height != want.height) return "different sizes";
+    int worst = 0, x0 = got.width, y0 = got.height, x1 = -1, y1 = -1;
+    std::size_t count = 0;
+    for (int y = 0; y < got.height; ++y)
+        for (int x = 0; x < got.width; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(got.width) + std::size_t(x);
+            int d = 0;
+            for (int shift : {0, 8, 16})
+                d = std::max(d, std::abs(int((got.pixels[i] >> shift) & 0xff) - int((want.pixels[i] >> shift) & 0xff)));
+            if (d == 0) continue;
+            ++count;
+            worst = std::max(worst, d);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (count == 0) return {};
+    return std::to_string(count) + " pixels differ, within (" + std::to_string(x0) + "," + std::to_string(y0) +
+           ")-(" + std::to_string(x1) + "," + std::to_string(y1) + "), by up to " + std::to_string(worst);
+}
 
 // A scene of hand-made sprites drawn into memory. Override PNGs in the assets directory give sprites
 // whose pixels are known exactly.
@@ -117,6 +141,52 @@ TEST(Unpremultiply, RestoresStraightColour) {
     EXPECT_EQ(b.pixels[2], 0x80800000u);  // half red
     EXPECT_EQ(b.pixels[3], 0x80ffffffu);  // half white
     EXPECT_EQ(b.pixels[4], 0x01ffffffu);
+}
+
+TEST(ChangedAreas, CoverWhatMovedAppearedOrWentAndNothingElse) {
+    auto item = [](const char* key, float x, float y, float size = 20) {
+        DrawItem d;
+        d.content = key;
+        d.pixelWidth = d.pixelHeight = static_cast<int>(size);
+        d.centerX = x;
+        d.centerY = y;
+        d.width = d.height = size;
+        return d;
+    };
+    auto covers = [](const std::vector<CanvasMapping::Rect>& areas, float x, float y) {
+        for (const auto& r : areas)
+            if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
+        return false;
+    };
+    const DrawList before = {item("bg", 500, 500, 1000), item("a", 100, 100), item("b", 900, 100),
+                             item("c", 100, 900), item("d", 900, 900)};
+    EXPECT_TRUE(changedAreas(before, before).empty());
+
+    DrawList moved = before;
+    moved[1].centerX = 160;  // "a" moves right; "d" changes colour
+    moved[4].r = 10;
+    const auto areas = changedAreas(before, moved);
+    EXPECT_EQ(areas.size(), 3u);  // "a" before and after, too far apart to join, and "d"
+    EXPECT_TRUE(covers(areas, 100, 100));  // where it was
+    EXPECT_TRUE(covers(areas, 160, 100));  // where it is
+    EXPECT_TRUE(covers(areas, 900, 900));
+    EXPECT_FALSE(covers(areas, 900, 100));  // untouched items between the changes
+    EXPECT_FALSE(covers(areas, 500, 500));
+
+    DrawList inserted = before;  // a new item in the middle of the list
+    inserted.insert(inserted.begin() + 2, item("new", 500, 300));
+    const auto grown = changedAreas(before, inserted);
+    EXPECT_TRUE(covers(grown, 500, 300));
+    EXPECT_FALSE(covers(grown, 100, 100));  // before the insertion: the same
+
+    DrawList turned = before;
+    turned[2].angle = 45;  // a turned item reaches its corners' circle
+    EXPECT_TRUE(covers(changedAreas(before, turned), 900 + 13, 100));
+
+    DrawList scattered = before;
+    for (std::size_t i = 1; i < scattered.size(); ++i) scattered[i].g = 0;
+    EXPECT_LE(changedAreas(before, scattered, 2).size(), 2u);  // joined down to the limit
+    EXPECT_EQ(changedAreas(before, scattered, 4).size(), 4u);
 }
 
 TEST_F(RenderFixture, TintedSpriteLandsWhereTheMappingPutsItInANonWideWindow) {
@@ -304,6 +374,69 @@ TEST(SceneRendererLobby, AnUnchangedSceneIsNotDrawnAgain) {
 
     renderer.dropTextures();  // as after SDL_RENDER_TARGETS_RESET
     EXPECT_TRUE(renderer.renderIfChanged(app.scene()));
+}
+
+TEST(SceneRendererLobby, DrawingOnlyTheChangedAreasGivesTheSamePictureAsAWholeFrame) {
+    HeadlessApp app;
+    app.start();
+    app.frames(2);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    OffscreenTarget target(1000, 640);  // letterboxed, and a scale that is not a round number
+    SceneRenderer renderer(target.renderer(), art, log);
+    ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+
+    Node* roulette = app.find("btnRoulette");
+    Node* shop = app.find("btnShop");
+    ASSERT_TRUE(roulette && shop);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"label", [&] { app.find("txtBalance")->label->text = "987654"; }},
+        {"hover", [&] { app.pointAt(shop); }},
+        {"turn", [&] { roulette->rotation = 17; }},
+        {"turn more", [&] { roulette->rotation = 33; }},
+        {"shrink", [&] { roulette->scale = {0.83f, 0.91f, 1}; }},
+        {"mirror", [&] { roulette->scale = {-1, 1, 1}; }},
+        {"move off the canvas edge", [&] { shop->position.y = 520; }},
+        {"hide", [&] { shop->setActive(false); }},
+    };
+    std::int64_t partial = 0;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+        OffscreenTarget whole(1000, 640);
+        SceneRenderer reference(whole.renderer(), art, log);
+        reference.draw(app.scene());
+        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "");
+        partial = renderer.stats().partialFrames;
+    }
+    EXPECT_GE(partial, 6) << "most of these changes are small enough to draw in part";
+}
+
+// The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
+TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
+    const auto scenarios = screenshotScenarios();
+    const auto roulette = std::find_if(scenarios.begin(), scenarios.end(),
+                                       [](const ScreenshotScenario& s) { return s.name == "roulette"; });
+    if (roulette == scenarios.end()) GTEST_SKIP() << "no roulette screenshot scenario";
+    HeadlessApp app;
+    app.start();
+    roulette->prepare(app);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    OffscreenTarget target(960, 540);
+    SceneRenderer renderer(target.renderer(), art, log);
+    renderer.renderIfChanged(app.scene());
+    ASSERT_TRUE(app.click("btnDeal"));
+    for (int step = 0; step < 6; ++step) {
+        app.frames(7);
+        renderer.renderIfChanged(app.scene());
+        OffscreenTarget whole(960, 540);
+        SceneRenderer reference(whole.renderer(), art, log);
+        reference.draw(app.scene());
+        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "") << "after " << (step + 1) * 7 << " frames";
+    }
+    EXPECT_GE(renderer.stats().partialFrames, 3);
 }
 
 }  // namespace
