@@ -29,10 +29,13 @@ namespace {
 using namespace chipstack;
 using Steady = std::chrono::steady_clock;
 
-double msSince(Steady::time_point t) { return std::chrono::duration<double, std::milli>(Steady::now() - t).count(); }
+double msSince(Steady::time_point t) {
+    return std::chrono::duration<double, std::milli>(Steady::now() - t).count();
+}
 
 int usage() {
-    std::cerr << "usage: bench_render [--size WxH] [--scenario NAME] [--frames N] [--turn NODE] [--click NAME]...\n";
+    std::cerr << "usage: bench_render [--size WxH] [--scenario NAME] [--frames N] [--turn NODE] [--click "
+                 "NAME]...\n";
     return 2;
 }
 
@@ -47,7 +50,8 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return usage();
         const std::string v = argv[++i];
         if (a == "--size") {
-            if (std::sscanf(v.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return usage();
+            if (std::sscanf(v.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+                return usage();
         } else if (a == "--scenario") {
             scenarioName = v;
         } else if (a == "--click") {
@@ -88,9 +92,10 @@ int main(int argc, char** argv) {
     double paintTotal = 0;
     for (const DrawItem& item : list) {
         const auto t = Steady::now();
-        art::Bitmap b = item.kind == DrawItem::Kind::Sprite
-                            ? art.paint(item.content, item.pixelWidth, item.pixelHeight)
-                            : art.paintText(item.content, item.style, item.pixelWidth, item.pixelHeight, mapping.scale);
+        art::Bitmap b =
+            item.kind == DrawItem::Kind::Sprite
+                ? art.paint(item.content, item.pixelWidth, item.pixelHeight)
+                : art.paintText(item.content, item.style, item.pixelWidth, item.pixelHeight, mapping.scale);
         unpremultiply(b);
         const double ms = msSince(t);
         paintTotal += ms;
@@ -111,8 +116,8 @@ int main(int argc, char** argv) {
     t = Steady::now();
     int drawn = 0;
     for (int i = 0; i < frames; ++i) drawn += renderer.renderIfChanged(app.scene()) ? 1 : 0;
-    std::printf("idle frame (build and compare the draw list): %.1f us, %d redrawn\n", msSince(t) * 1000 / frames,
-                drawn);
+    std::printf("idle frame (build and compare the draw list): %.1f us, %d redrawn\n",
+                msSince(t) * 1000 / frames, drawn);
 
     t = Steady::now();
     for (int i = 0; i < frames; ++i) renderer.renderIfChanged(app.scene(), true);
@@ -130,7 +135,8 @@ int main(int argc, char** argv) {
             node->rotation += 3;
             renderer.renderIfChanged(app.scene());
         }
-        std::printf("frame with %s turning: %.2f ms (%lld of %d drawn in part)\n", turn.c_str(), msSince(t) / frames,
+        std::printf("frame with %s turning: %.2f ms (%lld of %d drawn in part)\n", turn.c_str(),
+                    msSince(t) / frames,
                     static_cast<long long>(renderer.stats().partialFrames - before.partialFrames), frames);
     }
 
@@ -151,8 +157,9 @@ int main(int argc, char** argv) {
             total += ms;
             worst = std::max(worst, ms);
         }
-        std::printf("after clicking: %d of %d frames drawn (%lld in part), %.2f ms a frame, worst %.1f ms\n", drawn,
-                    frames, static_cast<long long>(renderer.stats().partialFrames - before.partialFrames),
+        std::printf("after clicking: %d of %d frames drawn (%lld in part), %.2f ms a frame, worst %.1f ms\n",
+                    drawn, frames,
+                    static_cast<long long>(renderer.stats().partialFrames - before.partialFrames),
                     total / frames, worst);
     }
 

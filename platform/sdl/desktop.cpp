@@ -54,11 +54,14 @@ double processAgeMilliseconds() {
     timespec now{};
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     if (ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
-    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - double(startTicks) / double(ticksPerSecond)) * 1000;
+    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - double(startTicks) / double(ticksPerSecond)) *
+           1000;
 }
 
 // SDL's software renderer otherwise reaches the window through a hidden OpenGL texture.
-void useNativeFramebuffer() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+void useNativeFramebuffer() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 
 // Without a GPU device, OpenGL would be Mesa's software rasteriser: a tenth of a second to start and near
 // 100 MB of memory for no speed over SDL's own software renderer. A choice made through SDL_RENDER_DRIVER
@@ -138,15 +141,26 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
     Scene& scene = app_.scene();
     switch (key.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: scene.setCancelHeld(down); return;
-        default: break;
+        case SDLK_AC_BACK:
+            scene.setCancelHeld(down);
+            return;
+        default:
+            break;
     }
     if (!down) return;
     switch (key.keysym.sym) {
-        case SDLK_UP: scene.navigate(NavDirection::Up); break;
-        case SDLK_DOWN: scene.navigate(NavDirection::Down); break;
-        case SDLK_LEFT: scene.navigate(NavDirection::Left); break;
-        case SDLK_RIGHT: scene.navigate(NavDirection::Right); break;
+        case SDLK_UP:
+            scene.navigate(NavDirection::Up);
+            break;
+        case SDLK_DOWN:
+            scene.navigate(NavDirection::Down);
+            break;
+        case SDLK_LEFT:
+            scene.navigate(NavDirection::Left);
+            break;
+        case SDLK_RIGHT:
+            scene.navigate(NavDirection::Right);
+            break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
         case SDLK_SPACE:
@@ -155,7 +169,8 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
         case SDLK_F11:
             if (!key.repeat) toggleFullscreen();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -163,25 +178,37 @@ void DesktopWindow::handle(const SDL_Event& e) {
     Scene& scene = app_.scene();
     quietFrames_ = 0;
     switch (e.type) {
-        case SDL_QUIT: running_ = false; break;
+        case SDL_QUIT:
+            running_ = false;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_RESIZED: redrawAnyway_ = true; break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    redrawAnyway_ = true;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     redrawAnyway_ = true;
                     const CanvasMapping m = renderer_.mapping();
-                    log_.debug("window " + std::to_string(e.window.data1) + "x" + std::to_string(e.window.data2) +
-                               ", drawing " + std::to_string(m.outputWidth) + "x" + std::to_string(m.outputHeight));
+                    log_.debug("window " + std::to_string(e.window.data1) + "x" +
+                               std::to_string(e.window.data2) + ", drawing " + std::to_string(m.outputWidth) +
+                               "x" + std::to_string(m.outputHeight));
                     break;
                 }
-                case SDL_WINDOWEVENT_LEAVE: scene.pointerLeave(); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: scene.setCancelHeld(false); break;  // its key-up goes elsewhere
-                case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
-                default: break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    scene.pointerLeave();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    scene.setCancelHeld(false);
+                    break;  // its key-up goes elsewhere
+                case SDL_WINDOWEVENT_CLOSE:
+                    running_ = false;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -231,9 +258,14 @@ void DesktopWindow::handle(const SDL_Event& e) {
             }
             break;
         }
-        case SDL_KEYDOWN: handleKey(e.key, true); break;
-        case SDL_KEYUP: handleKey(e.key, false); break;
-        default: break;  // including the main-thread queue's wake-up: the next frame drains it
+        case SDL_KEYDOWN:
+            handleKey(e.key, true);
+            break;
+        case SDL_KEYUP:
+            handleKey(e.key, false);
+            break;
+        default:
+            break;  // including the main-thread queue's wake-up: the next frame drains it
     }
 }
 
@@ -334,15 +366,16 @@ int runDesktop(const CommandLine& options) {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    std::unique_ptr<SDL_Window, DestroyWindow> window(SDL_CreateWindow(
-        "Chipstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight, flags));
+    std::unique_ptr<SDL_Window, DestroyWindow> window(
+        SDL_CreateWindow("Chipstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                         options.windowHeight, flags));
     if (!window) {
         log.error(std::string("cannot open the window: ") + SDL_GetError());
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), 480, 270);
-    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
-        SDL_CreateRenderer(window.get(), -1, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(SDL_CreateRenderer(
+        window.get(), -1, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
     if (!renderer && !choice.software) {
         log.warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         useNativeFramebuffer();

@@ -17,7 +17,8 @@ bool onSearchPath(const std::string& program) {
     while (true) {
         const auto colon = rest.find(':');
         const std::string_view dir = rest.substr(0, colon);
-        const std::filesystem::path candidate = std::filesystem::path(dir.empty() ? "." : std::string(dir)) / program;
+        const std::filesystem::path candidate =
+            std::filesystem::path(dir.empty() ? "." : std::string(dir)) / program;
         if (::access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate)) return true;
         if (colon == std::string_view::npos) return false;
         rest.remove_prefix(colon + 1);
@@ -48,7 +49,9 @@ void DesktopSystem::setTargetFrameRate(int fps) {
     if (loop_) loop_->setFrameRate(frameRate_);
 }
 
-int DesktopSystem::targetFrameRate() const { return loop_ ? loop_->frameRate() : frameRate_; }
+int DesktopSystem::targetFrameRate() const {
+    return loop_ ? loop_->frameRate() : frameRate_;
+}
 
 bool DesktopSystem::openUrl(const std::string& url) {
     // The address may carry identifiers, so it stays off the log.
@@ -63,7 +66,8 @@ bool DesktopSystem::openUrl(const std::string& url) {
     return true;
 }
 
-void DesktopSystem::initializeServices(const std::string& /*environment*/, std::function<void(bool ok)> onDone) {
+void DesktopSystem::initializeServices(const std::string& /*environment*/,
+                                       std::function<void(bool ok)> onDone) {
     if (onDone) onDone(true);
 }
 

@@ -17,7 +17,9 @@
 namespace chipstack {
 namespace {
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // The button colour for its current state; values above 1 are clamped when drawn.
 Color buttonTint(const Scene& scene, const Node& node) {
@@ -25,11 +27,21 @@ Color buttonTint(const Scene& scene, const Node& node) {
     const ColorBlock& block = node.button->colors;
     Color c = block.normal;
     switch (scene.buttonVisual(node)) {
-        case ButtonVisual::Normal: c = block.normal; break;
-        case ButtonVisual::Highlighted: c = block.highlighted; break;
-        case ButtonVisual::Pressed: c = block.pressed; break;
-        case ButtonVisual::Selected: c = block.selected; break;
-        case ButtonVisual::Disabled: c = block.disabled; break;
+        case ButtonVisual::Normal:
+            c = block.normal;
+            break;
+        case ButtonVisual::Highlighted:
+            c = block.highlighted;
+            break;
+        case ButtonVisual::Pressed:
+            c = block.pressed;
+            break;
+        case ButtonVisual::Selected:
+            c = block.selected;
+            break;
+        case ButtonVisual::Disabled:
+            c = block.disabled;
+            break;
     }
     const float m = block.colorMultiplier;
     return {c.r * m, c.g * m, c.b * m, c.a * m};
@@ -182,8 +194,7 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
            a.centerX == b.centerX && a.centerY == b.centerY && a.width == b.width && a.height == b.height &&
            a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.r == b.r && a.g == b.g &&
            a.b == b.b && a.a == b.a && a.addR == b.addR && a.addG == b.addG && a.addB == b.addB &&
-           a.content == b.content &&
-           (a.kind == DrawItem::Kind::Sprite || sameStyle(a.style, b.style));
+           a.content == b.content && (a.kind == DrawItem::Kind::Sprite || sameStyle(a.style, b.style));
 }
 
 void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out) {
@@ -224,7 +235,9 @@ CanvasMapping::Rect unite(const CanvasMapping::Rect& a, const CanvasMapping::Rec
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-std::int64_t area(const CanvasMapping::Rect& r) { return std::int64_t(r.w) * r.h; }
+std::int64_t area(const CanvasMapping::Rect& r) {
+    return std::int64_t(r.w) * r.h;
+}
 
 bool overlapping(const CanvasMapping::Rect& a, const CanvasMapping::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -238,7 +251,8 @@ bool nearOrOverlapping(const CanvasMapping::Rect& a, const CanvasMapping::Rect& 
 
 }  // namespace
 
-std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const DrawList& after, std::size_t maxRects) {
+std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const DrawList& after,
+                                              std::size_t maxRects) {
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
     std::size_t tail = 0;
@@ -278,7 +292,8 @@ std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const Draw
         std::int64_t bestGrowth = std::numeric_limits<std::int64_t>::max();
         for (std::size_t a = 0; a < merged.size(); ++a)
             for (std::size_t b = a + 1; b < merged.size(); ++b) {
-                const std::int64_t growth = area(unite(merged[a], merged[b])) - area(merged[a]) - area(merged[b]);
+                const std::int64_t growth =
+                    area(unite(merged[a], merged[b])) - area(merged[a]) - area(merged[b]);
                 if (growth < bestGrowth) {
                     bestGrowth = growth;
                     bestA = a;
@@ -299,8 +314,11 @@ void unpremultiply(art::Bitmap& bitmap) {
             p = 0;
             continue;
         }
-        const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-        p = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) | straight(p & 0xff);
+        const auto straight = [a](std::uint32_t c) {
+            return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+        };
+        p = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) |
+            straight(p & 0xff);
     }
 }
 
@@ -326,7 +344,8 @@ struct SceneRenderer::PaintJob {
 // and paint one batch at a time together with the calling thread.
 class SceneRenderer::Painters {
 public:
-    Painters(int count, std::filesystem::path assetsDir, Log& log) : count_(count), assetsDir_(std::move(assetsDir)), log_(log) {}
+    Painters(int count, std::filesystem::path assetsDir, Log& log)
+        : count_(count), assetsDir_(std::move(assetsDir)), log_(log) {}
 
     ~Painters() {
         {
@@ -382,7 +401,8 @@ private:
     bool stopping_ = false;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, SceneRendererOptions options)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log,
+                             SceneRendererOptions options)
     : renderer_(renderer), art_(art), log_(log), cacheBytes_(options.cacheBytes) {
     if (!renderer_) throw std::logic_error("SceneRenderer: no SDL renderer given");
     SDL_RendererInfo info;
@@ -396,7 +416,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
     if (threads > 0) painters_ = std::make_unique<Painters>(threads, art_.assetsDir(), log_);
 }
 
-SceneRenderer::~SceneRenderer() { dropTextures(); }
+SceneRenderer::~SceneRenderer() {
+    dropTextures();
+}
 
 CanvasMapping SceneRenderer::mapping() const {
     int w = 0, h = 0;
@@ -531,17 +553,19 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
     if (drawnAtPaintedSize(item)) {
         // Land on whole pixels so text and edges stay sharp.
         const SDL_Rect dst{static_cast<int>(std::lround(item.centerX - item.pixelWidth / 2.0f)),
-                           static_cast<int>(std::lround(item.centerY - item.pixelHeight / 2.0f)), item.pixelWidth,
-                           item.pixelHeight};
+                           static_cast<int>(std::lround(item.centerY - item.pixelHeight / 2.0f)),
+                           item.pixelWidth, item.pixelHeight};
         SDL_RenderCopy(renderer_, tex, nullptr, &dst);
         return;
     }
-    const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2, item.width, item.height};
+    const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2, item.width,
+                        item.height};
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     if (item.angle == 0 && flip == 0)
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 std::vector<const SceneRenderer::Entry*> SceneRenderer::textures(const DrawList& list) {
@@ -562,11 +586,14 @@ std::vector<const SceneRenderer::Entry*> SceneRenderer::textures(const DrawList&
         if (!fresh) continue;
         PaintJob job;
         job.item = &list[i];
-        job.width = maxTextureWidth_ > 0 ? std::min(list[i].pixelWidth, maxTextureWidth_) : list[i].pixelWidth;
-        job.height = maxTextureHeight_ > 0 ? std::min(list[i].pixelHeight, maxTextureHeight_) : list[i].pixelHeight;
+        job.width =
+            maxTextureWidth_ > 0 ? std::min(list[i].pixelWidth, maxTextureWidth_) : list[i].pixelWidth;
+        job.height =
+            maxTextureHeight_ > 0 ? std::min(list[i].pixelHeight, maxTextureHeight_) : list[i].pixelHeight;
         job.pixelsPerUnit = cachedScale_;
         // A key without a painter shows the placeholder and warns once: this thread's library keeps count.
-        const bool here = !painters_ || (list[i].kind == DrawItem::Kind::Sprite && !art_.knows(list[i].content));
+        const bool here =
+            !painters_ || (list[i].kind == DrawItem::Kind::Sprite && !art_.knows(list[i].content));
         (here ? mainJobs : jobs).push_back(std::move(job));
         (here ? mainJobKeys : jobKeys).push_back(keys[i]);
     }
@@ -584,7 +611,8 @@ std::vector<const SceneRenderer::Entry*> SceneRenderer::textures(const DrawList&
         std::vector<std::size_t> order(jobs.size());
         for (std::size_t j = 0; j < order.size(); ++j) order[j] = j;
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return std::int64_t(jobs[a].width) * jobs[a].height > std::int64_t(jobs[b].width) * jobs[b].height;
+            return std::int64_t(jobs[a].width) * jobs[a].height >
+                   std::int64_t(jobs[b].width) * jobs[b].height;
         });
         std::vector<PaintJob> sorted;
         std::vector<std::string> sortedKeys;
@@ -612,8 +640,8 @@ std::vector<const SceneRenderer::Entry*> SceneRenderer::textures(const DrawList&
 
 const SceneRenderer::Entry* SceneRenderer::store(std::string key, art::Bitmap& bitmap) {
     if (bitmap.empty()) return nullptr;
-    const bool opaque =
-        std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xff; });
+    const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
+                                    [](std::uint32_t p) { return (p >> 24) == 0xff; });
     SDL_Texture* tex = upload(bitmap);
     if (!tex) return nullptr;
     ++painted_;
@@ -625,15 +653,16 @@ const SceneRenderer::Entry* SceneRenderer::store(std::string key, art::Bitmap& b
 
 SDL_Texture* SceneRenderer::upload(art::Bitmap& bitmap) {
     unpremultiply(bitmap);
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         bitmap.width, bitmap.height);
     if (tex && SDL_UpdateTexture(tex, nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
         SDL_DestroyTexture(tex);
         tex = nullptr;
     }
     if (!tex) {
         if (!warnedUploadFailure_)
-            log_.error(std::string("renderer: cannot make a texture (") + SDL_GetError() + "); leaving it out");
+            log_.error(std::string("renderer: cannot make a texture (") + SDL_GetError() +
+                       "); leaving it out");
         warnedUploadFailure_ = true;
         return nullptr;
     }
@@ -656,7 +685,8 @@ void SceneRenderer::evictBeyond(std::size_t bytes) {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
+    if (!surface_)
+        throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         SDL_FreeSurface(surface_);

@@ -49,8 +49,8 @@ struct CanvasMapping {
 struct DrawItem {
     enum class Kind : std::uint8_t { Sprite, Text };
     Kind kind = Kind::Sprite;
-    std::string content;  // the sprite key, or the label text
-    art::TextStyle style;  // labels only
+    std::string content;                  // the sprite key, or the label text
+    art::TextStyle style;                 // labels only
     int pixelWidth = 0, pixelHeight = 0;  // the size the texture is painted at
     float centerX = 0, centerY = 0;       // output pixels
     float width = 0, height = 0;          // drawn size in output pixels, before rotation
@@ -78,7 +78,8 @@ CanvasMapping::Rect itemBounds(const DrawItem& item);
 
 // Where two frames differ: the bounds of the items between their common beginning and common end, old
 // and new, merged into at most `maxRects` rectangles (nearby ones joined). Empty when the lists are equal.
-std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const DrawList& after, std::size_t maxRects = 4);
+std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const DrawList& after,
+                                              std::size_t maxRects = 4);
 
 // Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
 void unpremultiply(art::Bitmap& bitmap);
@@ -133,7 +134,8 @@ private:
 
     void drawList(const DrawList& list, const CanvasMapping& mapping);
     // Draws again only inside the areas, over what the target already shows.
-    void drawAreas(const DrawList& list, const CanvasMapping& mapping, const std::vector<CanvasMapping::Rect>& areas);
+    void drawAreas(const DrawList& list, const CanvasMapping& mapping,
+                   const std::vector<CanvasMapping::Rect>& areas);
     void drawItem(const DrawItem& item, const Entry& entry);
     void copy(const DrawItem& item, SDL_Texture* texture);
     // Looks up the texture of every item, painting the missing ones; null where painting failed.
@@ -146,7 +148,7 @@ private:
     art::ArtLibrary& art_;
     Log& log_;
     std::size_t cacheBytes_;
-    std::unique_ptr<Painters> painters_;  // null: everything is painted on the calling thread
+    std::unique_ptr<Painters> painters_;              // null: everything is painted on the calling thread
     int maxTextureWidth_ = 0, maxTextureHeight_ = 0;  // 0: no limit
     bool keepsPicture_ = false;  // the software renderer: the target keeps its pixels after a present
 

@@ -17,8 +17,8 @@ int runScreenshots(const std::filesystem::path& dir, const std::string& edition)
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        std::cerr << "chipstack: cannot create the screenshot directory " << dir.string() << ": " << ec.message()
-                  << "\n";
+        std::cerr << "chipstack: cannot create the screenshot directory " << dir.string() << ": "
+                  << ec.message() << "\n";
         return 1;
     }
     FileLog log(std::nullopt, LogLevel::Warning);
@@ -32,7 +32,8 @@ int runScreenshots(const std::filesystem::path& dir, const std::string& edition)
             app.start();
             if (scenario.prepare) scenario.prepare(app);
             for (const auto& entry : app.log().entries())
-                if (entry.level >= LogLevel::Warning) log.write(entry.level, scenario.name + ": " + entry.message);
+                if (entry.level >= LogLevel::Warning)
+                    log.write(entry.level, scenario.name + ": " + entry.message);
             renderer.draw(app.scene());
             const std::filesystem::path file = dir / (scenario.name + ".png");
             if (!art::writePng(target.readPixels(), file)) {

@@ -26,9 +26,9 @@ std::vector<std::uint8_t> wavFile(const art::Sound& sound) {
     putLE(out, 36 + dataBytes, 4);
     tag("WAVE");
     tag("fmt ");
-    putLE(out, 16, 4);        // format chunk size
-    putLE(out, 1, 2);         // PCM
-    putLE(out, 1, 2);         // mono
+    putLE(out, 16, 4);  // format chunk size
+    putLE(out, 1, 2);   // PCM
+    putLE(out, 1, 2);   // mono
     putLE(out, rate, 4);
     putLE(out, rate * 2, 4);  // bytes per second
     putLE(out, 2, 2);         // bytes per frame
@@ -41,7 +41,9 @@ std::vector<std::uint8_t> wavFile(const art::Sound& sound) {
 
 }  // namespace
 
-void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 SdlAudio::SdlAudio(art::ArtLibrary& art, Log& log) : art_(art), log_(log) {}
 
@@ -95,7 +97,9 @@ void SdlAudio::setMasterVolume(float volume) {
     if (open_) Mix_Volume(-1, volume_ > 0 ? MIX_MAX_VOLUME : 0);
 }
 
-int SdlAudio::channelsPlaying() const { return open_ ? Mix_Playing(-1) : 0; }
+int SdlAudio::channelsPlaying() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
 
 Mix_Chunk* SdlAudio::chunk(std::string_view key) {
     auto it = chunks_.find(key);
@@ -109,8 +113,8 @@ SdlAudio::Chunk SdlAudio::load(std::string_view key) {
     const std::filesystem::path file = art_.assetsDir() / (name + ".wav");
     if (!art_.assetsDir().empty() && std::filesystem::is_regular_file(file, ec)) {
         if (Mix_Chunk* c = Mix_LoadWAV(file.c_str())) return Chunk(c);
-        log_.warn("audio: " + file.string() + " is not a playable WAV (" + Mix_GetError() + "); using the built-in " +
-                  name + " instead");
+        log_.warn("audio: " + file.string() + " is not a playable WAV (" + Mix_GetError() +
+                  "); using the built-in " + name + " instead");
     }
     const std::optional<art::Sound> sound = art_.sound(key, frequency_);
     if (!sound || sound->samples.empty()) {
@@ -119,7 +123,8 @@ SdlAudio::Chunk SdlAudio::load(std::string_view key) {
     }
     const std::vector<std::uint8_t> wav = wavFile(*sound);
     Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!c) log_.warn("audio: cannot load the built-in " + name + " (" + Mix_GetError() + "); it stays silent");
+    if (!c)
+        log_.warn("audio: cannot load the built-in " + name + " (" + Mix_GetError() + "); it stays silent");
     return Chunk(c);
 }
 

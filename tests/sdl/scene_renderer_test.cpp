@@ -47,15 +47,17 @@ std::string difference(const art::Bitmap& got, const art::Bitmap& want) {
             const std::size_t i = std::size_t(y) * std::size_t(got.width) + std::size_t(x);
             int d = 0;
             for (int shift : {0, 8, 16})
-                d = std::max(d, std::abs(int((got.pixels[i] >> shift) & 0xff) - int((want.pixels[i] >> shift) & 0xff)));
+                d = std::max(d, std::abs(int((got.pixels[i] >> shift) & 0xff) -
+                                         int((want.pixels[i] >> shift) & 0xff)));
             if (d == 0) continue;
             ++count;
             worst = std::max(worst, d);
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     if (count == 0) return {};
-    return std::to_string(count) + " pixels differ, within (" + std::to_string(x0) + "," + std::to_string(y0) +
-           ")-(" + std::to_string(x1) + "," + std::to_string(y1) + "), by up to " + std::to_string(worst);
+    return std::to_string(count) + " pixels differ, within (" + std::to_string(x0) + "," +
+           std::to_string(y0) + ")-(" + std::to_string(x1) + "," + std::to_string(y1) + "), by up to " +
+           std::to_string(worst);
 }
 
 // A scene of hand-made sprites drawn into memory. Override PNGs in the assets directory give sprites
@@ -67,11 +69,14 @@ protected:
         // Left half opaque red, right half opaque blue.
         art::Bitmap halves{8, 8, std::vector<std::uint32_t>(64)};
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) halves.pixels[std::size_t(y * 8 + x)] = x < 4 ? 0xffff0000u : 0xff0000ffu;
+            for (int x = 0; x < 8; ++x)
+                halves.pixels[std::size_t(y * 8 + x)] = x < 4 ? 0xffff0000u : 0xff0000ffu;
         EXPECT_TRUE(art::writePng(halves, assets.path() / "test/halves.png"));
         // Red at half coverage, premultiplied as cairo holds it.
-        EXPECT_TRUE(art::writePng({4, 4, std::vector<std::uint32_t>(16, 0x80800000u)}, assets.path() / "test/half_red.png"));
-        EXPECT_TRUE(art::writePng({4, 4, std::vector<std::uint32_t>(16, 0xff808080u)}, assets.path() / "test/grey.png"));
+        EXPECT_TRUE(art::writePng({4, 4, std::vector<std::uint32_t>(16, 0x80800000u)},
+                                  assets.path() / "test/half_red.png"));
+        EXPECT_TRUE(art::writePng({4, 4, std::vector<std::uint32_t>(16, 0xff808080u)},
+                                  assets.path() / "test/grey.png"));
         art = std::make_unique<art::ArtLibrary>(assets.path(), log);
         scene.addScreen(makeNode("root", {}, {kCanvasWidth, kCanvasHeight}));
     }
@@ -166,7 +171,7 @@ TEST(ChangedAreas, CoverWhatMovedAppearedOrWentAndNothingElse) {
     moved[1].centerX = 160;  // "a" moves right; "d" changes colour
     moved[4].r = 10;
     const auto areas = changedAreas(before, moved);
-    EXPECT_EQ(areas.size(), 3u);  // "a" before and after, too far apart to join, and "d"
+    EXPECT_EQ(areas.size(), 3u);           // "a" before and after, too far apart to join, and "d"
     EXPECT_TRUE(covers(areas, 100, 100));  // where it was
     EXPECT_TRUE(covers(areas, 160, 100));  // where it is
     EXPECT_TRUE(covers(areas, 900, 900));
@@ -224,7 +229,11 @@ TEST_F(RenderFixture, ImageColourAndButtonStateTintTheSprite) {
         {"disabled", "common/white", {1, 1, 1, 1}, ButtonVisual::Disabled, {84, 84, 84}},
         {"pressed", "common/white", {1, 1, 1, 1}, ButtonVisual::Pressed, {184, 184, 184}},
         {"selected", "test/grey", {1, 1, 1, 1}, ButtonVisual::Selected, {128, 119, 90}},
-        {"highlighted brightens above 1", "test/grey", {1, 1, 1, 1}, ButtonVisual::Highlighted, {138, 138, 128}},
+        {"highlighted brightens above 1",
+         "test/grey",
+         {1, 1, 1, 1},
+         ButtonVisual::Highlighted,
+         {138, 138, 128}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,8 +403,14 @@ TEST(SceneRendererLobby, DrawingOnlyTheChangedAreasGivesTheSamePictureAsAWholeFr
         {"hover", [&] { app.pointAt(shop); }},
         {"turn", [&] { roulette->rotation = 17; }},
         {"turn more", [&] { roulette->rotation = 33; }},
-        {"shrink", [&] { roulette->scale = {0.83f, 0.91f, 1}; }},
-        {"mirror", [&] { roulette->scale = {-1, 1, 1}; }},
+        {"shrink",
+         [&] {
+             roulette->scale = {0.83f, 0.91f, 1};
+         }},
+        {"mirror",
+         [&] {
+             roulette->scale = {-1, 1, 1};
+         }},
         {"move off the canvas edge", [&] { shop->position.y = 520; }},
         {"hide", [&] { shop->setActive(false); }},
     };
@@ -434,7 +449,8 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
         OffscreenTarget whole(960, 540);
         SceneRenderer reference(whole.renderer(), art, log);
         reference.draw(app.scene());
-        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "") << "after " << (step + 1) * 7 << " frames";
+        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "")
+            << "after " << (step + 1) * 7 << " frames";
     }
     EXPECT_GE(renderer.stats().partialFrames, 3);
 }
