@@ -132,12 +132,14 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "store/header") return P(paintStoreHeader);
     if (key == "roulette/wheel") return P(paintWheel);
     if (key == "roulette/ball") return P(paintBall);
+    if (key == "roulette/ball_dot") return P(paintBallDot);
     if (key == "roulette/wheel_base") return P(paintWheelBase);
     if (key == "roulette/glow") return P(paintCellGlow);
     if (key == "roulette/spot") return P(paintSpot);
     if (key == "baccarat/area_player" || key == "baccarat/area_banker" || key == "baccarat/area_tie")
         return P([which = key.substr(14)](Canvas& c) { paintBetArea(c, which); });
-    if (key == "baccarat/highlight") return P(paintAreaHighlight);
+    // The same glowing frame marks the winning baccarat area and the button that has key focus.
+    if (key == "baccarat/highlight" || key == "common/focus_ring") return P(paintAreaHighlight);
     if (key == "baccarat/card_slot") return P(paintCardSlot);
     if (key == "baccarat/total_panel") return P(paintTotalPanel);
     if (key == "baccarat/history_board") return P(paintHistoryBoard);
@@ -247,6 +249,7 @@ std::vector<CatalogGroup> catalog() {
     roulette.push_back({"roulette/wheel_base", 800, 800});
     roulette.push_back({"roulette/wheel", 720, 720});
     roulette.push_back({"roulette/ball", 720, 720});
+    roulette.push_back({"roulette/ball_dot", 32, 32});
     roulette.push_back({"roulette/cell_0", 80, 330});
     for (int n = 1; n <= 36; ++n) roulette.push_back({"roulette/cell_" + std::to_string(n), 80, 110});
     for (auto o : kOutside) {

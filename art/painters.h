@@ -44,6 +44,7 @@ void paintStoreHeader(Canvas& c);
 // Roulette.
 void paintWheel(Canvas& c);
 void paintBall(Canvas& c);
+void paintBallDot(Canvas& c);
 void paintWheelBase(Canvas& c);
 void paintNumberCell(Canvas& c, int number);
 void paintOutsideCell(Canvas& c, std::string_view which);

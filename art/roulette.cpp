@@ -215,12 +215,11 @@ void paintWheel(Canvas& c) {
     cairo_new_path(cr);
 }
 
-void paintBall(Canvas& c) {
+namespace {
+
+// A glossy ball of radius r centred at (x, y), with its soft shadow.
+void ballAt(Canvas& c, double x, double y, double r) {
     cairo_t* cr = c.cr;
-    const double S = c.minSide(), cx = c.w / 2, cy = c.h / 2;
-    double x, y;
-    polar(cx, cy, kPocketRing * S, 90, x, y);
-    const double r = kBallDiameter * S / 2;
     glowOf(c, r * 0.25, r * 0.35, r * 0.35, 0.55, {0, 0, 0}, [&] {
         circlePath(c.cr, x, y, r);
         cairo_set_source_rgb(c.cr, 0, 0, 0);
@@ -237,6 +236,21 @@ void paintBall(Canvas& c) {
     circlePath(cr, x - r * 0.35, y - r * 0.38, r * 0.22);
     setColor(cr, {1, 1, 1}, 0.95);
     cairo_fill(cr);
+}
+
+}  // namespace
+
+void paintBall(Canvas& c) {
+    const double S = c.minSide(), cx = c.w / 2, cy = c.h / 2;
+    double x, y;
+    polar(cx, cy, kPocketRing * S, 90, x, y);
+    ballAt(c, x, y, kBallDiameter * S / 2);
+}
+
+void paintBallDot(Canvas& c) {
+    // The ball alone, filling its box but for room for the shadow.
+    const double S = c.minSide();
+    ballAt(c, c.w / 2, c.h / 2, S * 0.32);
 }
 
 void paintWheelBase(Canvas& c) {

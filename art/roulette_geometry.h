@@ -11,7 +11,7 @@ namespace chipstack::art::wheel {
 
 inline constexpr int kPockets = 37;
 
-// The number in pocket i, clockwise on screen from pocket 0.
+// The number in pocket i, counter-clockwise from pocket 0 (so a real wheel reads clockwise from 0).
 inline constexpr std::array<int, kPockets> kPocketNumbers = {
     1, 33, 16, 24, 5, 10, 23, 8,  30, 11, 36, 13, 27, 6,  34, 17, 25, 2, 21,
     4, 19, 15, 32, 0, 26, 3,  35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20};

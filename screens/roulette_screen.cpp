@@ -4,6 +4,7 @@
 #include "games/dice/roulette_rules.h"
 #include "games/dice/roulette_script.h"
 #include "screens/chip_table_parts.h"
+#include "art/roulette_geometry.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 
@@ -133,7 +134,13 @@ void buildWheel(Node& r) {
     constexpr Vec3 kCentre{-612, 92};
     sprite(r, "wheelBase", "roulette/wheel_base", kCentre, {620, 620});
     sprite(r, "wheel", "roulette/wheel", kCentre, {558, 558});
-    sprite(r, "ball", "roulette/ball", kCentre, {558, 558});
+    // The ball turns about the wheel's centre: a pivot node carrying a small ball on the pocket ring, so a
+    // spin rotates a few pixels rather than a wheel-sized picture.
+    Node& ball = r.addChild(makeNode("ball", kCentre, {558, 558}));
+    constexpr float kWheelSize = 558;
+    sprite(ball, "ballDot", "roulette/ball_dot", {0, static_cast<float>(art::wheel::kPocketRing) * kWheelSize},
+           {static_cast<float>(art::wheel::kBallDiameter) * kWheelSize * 1.56f,
+            static_cast<float>(art::wheel::kBallDiameter) * kWheelSize * 1.56f});
 
     label(r, "historyCaption", "LAST 10 NUMBERS", {-612, -262}, {600, 36},
           {.fontSize = 24, .color = kGold, .bold = true});

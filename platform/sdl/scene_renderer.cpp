@@ -87,6 +87,29 @@ struct ListWriter {
     }
 };
 
+// A glowing frame around the button with key focus, over the button and its label, so keyboard and
+// remote players always see where Enter goes.
+void appendFocusRing(const Node& node, const CanvasMapping& mapping, ListWriter& out) {
+    constexpr float kMargin = 14;  // canvas units around the button
+    const auto w = node.world();
+    const float width = node.size.width + 2 * kMargin, height = node.size.height + 2 * kMargin;
+    DrawItem ring;
+    ring.pixelWidth = std::max(1, static_cast<int>(std::lround(width * mapping.scale)));
+    ring.pixelHeight = std::max(1, static_cast<int>(std::lround(height * mapping.scale)));
+    const auto centre = mapping.toOutput(w.x, w.y);
+    ring.centerX = centre.x;
+    ring.centerY = centre.y;
+    ring.width = (node.size.width * std::fabs(w.scaleX) + 2 * kMargin) * mapping.scale;
+    ring.height = (node.size.height * std::fabs(w.scaleY) + 2 * kMargin) * mapping.scale;
+    ring.angle = -w.rotation;
+    if (ring.width <= 0 || ring.height <= 0) return;
+    DrawItem& item = out.next(ring);
+    item.kind = DrawItem::Kind::Sprite;
+    item.content = "common/focus_ring";
+    item.r = item.g = item.b = item.a = 255;
+    item.addR = item.addG = item.addB = 0;
+}
+
 void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mapping, ListWriter& out) {
     if (!node.activeSelf() || node.destroyed()) return;
     const bool hasImage = node.image && node.image->enabled && !node.image->shownSprite().empty();
@@ -133,6 +156,7 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
         }
     }
     for (const auto& child : node.children()) appendNode(scene, *child, mapping, out);
+    if (&node == scene.selected() && Scene::isClickable(node)) appendFocusRing(node, mapping, out);
 }
 
 template <class T>
