@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/balance.h"
 #include "app/menu_script.h"
@@ -70,6 +71,27 @@ TEST(Lobby, SoundSettingSurvivesARestartOnTheSameDataDirectory) {
         EXPECT_EQ(second.sprite("btnSound"), "menu/menu_sound_off");
         EXPECT_EQ(second.label("txtBalance"), "1000");
     }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Lobby, ADamagedPreferenceFileIsMovedAsideAndTheGameStarts) {
+    const auto dir = std::filesystem::temp_directory_path() / ("chipstack-damaged-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream junk(dir / "prefs.sqlite3", std::ios::binary);
+        junk << "this is not a preference store, just bytes left by a crash";
+    }
+    {
+        HeadlessApp app({.dataDir = dir});
+        app.start();
+        EXPECT_EQ(app.label("txtBalance"), "1000");
+        EXPECT_TRUE(app.log().contains("[error]"));
+    }
+    int movedAside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        movedAside += e.path().filename().string().rfind("prefs.sqlite3.damaged-", 0) == 0;
+    EXPECT_EQ(movedAside, 1);
     std::filesystem::remove_all(dir);
 }
 
