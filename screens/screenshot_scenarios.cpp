@@ -78,6 +78,20 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
                  app.ticks(1);
              app.ticks(40);
          }},
+        {"roulette-rules",
+         [](HeadlessApp& app) {
+             app.click("btnRoulette");
+             app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
+         }},
+        {"baccarat-rules",
+         [](HeadlessApp& app) {
+             app.click("btnBaccarat");
+             app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
+         }},
     };
 }
 

@@ -96,6 +96,7 @@ void ChipTableScript::onCreate() {
     balance::ensureExists(app().prefs());
     soundClip = &node().addChild("soundClip");
     soundClip->sounds.push_back(SoundSource{"sound/place_chips", false});
+    soundClip->sounds.push_back(SoundSource{"sound/win", false});
     createGame();
     setSelectChip(*selectChipList[0]);
     doBet();
@@ -304,6 +305,7 @@ void ChipTableScript::enterPayment(std::int64_t totalReturn) {
     setSharedControls(true);  // Shop and the bet areas stay locked until the next betting state
     txtCurrentWin->label->text = std::to_string(totalReturn);
     balance::credit(app().prefs(), app().log(), totalReturn);
+    if (totalReturn > 0) soundClip->playSound("sound/win");
     focus("btnRebet");
     state = config_.paymentState;
     paymentDelay = gameCount + kPaymentTicks;
@@ -382,7 +384,7 @@ void ChipTableScript::focus(std::string_view name) {
 }
 
 void ChipTableScript::playChipSound() {
-    if (soundClip) soundClip->playSound();
+    if (soundClip) soundClip->playSound("sound/place_chips");
 }
 
 }  // namespace chipstack

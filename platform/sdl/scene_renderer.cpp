@@ -156,7 +156,10 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
         }
     }
     for (const auto& child : node.children()) appendNode(scene, *child, mapping, out);
-    if (&node == scene.selected() && Scene::isClickable(node)) appendFocusRing(node, mapping, out);
+    // Full-screen buttons (a rules panel closed by a tap anywhere) get no ring: it would frame the screen.
+    const bool screenSized = node.size.width >= kCanvasWidth * 0.8f || node.size.height >= kCanvasHeight * 0.8f;
+    if (&node == scene.selected() && Scene::isClickable(node) && !screenSized)
+        appendFocusRing(node, mapping, out);
 }
 
 template <class T>

@@ -135,6 +135,11 @@ TEST(Roulette, SingleNumberOfTenOnTheWinnerEndsThreeHundredFiftyUpAndTheLabelCou
     EXPECT_EQ(t.app.label("txtBalance"), "1350");
     EXPECT_GT(t.app.audio().count("sound/place_chips"), 1u);
     EXPECT_EQ(t.app.audio().count("sound/roulette"), 1u);
+    EXPECT_EQ(t.app.audio().count("sound/win"), 1u);
+    t.app.click("btnDeal");
+    t.place("btn17", 10);
+    t.spinTo(18);
+    EXPECT_EQ(t.app.audio().count("sound/win"), 1u) << "a lost round plays no win chime";
 }
 
 TEST(Roulette, ZeroPaysOnlyTheBetsWhoseListsHoldZeroAndLightsOnlyItsOwnOverlay) {
