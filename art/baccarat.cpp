@@ -33,13 +33,10 @@ void paintBetArea(Canvas& c, std::string_view which) {
     const double u = c.minSide();
     const double lw = std::max(1.5, u * 0.025), m = lw * 1.5, r = u * 0.22;
     roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, r);
-    cairo_pattern_t* fill =
-        cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.6);
-    cairo_pattern_add_color_stop_rgba(fill, 0, tint.r, tint.g, tint.b, 0.40);
-    cairo_pattern_add_color_stop_rgba(fill, 1, tint.r, tint.g, tint.b, 0.24);
-    cairo_set_source(cr, fill);
+    setGradient(cr,
+                cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.6),
+                {{0, tint, 0.40}, {1, tint, 0.24}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
     setColor(cr, hex(0xeedfb0), 0.9);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
@@ -61,12 +58,7 @@ void paintBetArea(Canvas& c, std::string_view which) {
     // Small diamonds flanking the title.
     const double dy = c.h * 0.42, d = c.h * 0.045;
     for (int side : {-1, 1}) {
-        const double dx = c.w / 2 + side * c.w * 0.36;
-        cairo_move_to(cr, dx, dy - d);
-        cairo_line_to(cr, dx + d, dy);
-        cairo_line_to(cr, dx, dy + d);
-        cairo_line_to(cr, dx - d, dy);
-        cairo_close_path(cr);
+        diamondPath(cr, c.w / 2 + side * c.w * 0.36, dy, d, d);
     }
     setColor(cr, pal::gold, 0.8);
     cairo_fill(cr);
@@ -114,51 +106,36 @@ void paintCardSlot(Canvas& c) {
 void paintTotalPanel(Canvas& c) {
     cairo_t* cr = c.cr;
     const double S = c.minSide(), cx = c.w / 2, cy = c.h / 2, r = S * 0.44;
-    glowOf(c, 0, r * 0.06, r * 0.1, 0.65, {0, 0, 0}, [&] {
-        circlePath(c.cr, cx, cy, r);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
-    circlePath(cr, cx, cy, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-    goldStops(p);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    circlePath(cr, cx, cy, r * 0.86);
-    fillRadial(cr, cx, cy - r * 0.3, r * 1.1, hex(0x2e2319), hex(0x0e0a06));
-    cairo_new_path(cr);
+    goldRingedDisc(c, cx, cy, r,
+                   {.shadowDy = 0.06,
+                    .shadowBlur = 0.1,
+                    .shadowAlpha = 0.65,
+                    .inner = 0.86,
+                    .light = hex(0x2e2319),
+                    .dark = hex(0x0e0a06),
+                    .lightDx = 0,
+                    .lightDy = -0.3});
     circlePath(cr, cx, cy, r * 0.78);
     setColor(cr, pal::gold, 0.55);
     cairo_set_line_width(cr, std::max(1.0, r * 0.025));
     cairo_stroke(cr);
-    cairo_save(cr);
-    circlePath(cr, cx, cy, r * 0.86);
-    cairo_clip(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - r * 0.45);
-    cairo_scale(cr, 1, 0.5);
-    circlePath(cr, 0, 0, r * 0.72);
-    cairo_restore(cr);
-    cairo_pattern_t* gl = cairo_pattern_create_linear(0, cy - r * 0.85, 0, cy - r * 0.1);
-    cairo_pattern_add_color_stop_rgba(gl, 0, 1, 1, 1, 0.16);
-    cairo_pattern_add_color_stop_rgba(gl, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, gl);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gl);
-    cairo_restore(cr);
+    discGloss(cr, cx, cy, r,
+              {.clip = 0.86,
+               .centreDy = -0.45,
+               .squash = 0.5,
+               .radius = 0.72,
+               .top = -0.85,
+               .bottom = -0.1,
+               .alpha = 0.16});
 }
 
 void paintHistoryBoard(Canvas& c) {
     cairo_t* cr = c.cr;
     const double u = c.minSide();
     const double m = u * 0.02, r = u * 0.07, bw = std::max(1.5, u * 0.018);
-    glowOf(c, 0, u * 0.01, u * 0.02, 0.6, {0, 0, 0}, [&] {
-        roundedRect(c.cr, m, m, c.w - 2 * m, c.h - 2 * m, r);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
-    roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, r);
+    auto board = [&](cairo_t* p) { roundedRect(p, m, m, c.w - 2 * m, c.h - 2 * m, r); };
+    dropShadow(c, 0, u * 0.01, u * 0.02, 0.6, board);
+    board(cr);
     fillLinear(cr, m, c.h - m, hex(0x221a12), hex(0x120c08), 0.94);
     cairo_new_path(cr);
     const double x0 = m + bw * 2, x1 = c.w - m - bw * 2;
@@ -166,7 +143,7 @@ void paintHistoryBoard(Canvas& c) {
     const double y0 = m + bw * 2, yh = y0 + headerH;
     // Header row.
     cairo_save(cr);
-    roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, r);
+    board(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 0, c.w, yh);
     fillLinear(cr, 0, yh, hex(0x3a2c1c), hex(0x22190f));

@@ -51,6 +51,29 @@ void starPath(cairo_t* cr, double cx, double cy, double r, int points, double in
     cairo_close_path(cr);
 }
 
+void ovalPath(cairo_t* cr, double cx, double cy, double r, double squash) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, squash);
+    circlePath(cr, 0, 0, r);
+    cairo_restore(cr);
+}
+
+void diamondPath(cairo_t* cr, double cx, double cy, double halfW, double halfH) {
+    cairo_move_to(cr, cx, cy - halfH);
+    cairo_line_to(cr, cx + halfW, cy);
+    cairo_line_to(cr, cx, cy + halfH);
+    cairo_line_to(cr, cx - halfW, cy);
+    cairo_close_path(cr);
+}
+
+void setGradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(p, s.at, s.color.r, s.color.g, s.color.b, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
 void goldStops(cairo_pattern_t* p, double k) {
     auto stop = [&](double at, std::uint32_t c) {
         const Rgb v = hex(c);
@@ -65,39 +88,33 @@ void goldStops(cairo_pattern_t* p, double k) {
     stop(1.00, 0x8a6a1c);
 }
 
-void fillGold(cairo_t* cr, double y0, double y1, double brightness) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+void setGold(cairo_t* cr, double x0, double y0, double x1, double y1, double brightness) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     goldStops(p, brightness);
     cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
+}
+
+void fillGold(cairo_t* cr, double y0, double y1, double brightness) {
+    setGold(cr, 0, y0, 0, y1, brightness);
+    cairo_fill_preserve(cr);
 }
 
 void strokeGold(cairo_t* cr, double y0, double y1, double width, double brightness) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    goldStops(p, brightness);
-    cairo_set_source(cr, p);
+    setGold(cr, 0, y0, 0, y1, brightness);
     cairo_set_line_width(cr, width);
     cairo_stroke_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void fillLinear(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, p);
+    setGradient(cr, cairo_pattern_create_linear(0, y0, 0, y1), {{0, top, alpha}, {1, bottom, alpha}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, alpha);
-    cairo_set_source(cr, p);
+    setGradient(cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, r),
+                {{0, inner, alpha}, {1, outer, alpha}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 PangoLayout* makeLayout(Canvas& c, std::string_view text, const Font& font) {
@@ -191,11 +208,7 @@ void goldText(Canvas& c, std::string_view text, double cx, double cy, const Font
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_new_path(cr);
     const double px = font.px;
-    glowOf(c, 0, px * 0.06, px * 0.08, 0.7, {0, 0, 0}, [&] {
-        cairo_append_path(c.cr, path);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, 0, px * 0.06, px * 0.08, 0.7, [&](cairo_t* p) { cairo_append_path(p, path); });
     cairo_append_path(cr, path);
     setColor(cr, hex(0x3a2806));
     cairo_set_line_width(cr, px * 0.09);
@@ -305,6 +318,38 @@ void glowOf(Canvas& c, double dx, double dy, double radius, double alpha, Rgb co
     cairo_restore(c.cr);
 }
 
+void dropShadow(Canvas& c, double dx, double dy, double radius, double alpha,
+                const std::function<void(cairo_t*)>& path) {
+    glowOf(c, dx, dy, radius, alpha, {0, 0, 0}, [&] {
+        path(c.cr);
+        cairo_set_source_rgb(c.cr, 0, 0, 0);
+        cairo_fill(c.cr);
+    });
+}
+
+void goldRingedDisc(Canvas& c, double cx, double cy, double r, const RingedDisc& d) {
+    cairo_t* cr = c.cr;
+    dropShadow(c, 0, r * d.shadowDy, r * d.shadowBlur, d.shadowAlpha,
+               [&](cairo_t* p) { circlePath(p, cx, cy, r); });
+    circlePath(cr, cx, cy, r);
+    setGold(cr, cx - r, cy - r, cx + r, cy + r);
+    cairo_fill(cr);
+    circlePath(cr, cx, cy, r * d.inner);
+    fillRadial(cr, cx + r * d.lightDx, cy + r * d.lightDy, r * d.lightR, d.light, d.dark);
+    cairo_new_path(cr);
+}
+
+void discGloss(cairo_t* cr, double cx, double cy, double r, const DiscGloss& g) {
+    cairo_save(cr);
+    circlePath(cr, cx, cy, r * g.clip);
+    cairo_clip(cr);
+    ovalPath(cr, cx, cy + r * g.centreDy, r * g.radius, g.squash);
+    setGradient(cr, cairo_pattern_create_linear(0, cy + r * g.top, 0, cy + r * g.bottom),
+                {{0, {1, 1, 1}, g.alpha}, {1, {1, 1, 1}, 0}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void withShadow(Canvas& c, double dx, double dy, double radius, double alpha,
                 const std::function<void()>& draw, Rgb shadowColor) {
     glowOf(c, dx, dy, radius, alpha, shadowColor, draw);
@@ -365,6 +410,13 @@ void grain(Canvas& c, double alpha, unsigned seed, double cellUnits) {
     cairo_restore(c.cr);
     cairo_pattern_destroy(p);
     cairo_surface_destroy(tile);
+}
+
+void vignette(Canvas& c, double inner, double outer, double alpha) {
+    cairo_rectangle(c.cr, 0, 0, c.w, c.h);
+    setGradient(c.cr, cairo_pattern_create_radial(c.w / 2, c.h / 2, inner, c.w / 2, c.h / 2, outer),
+                {{0, {0, 0, 0}, 0}, {1, {0, 0, 0}, alpha}});
+    cairo_fill(c.cr);
 }
 
 void smoothLayer(Canvas& c, double factor, const std::function<void()>& draw) {

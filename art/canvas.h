@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -60,9 +61,23 @@ void pillPath(cairo_t* cr, double x, double y, double w, double h);
 void circlePath(cairo_t* cr, double cx, double cy, double r);
 // A regular polygon or star; `inner` < 1 makes a star with that inner/outer ratio.
 void starPath(cairo_t* cr, double cx, double cy, double r, int points, double inner, double rotation = 0);
+// A circle of radius r squashed (or stretched) vertically by `squash`.
+void ovalPath(cairo_t* cr, double cx, double cy, double r, double squash);
+// A lozenge with its points halfW left and right and halfH up and down from the centre.
+void diamondPath(cairo_t* cr, double cx, double cy, double halfW, double halfH);
+
+struct Stop {
+    double at;
+    Rgb color;
+    double alpha = 1;
+};
+// Adds `stops` to the new gradient `p` and makes it the source; the context keeps the only reference.
+void setGradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops);
 
 // Adds colour stops of a polished gold (dark edges, bright band) to a gradient.
 void goldStops(cairo_pattern_t* p, double brightness = 1);
+// Makes polished gold running from (x0, y0) to (x1, y1) the source.
+void setGold(cairo_t* cr, double x0, double y0, double x1, double y1, double brightness = 1);
 // Fills the current path with a vertical gold gradient spanning y0..y1 and keeps the path.
 void fillGold(cairo_t* cr, double y0, double y1, double brightness = 1);
 void strokeGold(cairo_t* cr, double y0, double y1, double width, double brightness = 1);
@@ -100,6 +115,29 @@ void withShadow(Canvas& c, double dx, double dy, double radius, double alpha,
 // Paints only the soft glow/shadow of `draw` (no direct pass).
 void glowOf(Canvas& c, double dx, double dy, double radius, double alpha, Rgb color,
             const std::function<void()>& draw);
+// The soft black shadow of the shape that `path` traces on the context it is given.
+void dropShadow(Canvas& c, double dx, double dy, double radius, double alpha,
+                const std::function<void(cairo_t*)>& path);
+
+// A disc with a gold rim: its drop shadow, a gold face lit across the diagonal and an inner disc shaded
+// by a radial gradient. Lengths and offsets are in units of the disc's radius.
+struct RingedDisc {
+    double shadowDy, shadowBlur, shadowAlpha;
+    double inner;                                          // radius of the inner disc
+    Rgb light, dark;                                       // the inner gradient, from its lit spot outwards
+    double lightDx = -0.3, lightDy = -0.35, lightR = 1.1;  // the lit spot, from the centre, and the reach
+};
+void goldRingedDisc(Canvas& c, double cx, double cy, double r, const RingedDisc& d);
+
+// A highlight over the top of a disc: a squashed oval, clipped to the disc, fading from white downwards.
+// Lengths and offsets are in units of the disc's radius; `top` and `bottom` bound the fade.
+struct DiscGloss {
+    double clip, centreDy, squash, radius, top, bottom, alpha;
+};
+void discGloss(cairo_t* cr, double cx, double cy, double r, const DiscGloss& g);
+
+// Darkens the canvas towards its edges: clear out to `inner` from the centre, black at `alpha` from `outer`.
+void vignette(Canvas& c, double inner, double outer, double alpha);
 
 // Runs `draw` into a layer `factor` times coarser than the target and paints it scaled up: for smooth
 // gradients over large sprites, where full-resolution radial gradients are the main cost.

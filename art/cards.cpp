@@ -297,19 +297,11 @@ void courtCentre(Canvas& c, int rank, int suit) {
     cairo_restore(cr);
 
     // The medallion holding the letter.
-    cairo_save(cr);
-    cairo_translate(cr, 75, 105);
-    cairo_scale(cr, 1, 1.18);
-    circlePath(cr, 0, 0, 29);
-    cairo_restore(cr);
+    ovalPath(cr, 75, 105, 29, 1.18);
     fillRadial(cr, 75, 100, 36, hex(0xffffff), hex(0xf3ead2));
     strokeGold(cr, 70, 140, 3);
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 75, 105);
-    cairo_scale(cr, 1, 1.18);
-    circlePath(cr, 0, 0, 25.5);
-    cairo_restore(cr);
+    ovalPath(cr, 75, 105, 25.5, 1.18);
     setColor(cr, suitColor(suit), 0.6);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
@@ -392,11 +384,10 @@ void paintCardBack(Canvas& c) {
     cairo_stroke(cr);
 
     // Emblem: a gold medallion with a spade.
-    withShadow(card, 0, 1.5, 3, 0.6, [&] {
-        circlePath(card.cr, kW / 2, kH / 2, 28);
-        fillGold(card.cr, kH / 2 - 28, kH / 2 + 28);
-        cairo_new_path(card.cr);
-    });
+    dropShadow(card, 0, 1.5, 3, 0.6, [](cairo_t* p) { circlePath(p, kW / 2, kH / 2, 28); });
+    circlePath(cr, kW / 2, kH / 2, 28);
+    fillGold(cr, kH / 2 - 28, kH / 2 + 28);
+    cairo_new_path(cr);
     circlePath(cr, kW / 2, kH / 2, 23);
     fillRadial(cr, kW / 2, kH / 2 - 6, 28, hex(0xa3182a), hex(0x5e0a16));
     cairo_new_path(cr);

@@ -61,14 +61,9 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
     const bool dark = d.base.r + d.base.g + d.base.b < 0.5;
     // Body with a light falling from the top left.
     circlePath(cr, cx, cy, r);
-    cairo_pattern_t* body =
-        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05);
-    const Rgb hi = lighter(d.base, dark ? 0.18 : 0.22), lo = darker(d.base, 0.18);
-    cairo_pattern_add_color_stop_rgb(body, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(body, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, body);
+    setGradient(cr, cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05),
+                {{0, lighter(d.base, dark ? 0.18 : 0.22)}, {1, darker(d.base, 0.18)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(body);
 
     // Six edge inserts, each with a thin stripe of the body colour through it.
     const double span = M_PI / 9;  // 20 degrees
@@ -134,22 +129,14 @@ void chipFace(Canvas& c, const Denomination& d, long value, double cx, double cy
         drawText(c, label, cx, cy, f, d.ink, 1, ri * 1.62);
 
     // Gloss on the upper half.
-    cairo_save(cr);
-    circlePath(cr, cx, cy, r * 0.97);
-    cairo_clip(cr);
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, cy - r, 0, cy + r * 0.1);
-    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.22);
-    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, gloss);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - r * 0.35);
-    cairo_scale(cr, 1, 0.62);
-    circlePath(cr, 0, 0, r * 0.92);
-    cairo_restore(cr);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gloss);
-    cairo_restore(cr);
+    discGloss(cr, cx, cy, r,
+              {.clip = 0.97,
+               .centreDy = -0.35,
+               .squash = 0.62,
+               .radius = 0.92,
+               .top = -1,
+               .bottom = 0.1,
+               .alpha = 0.22});
 }
 
 }  // namespace
@@ -165,41 +152,29 @@ void paintChip(Canvas& c, long value, bool onTable) {
     if (!onTable) {
         cairo_scale(cr, c.w / 120, c.h / 120);
         Canvas k{cr, 120, 120, c.fonts};
-        glowOf(k, 0, 2.5, 4, 0.55, {0, 0, 0}, [&] {
-            circlePath(k.cr, 60, 60, 55);
-            cairo_set_source_rgb(k.cr, 0, 0, 0);
-            cairo_fill(k.cr);
-        });
+        dropShadow(k, 0, 2.5, 4, 0.55, [](cairo_t* p) { circlePath(p, 60, 60, 55); });
         chipFace(k, d, value, 60, 59, 55);
     } else {
         cairo_scale(cr, c.w / 80, c.h / 80);
         Canvas k{cr, 80, 80, c.fonts};
         const double cx = 40, cy = 36, r = 34, thick = 6;
-        glowOf(k, 0, 3, 3.5, 0.6, {0, 0, 0}, [&] {
-            circlePath(k.cr, cx, cy + thick, r);
-            cairo_set_source_rgb(k.cr, 0, 0, 0);
-            cairo_fill(k.cr);
-        });
+        dropShadow(k, 0, 3, 3.5, 0.6, [&](cairo_t* p) { circlePath(p, cx, cy + thick, r); });
         // The chip's edge: the face outline swept down by its thickness, with the inserts showing on the
         // side.
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, M_PI);
-        cairo_arc_negative(cr, cx, cy + thick, r, M_PI, 0);
-        cairo_close_path(cr);
-        cairo_pattern_t* edge = cairo_pattern_create_linear(cx - r, 0, cx + r, 0);
-        const Rgb e0 = darker(d.base, 0.55), e1 = darker(d.base, 0.3);
-        cairo_pattern_add_color_stop_rgb(edge, 0, e0.r, e0.g, e0.b);
-        cairo_pattern_add_color_stop_rgb(edge, 0.4, e1.r, e1.g, e1.b);
-        cairo_pattern_add_color_stop_rgb(edge, 1, e0.r, e0.g, e0.b);
-        cairo_set_source(cr, edge);
+        auto edge = [&] {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, r, 0, M_PI);
+            cairo_arc_negative(cr, cx, cy + thick, r, M_PI, 0);
+            cairo_close_path(cr);
+        };
+        edge();
+        const Rgb e0 = darker(d.base, 0.55);
+        setGradient(cr, cairo_pattern_create_linear(cx - r, 0, cx + r, 0),
+                    {{0, e0}, {0.4, darker(d.base, 0.3)}, {1, e0}});
         cairo_fill(cr);
-        cairo_pattern_destroy(edge);
         // Inserts run down the side under the three face inserts on the near half (30, 90 and 150 degrees).
         cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, M_PI);
-        cairo_arc_negative(cr, cx, cy + thick, r, M_PI, 0);
-        cairo_close_path(cr);
+        edge();
         cairo_clip(cr);
         for (double deg : {30.0, 90.0, 150.0}) {
             const double a0 = (deg - 10) * M_PI / 180, a1 = (deg + 10) * M_PI / 180;

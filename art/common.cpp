@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "art/painters.h"
 
@@ -25,23 +27,12 @@ void paintFelt(Canvas& c) {
     smoothLayer(c, 4, [&] {
         cairo_t* cr = c.cr;
         cairo_rectangle(cr, 0, 0, c.w, c.h);
-        cairo_pattern_t* p =
-            cairo_pattern_create_radial(c.w / 2, c.h * 0.42, 0, c.w / 2, c.h * 0.42, big * 0.72);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.48, 0.24);
-        cairo_pattern_add_color_stop_rgb(p, 0.45, pal::feltLight.r, pal::feltLight.g, pal::feltLight.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, pal::feltDark.r * 0.8, pal::feltDark.g * 0.8,
-                                         pal::feltDark.b * 0.8);
-        cairo_set_source(cr, p);
+        setGradient(cr, cairo_pattern_create_radial(c.w / 2, c.h * 0.42, 0, c.w / 2, c.h * 0.42, big * 0.72),
+                    {{0, {0.07, 0.48, 0.24}},
+                     {0.45, pal::feltLight},
+                     {1, {pal::feltDark.r * 0.8, pal::feltDark.g * 0.8, pal::feltDark.b * 0.8}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        cairo_rectangle(cr, 0, 0, c.w, c.h);
-        cairo_pattern_t* v =
-            cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.3, c.w / 2, c.h / 2, big * 0.75);
-        cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.45);
-        cairo_set_source(cr, v);
-        cairo_fill(cr);
-        cairo_pattern_destroy(v);
+        vignette(c, big * 0.3, big * 0.75, 0.45);
     });
     // Two grains: a fine nap and a softer mottling.
     const double unit = big / 1920;
@@ -55,20 +46,15 @@ void paintPanel(Canvas& c) {
     const double m = u * 0.012, r = u * 0.07, bw = std::max(1.5, u * 0.011);
     const double x = m, y = m, w = c.w - 2 * m, h = c.h - 2 * m;
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.17, 0.13, 0.095, 0.94);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, pal::panel2.r, pal::panel2.g, pal::panel2.b, 0.92);
-    cairo_pattern_add_color_stop_rgba(g, 1, pal::panel.r * 0.8, pal::panel.g * 0.8, pal::panel.b * 0.8, 0.95);
-    cairo_set_source(cr, g);
+    setGradient(cr, cairo_pattern_create_linear(0, y, 0, y + h),
+                {{0, {0.17, 0.13, 0.095}, 0.94},
+                 {0.5, pal::panel2, 0.92},
+                 {1, {pal::panel.r * 0.8, pal::panel.g * 0.8, pal::panel.b * 0.8}, 0.95}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     // A soft light from the top.
-    cairo_pattern_t* light = cairo_pattern_create_radial(c.w / 2, y, 0, c.w / 2, y, std::max(w, h) * 0.6);
-    cairo_pattern_add_color_stop_rgba(light, 0, 0.96, 0.84, 0.48, 0.10);
-    cairo_pattern_add_color_stop_rgba(light, 1, 0.96, 0.84, 0.48, 0);
-    cairo_set_source(cr, light);
+    setGradient(cr, cairo_pattern_create_radial(c.w / 2, y, 0, c.w / 2, y, std::max(w, h) * 0.6),
+                {{0, {0.96, 0.84, 0.48}, 0.10}, {1, {0.96, 0.84, 0.48}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(light);
 
     roundedRect(cr, x + bw / 2, y + bw / 2, w - bw, h - bw, r - bw / 2);
     strokeGold(cr, y, y + h, bw);
@@ -83,15 +69,18 @@ void paintPanel(Canvas& c) {
     for (auto [px, py] : {std::pair{x + off, y + off},
                           {x + w - off, y + off},
                           {x + off, y + h - off},
-                          {x + w - off, y + h - off}}) {
-        cairo_move_to(cr, px, py - d);
-        cairo_line_to(cr, px + d, py);
-        cairo_line_to(cr, px, py + d);
-        cairo_line_to(cr, px - d, py);
-        cairo_close_path(cr);
-    }
+                          {x + w - off, y + h - off}})
+        diamondPath(cr, px, py, d, d);
     fillGold(cr, y, y + h);
     cairo_new_path(cr);
+}
+
+void goldPlate(Canvas& c, double m, double r, double shadowBlur) {
+    auto plate = [&](cairo_t* p) { roundedRect(p, m, m, c.w - 2 * m, c.h - 2 * m, r); };
+    dropShadow(c, 0, 4, shadowBlur, 0.7, plate);
+    plate(c.cr);
+    setGold(c.cr, 0, m, c.w, c.h - m);
+    cairo_fill(c.cr);
 }
 
 void paintButton(Canvas& c, Rgb base) {
@@ -100,11 +89,7 @@ void paintButton(Canvas& c, Rgb base) {
     const double mx = std::min(w0, h0) * 0.05, mt = h0 * 0.04, mb = h0 * 0.11;
     const double x = mx, y = mt, w = w0 - 2 * mx, h = h0 - mt - mb;
     const bool gold = base.r > 0.8 && base.g > 0.6 && base.b < 0.4;
-    glowOf(c, 0, h * 0.07, h * 0.08, 0.6, {0, 0, 0}, [&] {
-        pillPath(c.cr, x, y, w, h);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, 0, h * 0.07, h * 0.08, 0.6, [&](cairo_t* p) { pillPath(p, x, y, w, h); });
     // Rim: gold for colour buttons, dark bronze for the gold one.
     pillPath(cr, x, y, w, h);
     if (gold)
@@ -114,24 +99,12 @@ void paintButton(Canvas& c, Rgb base) {
     cairo_new_path(cr);
     const double rim = h * 0.06;
     pillPath(cr, x + rim, y + rim, w - 2 * rim, h - 2 * rim);
-    if (gold) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y + rim, 0, y + h - rim);
-        cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.93, 0.62);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.93, 0.77, 0.33);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.58, 0.18);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-    } else {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y + rim, 0, y + h - rim);
-        const Rgb top = lighter(base, 0.28), mid = base, bot = darker(base, 0.35);
-        cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-        cairo_pattern_add_color_stop_rgb(p, 0.55, mid.r, mid.g, mid.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, bot.r, bot.g, bot.b);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-    }
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, y + rim, 0, y + h - rim);
+    if (gold)
+        setGradient(cr, face, {{0, {1.0, 0.93, 0.62}}, {0.5, {0.93, 0.77, 0.33}}, {1, {0.78, 0.58, 0.18}}});
+    else
+        setGradient(cr, face, {{0, lighter(base, 0.28)}, {0.55, base}, {1, darker(base, 0.35)}});
+    cairo_fill(cr);
     // Bevel: a bright upper lip and a dark lower lip inside the rim.
     const double ih = h - 2 * rim;
     cairo_save(cr);
@@ -148,12 +121,9 @@ void paintButton(Canvas& c, Rgb base) {
     // Gloss over the upper half.
     const double gi = ih * 0.12;
     pillPath(cr, x + rim + gi * 1.6, y + rim + gi * 0.6, w - 2 * rim - gi * 3.2, ih * 0.45);
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, y + rim, 0, y + rim + ih * 0.5);
-    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, gold ? 0.5 : 0.32);
-    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0.02);
-    cairo_set_source(cr, gloss);
+    setGradient(cr, cairo_pattern_create_linear(0, y + rim, 0, y + rim + ih * 0.5),
+                {{0, {1, 1, 1}, gold ? 0.5 : 0.32}, {1, {1, 1, 1}, 0.02}});
     cairo_fill(cr);
-    cairo_pattern_destroy(gloss);
     cairo_restore(cr);
 }
 
@@ -279,13 +249,9 @@ void paintIcon(Canvas& c, std::string_view name) {
         iconGlyph(k.cr, name);
     });
     // A cream-to-gold gradient keeps the glyph warm without losing contrast.
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 8, 0, 56);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.97, 0.88);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, pal::cream.r, pal::cream.g, pal::cream.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, pal::goldLight.r, pal::goldLight.g, pal::goldLight.b);
-    cairo_set_source(cr, p);
+    setGradient(cr, cairo_pattern_create_linear(0, 8, 0, 56),
+                {{0, {1.0, 0.97, 0.88}}, {0.6, pal::cream}, {1, pal::goldLight}});
     iconGlyph(cr, name);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 
@@ -297,17 +263,12 @@ void drawCoin(Canvas& c, double cx, double cy, double r) {
     setColor(cr, hex(0x6e520f));
     cairo_fill(cr);
     circlePath(cr, cx, cy, r * 0.94);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-    goldStops(p, 1.05);
-    cairo_set_source(cr, p);
+    setGold(cr, cx - r, cy - r, cx + r, cy + r, 1.05);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    // The field is lit the other way, so it reads as sunk into the rim.
     circlePath(cr, cx, cy, r * 0.74);
-    cairo_pattern_t* q = cairo_pattern_create_linear(cx + r, cy + r, cx - r, cy - r);
-    goldStops(q, 0.95);
-    cairo_set_source(cr, q);
+    setGold(cr, cx + r, cy + r, cx - r, cy - r, 0.95);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(q);
     setColor(cr, hex(0x8a6a1c), 0.9);
     cairo_set_line_width(cr, r * 0.06);
     cairo_stroke(cr);
@@ -343,11 +304,7 @@ void drawCoin(Canvas& c, double cx, double cy, double r) {
 
 void paintCoin(Canvas& c) {
     const double r = c.minSide() * 0.44;
-    glowOf(c, 0, r * 0.06, r * 0.1, 0.5, {0, 0, 0}, [&] {
-        circlePath(c.cr, c.w / 2, c.h / 2, r);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, 0, r * 0.06, r * 0.1, 0.5, [&](cairo_t* p) { circlePath(p, c.w / 2, c.h / 2, r); });
     drawCoin(c, c.w / 2, c.h / 2, r);
 }
 
@@ -369,23 +326,16 @@ void flatCoin(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);
     cairo_restore(cr);
     cairo_close_path(cr);
-    cairo_pattern_t* e = cairo_pattern_create_linear(cx - r, 0, cx + r, 0);
-    cairo_pattern_add_color_stop_rgb(e, 0, 0.45, 0.33, 0.07);
-    cairo_pattern_add_color_stop_rgb(e, 0.35, 0.85, 0.66, 0.22);
-    cairo_pattern_add_color_stop_rgb(e, 1, 0.40, 0.29, 0.06);
-    cairo_set_source(cr, e);
+    setGradient(cr, cairo_pattern_create_linear(cx - r, 0, cx + r, 0),
+                {{0, {0.45, 0.33, 0.07}}, {0.35, {0.85, 0.66, 0.22}}, {1, {0.40, 0.29, 0.06}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(e);
     cairo_save(cr);
     cairo_translate(cr, cx, cy - t);
     cairo_scale(cr, r, ry);
     circlePath(cr, 0, 0, 1);
     cairo_restore(cr);
-    cairo_pattern_t* f = cairo_pattern_create_linear(cx - r, cy - t - ry, cx + r, cy - t + ry);
-    goldStops(f, 1.05);
-    cairo_set_source(cr, f);
+    setGold(cr, cx - r, cy - t - ry, cx + r, cy - t + ry, 1.05);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(f);
     setColor(cr, hex(0x6e520f), 0.9);
     cairo_set_line_width(cr, r * 0.04);
     cairo_stroke(cr);
@@ -423,16 +373,14 @@ void drawCoinPile(Canvas& c, double cx, double baseY, double r, int count) {
     }
     // Taller in the middle.
     std::sort(stacks.begin(), stacks.end(), [](const Stack& a, const Stack& b) { return a.dy < b.dy; });
-    glowOf(c, 0, r * 0.1, r * 0.25, 0.55, {0, 0, 0}, [&] {
+    dropShadow(c, 0, r * 0.1, r * 0.25, 0.55, [&](cairo_t* p) {
         for (const auto& s : stacks) {
-            cairo_save(c.cr);
-            cairo_translate(c.cr, cx + s.dx * r, baseY + s.dy * r);
-            cairo_scale(c.cr, r * 1.05, r * 0.4);
-            circlePath(c.cr, 0, 0, 1);
-            cairo_restore(c.cr);
+            cairo_save(p);
+            cairo_translate(p, cx + s.dx * r, baseY + s.dy * r);
+            cairo_scale(p, r * 1.05, r * 0.4);
+            circlePath(p, 0, 0, 1);
+            cairo_restore(p);
         }
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
     });
     for (const auto& s : stacks) {
         const int n = std::abs(s.dx) < 0.6 ? s.n + 2 : s.n;
@@ -440,95 +388,114 @@ void drawCoinPile(Canvas& c, double cx, double baseY, double r, int count) {
     }
 }
 
-// --- ribbons -------------------------------------------------------------------------------------
+// --- banners and ribbons -------------------------------------------------------------------------
+
+namespace {
+
+// Runs `draw` for the left end of a banner and again mirrored for the right.
+void bothEnds(cairo_t* cr, const Banner& b, const std::function<void()>& draw) {
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        if (side > 0) {
+            cairo_translate(cr, b.width, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        draw();
+        cairo_restore(cr);
+    }
+}
+
+void bannerTailsPath(cairo_t* cr, const Banner& b) {
+    bothEnds(cr, b, [&] {
+        cairo_move_to(cr, b.tailEnd, b.tailTop);
+        cairo_line_to(cr, b.tailInner, b.tailTop);
+        cairo_line_to(cr, b.tailInner, b.tailBottom);
+        cairo_line_to(cr, b.tailEnd, b.tailBottom);
+        cairo_line_to(cr, b.tailNotch, (b.tailTop + b.tailBottom) / 2);
+        cairo_close_path(cr);
+    });
+}
+
+}  // namespace
+
+void bannerArc(cairo_t* cr, const Banner& b, double inset, double y, double rise) {
+    cairo_move_to(cr, inset, y);
+    cairo_curve_to(cr, b.ctrlInset, y - rise, b.width - b.ctrlInset, y - rise, b.width - inset, y);
+}
+
+void bannerBandPath(cairo_t* cr, const Banner& b) {
+    bannerArc(cr, b, b.bandInset, b.bandTop, b.arch);
+    const double low = b.bandBottom - b.arch;
+    cairo_line_to(cr, b.width - b.bandInset, b.bandBottom);
+    cairo_curve_to(cr, b.width - b.ctrlInset, low, b.ctrlInset, low, b.bandInset, b.bandBottom);
+    cairo_close_path(cr);
+}
+
+void bannerBack(Canvas& c, const Banner& b) {
+    cairo_t* cr = c.cr;
+    dropShadow(c, 0, b.shadowDy, b.shadowBlur, b.shadowAlpha, [&](cairo_t* p) {
+        bannerTailsPath(p, b);
+        bannerBandPath(p, b);
+    });
+    bannerTailsPath(cr, b);
+    fillLinear(cr, b.tailTop, b.tailBottom, b.tailLight, b.tailDark);
+    setColor(cr, b.tailLine);
+    cairo_set_line_width(cr, b.tailLineWidth);
+    cairo_stroke(cr);
+    bothEnds(cr, b, [&] {
+        cairo_move_to(cr, b.bandInset, b.bandBottom);
+        cairo_line_to(cr, b.tailInner, b.tailBottom);
+        cairo_line_to(cr, b.tailInner, b.foldTop);
+        cairo_close_path(cr);
+    });
+    setColor(cr, b.fold);
+    cairo_fill(cr);
+}
 
 void paintRibbon(Canvas& c, std::string_view text, Rgb body, Rgb edge, Rgb ink) {
     cairo_t* cr = c.cr;
     cairo_save(cr);
     cairo_scale(cr, c.w / 360, c.h / 90);
     Canvas k{cr, 360, 90, c.fonts};
-    const double arch = 5;
-    auto bodyPath = [&](cairo_t* p) {
-        cairo_move_to(p, 40, 12 + arch);
-        cairo_curve_to(p, 120, 12 - arch, 240, 12 - arch, 320, 12 + arch);
-        cairo_line_to(p, 320, 70 + arch);
-        cairo_curve_to(p, 240, 70 - arch, 120, 70 - arch, 40, 70 + arch);
-        cairo_close_path(p);
-    };
-    auto tails = [&](cairo_t* p) {
-        for (int side : {-1, 1}) {
-            cairo_save(p);
-            if (side > 0) {
-                cairo_translate(p, 360, 0);
-                cairo_scale(p, -1, 1);
-            }
-            cairo_move_to(p, 3, 28);
-            cairo_line_to(p, 62, 28);
-            cairo_line_to(p, 62, 86);
-            cairo_line_to(p, 3, 86);
-            cairo_line_to(p, 19, 57);
-            cairo_close_path(p);
-            cairo_restore(p);
-        }
-    };
-    glowOf(k, 0, 3, 4, 0.55, {0, 0, 0}, [&] {
-        tails(k.cr);
-        bodyPath(k.cr);
-        cairo_set_source_rgb(k.cr, 0, 0, 0);
-        cairo_fill(k.cr);
-    });
-    tails(cr);
-    fillLinear(cr, 28, 86, darker(body, 0.25), darker(body, 0.5));
-    setColor(cr, darker(edge, 0.3));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    // The folds where the band turns behind itself.
-    for (int side : {-1, 1}) {
-        cairo_save(cr);
-        if (side > 0) {
-            cairo_translate(cr, 360, 0);
-            cairo_scale(cr, -1, 1);
-        }
-        cairo_move_to(cr, 40, 70 + arch);
-        cairo_line_to(cr, 62, 86);
-        cairo_line_to(cr, 62, 70 + arch * 0.6);
-        cairo_close_path(cr);
-        setColor(cr, darker(body, 0.7));
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    bodyPath(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 8, 0, 76);
-    const Rgb a = lighter(body, 0.25), b = body, d = darker(body, 0.3);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, b.r, b.g, b.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, p);
+    const Banner b{.width = 360,
+                   .bandInset = 40,
+                   .bandTop = 17,
+                   .bandBottom = 75,
+                   .ctrlInset = 120,
+                   .arch = 10,
+                   .tailEnd = 3,
+                   .tailNotch = 19,
+                   .tailInner = 62,
+                   .tailTop = 28,
+                   .tailBottom = 86,
+                   .foldTop = 73,
+                   .shadowDy = 3,
+                   .shadowBlur = 4,
+                   .shadowAlpha = 0.55,
+                   .tailLight = darker(body, 0.25),
+                   .tailDark = darker(body, 0.5),
+                   .tailLine = darker(edge, 0.3),
+                   .fold = darker(body, 0.7),
+                   .tailLineWidth = 1.5};
+    bannerBack(k, b);
+    bannerBandPath(cr, b);
+    setGradient(cr, cairo_pattern_create_linear(0, 8, 0, 76),
+                {{0, lighter(body, 0.25)}, {0.45, body}, {1, darker(body, 0.3)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Edge bands along top and bottom.
-    for (double yy : {12.0, 70.0}) {
-        cairo_move_to(cr, 40, yy + arch);
-        cairo_curve_to(cr, 120, yy - arch, 240, yy - arch, 320, yy + arch);
-    }
+    bannerArc(cr, b, b.bandInset, b.bandTop, b.arch);
+    bannerArc(cr, b, b.bandInset, b.bandBottom, b.arch);
     const bool goldEdge = edge.r > 0.8 && edge.g > 0.6 && edge.b < 0.4;
     if (goldEdge)
         strokeGold(cr, 8, 78, 4.5);
     else {
         cairo_set_line_width(cr, 4.5);
-        cairo_pattern_t* s = cairo_pattern_create_linear(0, 8, 0, 78);
-        const Rgb e0 = lighter(edge, 0.5), e1 = darker(edge, 0.25);
-        cairo_pattern_add_color_stop_rgb(s, 0, e0.r, e0.g, e0.b);
-        cairo_pattern_add_color_stop_rgb(s, 1, e1.r, e1.g, e1.b);
-        cairo_set_source(cr, s);
+        setGradient(cr, cairo_pattern_create_linear(0, 8, 0, 78),
+                    {{0, lighter(edge, 0.5)}, {1, darker(edge, 0.25)}});
         cairo_stroke_preserve(cr);
-        cairo_pattern_destroy(s);
     }
     cairo_new_path(cr);
-    for (double yy : {19.0, 63.0}) {
-        cairo_move_to(cr, 44, yy + arch);
-        cairo_curve_to(cr, 120, yy - arch, 240, yy - arch, 316, yy + arch);
-    }
+    for (double y : {24.0, 68.0}) bannerArc(cr, b, 44, y, b.arch);
     setColor(cr, edge, 0.55);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);

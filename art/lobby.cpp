@@ -23,11 +23,7 @@ void tileCard(Canvas& c, double cx, double cy, double w, double deg, int rank, i
         roundedRect(cr, -w / 2, -h / 2, w, h, w * 0.07);
         cairo_restore(cr);
     };
-    glowOf(c, w * 0.03, w * 0.05, w * 0.06, 0.55, {0, 0, 0}, [&] {
-        shape(c.cr);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, w * 0.03, w * 0.05, w * 0.06, 0.55, shape);
     nested(
         c, cx - w / 2, cy - h / 2, w, h, 150, 210,
         [&](Canvas& k) { back ? paintCardBack(k) : paintCard(k, rank, suit); }, deg);
@@ -58,14 +54,12 @@ void diePips(cairo_t* cr, double cx, double cy, double s, int value, Rgb color) 
 void die(Canvas& c, double cx, double cy, double s, double deg, int value, bool emblemFace = false,
          const std::function<void(cairo_t*, double)>& emblem = {}) {
     cairo_t* cr = c.cr;
-    glowOf(c, s * 0.04, s * 0.08, s * 0.07, 0.6, {0, 0, 0}, [&] {
-        cairo_save(c.cr);
-        cairo_translate(c.cr, cx, cy);
-        cairo_rotate(c.cr, deg * M_PI / 180);
-        roundedRect(c.cr, -s / 2, -s / 2, s, s * 1.12, s * 0.18);
-        cairo_restore(c.cr);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
+    dropShadow(c, s * 0.04, s * 0.08, s * 0.07, 0.6, [&](cairo_t* p) {
+        cairo_save(p);
+        cairo_translate(p, cx, cy);
+        cairo_rotate(p, deg * M_PI / 180);
+        roundedRect(p, -s / 2, -s / 2, s, s * 1.12, s * 0.18);
+        cairo_restore(p);
     });
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -221,21 +215,26 @@ void seven(Canvas& c, double cx, double cy, double size) {
 
 // A gold-framed round medallion with a big number or text.
 void medallion(Canvas& c, double cx, double cy, double r, std::string_view text, Rgb fill) {
-    withShadow(c, 0, r * 0.08, r * 0.12, 0.6, [&] {
-        circlePath(c.cr, cx, cy, r);
-        cairo_pattern_t* p = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-        goldStops(p);
-        cairo_set_source(c.cr, p);
-        cairo_fill(c.cr);
-        cairo_pattern_destroy(p);
-    });
-    circlePath(c.cr, cx, cy, r * 0.84);
-    fillRadial(c.cr, cx - r * 0.3, cy - r * 0.35, r * 1.1, lighter(fill, 0.25), darker(fill, 0.3));
-    cairo_new_path(c.cr);
+    goldRingedDisc(c, cx, cy, r,
+                   {.shadowDy = 0.08,
+                    .shadowBlur = 0.12,
+                    .shadowAlpha = 0.6,
+                    .inner = 0.84,
+                    .light = lighter(fill, 0.25),
+                    .dark = darker(fill, 0.3)});
     Font f;
     f.px = r * (text.size() > 1 ? 0.95 : 1.15);
     f.serif = true;
     goldText(c, text, cx, cy, f, r * 1.4, 1.1);
+}
+
+// A gold-rimmed cabinet of a gaming machine: a rounded box shaded from `top` to `bottom`, over its shadow.
+void cabinet(Canvas& c, double x, double y, double w, double h, double r, Rgb top, Rgb bottom, double rim) {
+    dropShadow(c, 0, 5, 7, 0.6, [&](cairo_t* p) { roundedRect(p, x, y, w, h, r); });
+    roundedRect(c.cr, x, y, w, h, r);
+    fillLinear(c.cr, y, y + h, top, bottom);
+    strokeGold(c.cr, y, y + h, rim);
+    cairo_new_path(c.cr);
 }
 
 // --- the pictures, each inside the picture box 300 x 260 (tile coordinates) ----------------------
@@ -309,14 +308,7 @@ void pictureHoldem(Canvas& c) {
 
 void pictureVideoPoker(Canvas& c) {
     cairo_t* cr = c.cr;
-    withShadow(c, 0, 5, 7, 0.6, [&] {
-        roundedRect(c.cr, 30, 34, 240, 206, 18);
-        fillLinear(c.cr, 34, 240, hex(0x3a3f52), hex(0x161821));
-        cairo_new_path(c.cr);
-    });
-    roundedRect(cr, 30, 34, 240, 206, 18);
-    strokeGold(cr, 34, 240, 4);
-    cairo_new_path(cr);
+    cabinet(c, 30, 34, 240, 206, 18, hex(0x3a3f52), hex(0x161821), 4);
     roundedRect(cr, 44, 48, 212, 128, 8);
     fillLinear(cr, 48, 176, hex(0x1a3fa8), hex(0x0a1a5c));
     setColor(cr, hex(0x0a0d18));
@@ -346,11 +338,7 @@ void pictureVideoPoker(Canvas& c) {
 void pictureSicBo(Canvas& c) {
     // A dish under the dice.
     cairo_t* cr = c.cr;
-    cairo_save(cr);
-    cairo_translate(cr, 150, 178);
-    cairo_scale(cr, 1, 0.42);
-    circlePath(cr, 0, 0, 120);
-    cairo_restore(cr);
+    ovalPath(cr, 150, 178, 120, 0.42);
     fillRadial(cr, 150, 178, 120, hex(0xf6e3a8), hex(0xa07820));
     cairo_new_path(cr);
     die(c, 100, 150, 74, -12, 4);
@@ -389,11 +377,10 @@ void pictureKeno(Canvas& c) {
         }
     // A few loose balls in front.
     for (auto [x, y, n] : {std::tuple{210.0, 214.0, 17}, {244.0, 222.0, 8}}) {
-        withShadow(c, 2, 4, 4, 0.6, [&] {
-            circlePath(c.cr, x, y, 18);
-            fillRadial(c.cr, x - 6, y - 7, 24, hex(0xffffff), hex(0xd8d0c0));
-            cairo_new_path(c.cr);
-        });
+        dropShadow(c, 2, 4, 4, 0.6, [&](cairo_t* p) { circlePath(p, x, y, 18); });
+        circlePath(cr, x, y, 18);
+        fillRadial(cr, x - 6, y - 7, 24, hex(0xffffff), hex(0xd8d0c0));
+        cairo_new_path(cr);
         circlePath(cr, x, y, 9);
         setColor(cr, pal::red);
         cairo_fill(cr);
@@ -415,14 +402,7 @@ void pictureSlot(Canvas& c) {
     circlePath(cr, 278, 64, 11);
     fillRadial(cr, 274, 60, 14, hex(0xff8a8a), hex(0xb01018));
     cairo_new_path(cr);
-    withShadow(c, 0, 5, 7, 0.6, [&] {
-        roundedRect(c.cr, 30, 40, 234, 200, 22);
-        fillLinear(c.cr, 40, 240, hex(0xc01f2a), hex(0x6a0a12));
-        cairo_new_path(c.cr);
-    });
-    roundedRect(cr, 30, 40, 234, 200, 22);
-    strokeGold(cr, 40, 240, 5);
-    cairo_new_path(cr);
+    cabinet(c, 30, 40, 234, 200, 22, hex(0xc01f2a), hex(0x6a0a12), 5);
     // Marquee.
     roundedRect(cr, 54, 50, 186, 34, 10);
     fillLinear(cr, 50, 84, hex(0x2a0a0a), hex(0x140404));
@@ -444,14 +424,10 @@ void pictureSlot(Canvas& c) {
     for (int i = 0; i < 3; ++i) {
         const double x = 52 + i * 65;
         cairo_rectangle(cr, x, 108, 60, 84);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 108, 0, 192);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.72, 0.70, 0.66);
-        cairo_pattern_add_color_stop_rgb(p, 0.3, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(p, 0.7, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.72, 0.70, 0.66);
-        cairo_set_source(cr, p);
+        const Rgb edge{0.72, 0.70, 0.66};
+        setGradient(cr, cairo_pattern_create_linear(0, 108, 0, 192),
+                    {{0, edge}, {0.3, {1, 1, 1}}, {0.7, {1, 1, 1}}, {1, edge}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         seven(c, x + 30, 150, 62);
     }
     cairo_move_to(cr, 46, 150);
@@ -493,36 +469,24 @@ constexpr std::array<TileDef, 11> kTiles = {{
 
 // A dark, round button face with a gold rim, for the lobby's icon buttons.
 void roundGoldButton(Canvas& c, double cx, double cy, double r) {
-    cairo_t* cr = c.cr;
-    glowOf(c, 0, r * 0.08, r * 0.12, 0.6, {0, 0, 0}, [&] {
-        circlePath(c.cr, cx, cy, r);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
-    circlePath(cr, cx, cy, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-    goldStops(p);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    circlePath(cr, cx, cy, r * 0.84);
-    fillRadial(cr, cx, cy - r * 0.4, r * 1.2, hex(0x4a1020), hex(0x1e060c));
-    cairo_new_path(cr);
-    cairo_save(cr);
-    circlePath(cr, cx, cy, r * 0.84);
-    cairo_clip(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - r * 0.42);
-    cairo_scale(cr, 1, 0.55);
-    circlePath(cr, 0, 0, r * 0.7);
-    cairo_restore(cr);
-    cairo_pattern_t* gl = cairo_pattern_create_linear(0, cy - r * 0.85, 0, cy);
-    cairo_pattern_add_color_stop_rgba(gl, 0, 1, 1, 1, 0.28);
-    cairo_pattern_add_color_stop_rgba(gl, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, gl);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gl);
-    cairo_restore(cr);
+    goldRingedDisc(c, cx, cy, r,
+                   {.shadowDy = 0.08,
+                    .shadowBlur = 0.12,
+                    .shadowAlpha = 0.6,
+                    .inner = 0.84,
+                    .light = hex(0x4a1020),
+                    .dark = hex(0x1e060c),
+                    .lightDx = 0,
+                    .lightDy = -0.4,
+                    .lightR = 1.2});
+    discGloss(c.cr, cx, cy, r,
+              {.clip = 0.84,
+               .centreDy = -0.42,
+               .squash = 0.55,
+               .radius = 0.7,
+               .top = -0.85,
+               .bottom = 0,
+               .alpha = 0.28});
 }
 
 void speaker(cairo_t* cr, double cx, double cy, double s) {
@@ -544,38 +508,21 @@ void paintMenuBackground(Canvas& c) {
     smoothLayer(c, 4, [&] {
         cairo_t* g = c.cr;
         cairo_rectangle(g, 0, 0, c.w, c.h);
-        cairo_pattern_t* p =
-            cairo_pattern_create_radial(c.w / 2, c.h * 0.35, 0, c.w / 2, c.h * 0.35, big * 0.75);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.40, 0.07, 0.13);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.24, 0.03, 0.07);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.09, 0.01, 0.03);
-        cairo_set_source(g, p);
+        setGradient(g, cairo_pattern_create_radial(c.w / 2, c.h * 0.35, 0, c.w / 2, c.h * 0.35, big * 0.75),
+                    {{0, {0.40, 0.07, 0.13}}, {0.5, {0.24, 0.03, 0.07}}, {1, {0.09, 0.01, 0.03}}});
         cairo_fill(g);
-        cairo_pattern_destroy(p);
         cairo_rectangle(g, 0, 0, c.w, c.h);
-        cairo_pattern_t* light =
-            cairo_pattern_create_radial(c.w / 2, -c.h * 0.1, 0, c.w / 2, -c.h * 0.1, c.h * 0.9);
-        cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.85, 0.6, 0.22);
-        cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.85, 0.6, 0);
-        cairo_set_source(g, light);
+        setGradient(g, cairo_pattern_create_radial(c.w / 2, -c.h * 0.1, 0, c.w / 2, -c.h * 0.1, c.h * 0.9),
+                    {{0, {1, 0.85, 0.6}, 0.22}, {1, {1, 0.85, 0.6}, 0}});
         cairo_fill(g);
-        cairo_pattern_destroy(light);
-        cairo_rectangle(g, 0, 0, c.w, c.h);
-        cairo_pattern_t* v =
-            cairo_pattern_create_radial(c.w / 2, c.h / 2, big * 0.32, c.w / 2, c.h / 2, big * 0.72);
-        cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
-        cairo_set_source(g, v);
-        cairo_fill(g);
-        cairo_pattern_destroy(v);
+        vignette(c, big * 0.32, big * 0.72, 0.55);
     });
     grain(c, 0.05, 41, std::max(1.0, 1.3 * u));
 
     // Damask: a diamond lattice with a quatrefoil at each crossing and a small lozenge in each cell, fading
     // towards the edges with the light (the gradient is only evaluated under the thin ink).
-    cairo_pattern_t* ink = cairo_pattern_create_radial(c.w / 2, c.h * 0.4, 0, c.w / 2, c.h * 0.4, big * 0.7);
-    cairo_pattern_add_color_stop_rgba(ink, 0, pal::gold.r, pal::gold.g, pal::gold.b, 0.10);
-    cairo_pattern_add_color_stop_rgba(ink, 1, pal::gold.r, pal::gold.g, pal::gold.b, 0.03);
+    setGradient(cr, cairo_pattern_create_radial(c.w / 2, c.h * 0.4, 0, c.w / 2, c.h * 0.4, big * 0.7),
+                {{0, pal::gold, 0.10}, {1, pal::gold, 0.03}});
     const double step = 96 * u;
     for (double d = -c.h; d < c.w + c.h; d += step) {
         cairo_move_to(cr, d, 0);
@@ -583,7 +530,6 @@ void paintMenuBackground(Canvas& c) {
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d - c.h * 0.6, c.h);
     }
-    cairo_set_source(cr, ink);
     cairo_set_line_width(cr, 1.6 * u);
     cairo_stroke(cr);
     const double dx = step, dy = step / 0.6;
@@ -594,16 +540,10 @@ void paintMenuBackground(Canvas& c) {
                 const double a = k * M_PI / 2;
                 circlePath(cr, x + 9 * u * std::cos(a), y + 9 * u * std::sin(a), 6 * u);
             }
-            cairo_move_to(cr, x + dx / 2, y - 14 * u);
-            cairo_line_to(cr, x + dx / 2 + 7 * u, y);
-            cairo_line_to(cr, x + dx / 2, y + 14 * u);
-            cairo_line_to(cr, x + dx / 2 - 7 * u, y);
-            cairo_close_path(cr);
+            diamondPath(cr, x + dx / 2, y, 7 * u, 14 * u);
         }
     }
-    cairo_set_source(cr, ink);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ink);
+    cairo_fill(cr);  // still in the ink
 }
 
 void paintLogo(Canvas& c) {
@@ -614,15 +554,9 @@ void paintLogo(Canvas& c) {
     // Emblem: a stack of three chips.
     const double ex = 78;
     const Rgb cols[3] = {hex(0x1e1e22), hex(0x1e8a3d), hex(0xc8102e)};
-    glowOf(k, 0, 5, 7, 0.6, {0, 0, 0}, [&] {
-        cairo_save(k.cr);
-        cairo_translate(k.cr, ex, 106);
-        cairo_scale(k.cr, 1, 0.42);
-        circlePath(k.cr, 0, 0, 56);
-        cairo_restore(k.cr);
-        cairo_rectangle(k.cr, ex - 56, 46, 112, 60);
-        cairo_set_source_rgb(k.cr, 0, 0, 0);
-        cairo_fill(k.cr);
+    dropShadow(k, 0, 5, 7, 0.6, [&](cairo_t* p) {
+        ovalPath(p, ex, 106, 56, 0.42);
+        cairo_rectangle(p, ex - 56, 46, 112, 60);
     });
     for (int i = 0; i < 3; ++i) {
         const double y = 112 - i * 22;
@@ -648,18 +582,10 @@ void paintLogo(Canvas& c) {
         }
         setColor(cr, hex(0xf0f0f0), 0.85);
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, ex, y - 16);
-        cairo_scale(cr, 1, 0.42);
-        circlePath(cr, 0, 0, 56);
-        cairo_restore(cr);
+        ovalPath(cr, ex, y - 16, 56, 0.42);
         setColor(cr, cols[i]);
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, ex, y - 16);
-        cairo_scale(cr, 1, 0.42);
-        circlePath(cr, 0, 0, 38);
-        cairo_restore(cr);
+        ovalPath(cr, ex, y - 16, 38, 0.42);
         setColor(cr, hex(0xffffff), 0.9);
         cairo_set_line_width(cr, 2.5);
         const double dash[] = {7, 5};
@@ -668,11 +594,7 @@ void paintLogo(Canvas& c) {
         cairo_set_dash(cr, nullptr, 0, 0);
     }
     // Gold coin on top.
-    cairo_save(cr);
-    cairo_translate(cr, ex, 46);
-    cairo_scale(cr, 1, 0.42);
-    circlePath(cr, 0, 0, 40);
-    cairo_restore(cr);
+    ovalPath(cr, ex, 46, 40, 0.42);
     fillGold(cr, 30, 62, 1.1);
     cairo_new_path(cr);
     starPath(cr, ex, 20, 14, 5, 0.45);
@@ -693,12 +615,8 @@ void paintLogo(Canvas& c) {
     textPath(k, "CHIPSTACK", 450, 70, f, 580);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 20, 760, 26);
-    cairo_pattern_t* shine = cairo_pattern_create_linear(0, 20, 0, 50);
-    cairo_pattern_add_color_stop_rgba(shine, 0, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(shine, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, shine);
+    setGradient(cr, cairo_pattern_create_linear(0, 20, 0, 50), {{0, {1, 1, 1}, 0.55}, {1, {1, 1, 1}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(shine);
     cairo_restore(cr);
     // Tagline between two rules.
     Font t;
@@ -709,18 +627,10 @@ void paintLogo(Canvas& c) {
         const double x0 = 450 + side * (tw / 2 + 16), x1 = 450 + side * 270;
         cairo_move_to(cr, x0, 146);
         cairo_line_to(cr, x1, 146);
-        cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0, pal::goldLight.r, pal::goldLight.g, pal::goldLight.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, pal::gold.r, pal::gold.g, pal::gold.b, 0);
-        cairo_set_source(cr, p);
+        setGradient(cr, cairo_pattern_create_linear(x0, 0, x1, 0), {{0, pal::goldLight}, {1, pal::gold, 0}});
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        cairo_pattern_destroy(p);
-        cairo_move_to(cr, x0 - side * 2, 140);
-        cairo_line_to(cr, x0 + side * 4, 146);
-        cairo_line_to(cr, x0 - side * 2, 152);
-        cairo_line_to(cr, x0 - side * 8, 146);
-        cairo_close_path(cr);
+        diamondPath(cr, x0 - side * 2, 146, 6, 6);
         fillGold(cr, 140, 152);
         cairo_new_path(cr);
     }
@@ -737,18 +647,7 @@ void paintGameTile(Canvas& c, std::string_view id) {
     cairo_scale(cr, c.w / 300, c.h / 360);
     Canvas k{cr, 300, 360, c.fonts};
     const double m = 6, r = 24;
-    glowOf(k, 0, 4, 6, 0.7, {0, 0, 0}, [&] {
-        roundedRect(k.cr, m, m, 300 - 2 * m, 360 - 2 * m, r);
-        cairo_set_source_rgb(k.cr, 0, 0, 0);
-        cairo_fill(k.cr);
-    });
-    // Frame.
-    roundedRect(cr, m, m, 300 - 2 * m, 360 - 2 * m, r);
-    cairo_pattern_t* fp = cairo_pattern_create_linear(0, m, 300, 360 - m);
-    goldStops(fp);
-    cairo_set_source(cr, fp);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fp);
+    goldPlate(k, m, r, 6);
     const double im = m + 7, ir = r - 6;
     roundedRect(cr, im, im, 300 - 2 * im, 360 - 2 * im, ir);
     setColor(cr, hex(0x3a2806));
@@ -768,12 +667,9 @@ void paintGameTile(Canvas& c, std::string_view id) {
         cairo_line_to(cr, 150 + 400 * std::cos(a1), 135 + 400 * std::sin(a1));
         cairo_close_path(cr);
     }
-    cairo_pattern_t* rays = cairo_pattern_create_radial(150, 135, 20, 150, 135, 220);
-    cairo_pattern_add_color_stop_rgba(rays, 0, 1, 1, 1, 0.12);
-    cairo_pattern_add_color_stop_rgba(rays, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, rays);
+    setGradient(cr, cairo_pattern_create_radial(150, 135, 20, 150, 135, 220),
+                {{0, {1, 1, 1}, 0.12}, {1, {1, 1, 1}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(rays);
     grain(k, 0.04, 51, 1);
     def->picture(k);
     // Banner with the name.
@@ -847,26 +743,24 @@ void paintShopButton(Canvas& c) {
     cairo_save(cr);
     cairo_translate(cr, 36, 20);
     cairo_scale(cr, 0.85, 0.85);
+    auto basket = [](cairo_t* p) {
+        cairo_move_to(p, 4, 10);
+        cairo_line_to(p, 14, 10);
+        cairo_line_to(p, 22, 42);
+        cairo_line_to(p, 54, 42);
+        cairo_line_to(p, 62, 18);
+        cairo_line_to(p, 17, 18);
+    };
     glowOf(k, 0, 1.5, 2, 0.6, {0, 0, 0}, [&] {
         cairo_set_source_rgb(k.cr, 0, 0, 0);
-        cairo_move_to(k.cr, 4, 10);
-        cairo_line_to(k.cr, 14, 10);
-        cairo_line_to(k.cr, 22, 42);
-        cairo_line_to(k.cr, 54, 42);
-        cairo_line_to(k.cr, 62, 18);
-        cairo_line_to(k.cr, 17, 18);
+        basket(k.cr);
         cairo_set_line_width(k.cr, 5.5);
         cairo_stroke(k.cr);
     });
     drawCoin(k, 30, 12, 9);
     drawCoin(k, 45, 9, 9);
     drawCoin(k, 38, 1, 8);
-    cairo_move_to(cr, 4, 10);
-    cairo_line_to(cr, 14, 10);
-    cairo_line_to(cr, 22, 42);
-    cairo_line_to(cr, 54, 42);
-    cairo_line_to(cr, 62, 18);
-    cairo_line_to(cr, 17, 18);
+    basket(cr);
     setColor(cr, pal::cream);
     cairo_set_line_width(cr, 5.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -890,11 +784,7 @@ void paintBalancePanel(Canvas& c) {
     cairo_save(cr);
     cairo_scale(cr, c.w / 520, c.h / 100);
     Canvas k{cr, 520, 100, c.fonts};
-    glowOf(k, 0, 3, 5, 0.6, {0, 0, 0}, [&] {
-        pillPath(k.cr, 6, 8, 508, 84);
-        cairo_set_source_rgb(k.cr, 0, 0, 0);
-        cairo_fill(k.cr);
-    });
+    dropShadow(k, 0, 3, 5, 0.6, [](cairo_t* p) { pillPath(p, 6, 8, 508, 84); });
     pillPath(cr, 6, 8, 508, 84);
     fillGold(cr, 8, 92);
     cairo_new_path(cr);
@@ -907,12 +797,9 @@ void paintBalancePanel(Canvas& c) {
     cairo_stroke(cr);
     // Inner top sheen.
     pillPath(cr, 30, 17, 460, 30);
-    cairo_pattern_t* gl = cairo_pattern_create_linear(0, 17, 0, 47);
-    cairo_pattern_add_color_stop_rgba(gl, 0, 1, 0.9, 0.7, 0.12);
-    cairo_pattern_add_color_stop_rgba(gl, 1, 1, 0.9, 0.7, 0);
-    cairo_set_source(cr, gl);
+    setGradient(cr, cairo_pattern_create_linear(0, 17, 0, 47),
+                {{0, {1, 0.9, 0.7}, 0.12}, {1, {1, 0.9, 0.7}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(gl);
     withShadow(k, 0, 2, 3, 0.6, [&] { drawCoin(k, 56, 50, 34); });
     cairo_restore(cr);
 }

@@ -67,5 +67,30 @@ void paintPlaceholder(Canvas& c);
 void drawCoin(Canvas& c, double cx, double cy, double r);
 // A small pile of coins standing in the box, `count` coins spread over a few stacks.
 void drawCoinPile(Canvas& c, double cx, double baseY, double coinR, int count);
+// The gold plate of a framed card that fills the canvas but for `margin`, over its drop shadow; the caller
+// paints the card's face inside it.
+void goldPlate(Canvas& c, double margin, double radius, double shadowBlur);
+
+// A banner `width` wide, symmetric about its middle: a band whose top and bottom edges arch up towards
+// the middle, with a notched tail tucked behind each end.
+struct Banner {
+    double width;
+    double bandInset;            // the band runs from x = bandInset to width - bandInset
+    double bandTop, bandBottom;  // its edges' height at the ends
+    double ctrlInset, arch;      // its edges' curve controls: x from either side, and their rise
+    double tailEnd, tailNotch;   // x of a tail's outer end and of the notch's point, from its side
+    double tailInner;            // x of the tail's end tucked behind the band
+    double tailTop, tailBottom;
+    double foldTop;  // where the fold under the band's end meets the tail's inner edge
+    double shadowDy, shadowBlur, shadowAlpha;
+    Rgb tailLight, tailDark, tailLine, fold;
+    double tailLineWidth;
+};
+// The banner's shadow, its tails and the folds where the band turns behind itself; the band comes after.
+void bannerBack(Canvas& c, const Banner& b);
+void bannerBandPath(cairo_t* cr, const Banner& b);
+// A line along the band from x = inset to width - inset, its ends at y, through the band's curve controls
+// raised by `rise`.
+void bannerArc(cairo_t* cr, const Banner& b, double inset, double y, double rise);
 
 }  // namespace chipstack::art::detail

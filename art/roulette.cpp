@@ -54,11 +54,8 @@ void ring(cairo_t* cr, double cx, double cy, double r0, double r1) {
 
 void goldRing(cairo_t* cr, double cx, double cy, double r0, double r1, double brightness = 1) {
     ring(cr, cx, cy, r0, r1);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r1, cy - r1, cx + r1, cy + r1);
-    goldStops(p, brightness);
-    cairo_set_source(cr, p);
+    setGold(cr, cx - r1, cy - r1, cx + r1, cy + r1, brightness);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // A cell of the betting layout: felt with a cream-gold border.
@@ -112,13 +109,9 @@ void paintWheel(Canvas& c) {
     }
     // Depth in the pockets: darker towards the inside.
     ring(cr, cx, cy, kPocketInner * S, kPocketOuter * S);
-    cairo_pattern_t* depth = cairo_pattern_create_radial(cx, cy, kPocketInner * S, cx, cy, kPocketOuter * S);
-    cairo_pattern_add_color_stop_rgba(depth, 0, 0, 0, 0, 0.45);
-    cairo_pattern_add_color_stop_rgba(depth, 0.45, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(depth, 1, 0, 0, 0, 0.35);
-    cairo_set_source(cr, depth);
+    setGradient(cr, cairo_pattern_create_radial(cx, cy, kPocketInner * S, cx, cy, kPocketOuter * S),
+                {{0, {0, 0, 0}, 0.45}, {0.45, {0, 0, 0}, 0.0}, {1, {0, 0, 0}, 0.35}});
     cairo_fill(cr);
-    cairo_pattern_destroy(depth);
     // Frets between pockets and dividers between numbers.
     for (int i = 0; i < kPockets; ++i) {
         const double edge = kFirstPocketDeg + (i - 0.5) * step;
@@ -154,13 +147,9 @@ void paintWheel(Canvas& c) {
     // Inner cone: turned wood with gold spokes, and the turret.
     const double rc = (kPocketInner - 0.006) * S;
     circlePath(cr, cx, cy, rc);
-    cairo_pattern_t* cone = cairo_pattern_create_radial(cx - rc * 0.2, cy - rc * 0.25, rc * 0.1, cx, cy, rc);
-    cairo_pattern_add_color_stop_rgb(cone, 0, 0.62, 0.36, 0.16);
-    cairo_pattern_add_color_stop_rgb(cone, 0.6, 0.42, 0.22, 0.09);
-    cairo_pattern_add_color_stop_rgb(cone, 1, 0.22, 0.11, 0.04);
-    cairo_set_source(cr, cone);
+    setGradient(cr, cairo_pattern_create_radial(cx - rc * 0.2, cy - rc * 0.25, rc * 0.1, cx, cy, rc),
+                {{0, {0.62, 0.36, 0.16}}, {0.6, {0.42, 0.22, 0.09}}, {1, {0.22, 0.11, 0.04}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(cone);
     // Veneer: alternating sectors of lighter and darker wood, like inlaid segments.
     for (int k = 0; k < 16; ++k) {
         sector(cr, cx, cy, rc * 0.16, rc * 0.97, k * 22.5, k * 22.5 + 11.25);
@@ -189,20 +178,13 @@ void paintWheel(Canvas& c) {
         setColor(cr, hex(0x4a360a));
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, S * 0.014);
-        cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-        goldStops(p, 1.05);
-        cairo_set_source(cr, p);
+        setGold(cr, x0, y0, x1, y1, 1.05);
         cairo_stroke(cr);
-        cairo_pattern_destroy(p);
         circlePath(cr, x1, y1, S * 0.022);
         fillRadial(cr, x1 - S * 0.007, y1 - S * 0.007, S * 0.026, hex(0xfff3c0), hex(0xa67c1e));
         cairo_new_path(cr);
     }
-    glowOf(c, 0, S * 0.006, S * 0.012, 0.6, {0, 0, 0}, [&] {
-        circlePath(c.cr, cx, cy, S * 0.075);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, 0, S * 0.006, S * 0.012, 0.6, [&](cairo_t* p) { circlePath(p, cx, cy, S * 0.075); });
     circlePath(cr, cx, cy, S * 0.075);
     fillRadial(cr, cx - S * 0.02, cy - S * 0.025, S * 0.09, hex(0xfff0b0), hex(0x9c741c));
     cairo_new_path(cr);
@@ -220,19 +202,11 @@ namespace {
 // A glossy ball of radius r centred at (x, y), with its soft shadow.
 void ballAt(Canvas& c, double x, double y, double r) {
     cairo_t* cr = c.cr;
-    glowOf(c, r * 0.25, r * 0.35, r * 0.35, 0.55, {0, 0, 0}, [&] {
-        circlePath(c.cr, x, y, r);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, r * 0.25, r * 0.35, r * 0.35, 0.55, [&](cairo_t* p) { circlePath(p, x, y, r); });
     circlePath(cr, x, y, r);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.4, r * 0.05, x, y, r);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.93, 0.93, 0.95);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.63, 0.68);
-    cairo_set_source(cr, p);
+    setGradient(cr, cairo_pattern_create_radial(x - r * 0.35, y - r * 0.4, r * 0.05, x, y, r),
+                {{0, {1, 1, 1}}, {0.55, {0.93, 0.93, 0.95}}, {1, {0.62, 0.63, 0.68}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     circlePath(cr, x - r * 0.35, y - r * 0.38, r * 0.22);
     setColor(cr, {1, 1, 1}, 0.95);
     cairo_fill(cr);
@@ -256,20 +230,12 @@ void paintBallDot(Canvas& c) {
 void paintWheelBase(Canvas& c) {
     cairo_t* cr = c.cr;
     const double S = c.minSide(), cx = c.w / 2, cy = c.h / 2;
-    glowOf(c, 0, S * 0.008, S * 0.014, 0.7, {0, 0, 0}, [&] {
-        circlePath(c.cr, cx, cy, S * 0.48);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, 0, S * 0.008, S * 0.014, 0.7, [&](cairo_t* p) { circlePath(p, cx, cy, S * 0.48); });
     // Polished wood bowl with a sheen across it.
     circlePath(cr, cx, cy, S * 0.48);
-    cairo_pattern_t* wood = cairo_pattern_create_radial(cx, cy, S * 0.40, cx, cy, S * 0.48);
-    cairo_pattern_add_color_stop_rgb(wood, 0, 0.18, 0.08, 0.03);
-    cairo_pattern_add_color_stop_rgb(wood, 0.55, 0.40, 0.19, 0.07);
-    cairo_pattern_add_color_stop_rgb(wood, 1, 0.16, 0.07, 0.02);
-    cairo_set_source(cr, wood);
+    setGradient(cr, cairo_pattern_create_radial(cx, cy, S * 0.40, cx, cy, S * 0.48),
+                {{0, {0.18, 0.08, 0.03}}, {0.55, {0.40, 0.19, 0.07}}, {1, {0.16, 0.07, 0.02}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(wood);
     // Wood grain arcs.
     cairo_save(cr);
     circlePath(cr, cx, cy, S * 0.48);
@@ -284,25 +250,17 @@ void paintWheelBase(Canvas& c) {
     }
     cairo_new_path(cr);
     circlePath(cr, cx, cy, S * 0.48);
-    cairo_pattern_t* sheen =
-        cairo_pattern_create_linear(cx - S * 0.5, cy - S * 0.5, cx + S * 0.5, cy + S * 0.5);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 0.9, 0.7, 0.22);
-    cairo_pattern_add_color_stop_rgba(sheen, 0.45, 1, 0.9, 0.7, 0);
-    cairo_pattern_add_color_stop_rgba(sheen, 1, 0, 0, 0, 0.25);
-    cairo_set_source(cr, sheen);
+    setGradient(cr, cairo_pattern_create_linear(cx - S * 0.5, cy - S * 0.5, cx + S * 0.5, cy + S * 0.5),
+                {{0, {1, 0.9, 0.7}, 0.22}, {0.45, {1, 0.9, 0.7}, 0}, {1, {0, 0, 0}, 0.25}});
     cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
     cairo_restore(cr);
     goldRing(cr, cx, cy, S * 0.474, S * 0.48);
     goldRing(cr, cx, cy, S * 0.4655, S * 0.4685, 0.9);
     // The ball track just outside the wheel and a dark shade under it.
     ring(cr, cx, cy, S * 0.40, S * 0.462);
-    cairo_pattern_t* track = cairo_pattern_create_radial(cx, cy, S * 0.44, cx, cy, S * 0.462);
-    cairo_pattern_add_color_stop_rgb(track, 0, 0.10, 0.05, 0.02);
-    cairo_pattern_add_color_stop_rgb(track, 1, 0.30, 0.15, 0.06);
-    cairo_set_source(cr, track);
+    setGradient(cr, cairo_pattern_create_radial(cx, cy, S * 0.44, cx, cy, S * 0.462),
+                {{0, {0.10, 0.05, 0.02}}, {1, {0.30, 0.15, 0.06}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(track);
     circlePath(cr, cx, cy, S * 0.40);
     setColor(cr, hex(0x120804));
     cairo_fill(cr);
@@ -314,11 +272,7 @@ void paintWheelBase(Canvas& c) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, (90 - a) * M_PI / 180);
-        cairo_move_to(cr, 0, -S * 0.006);
-        cairo_line_to(cr, S * 0.012, 0);
-        cairo_line_to(cr, 0, S * 0.006);
-        cairo_line_to(cr, -S * 0.012, 0);
-        cairo_close_path(cr);
+        diamondPath(cr, 0, 0, S * 0.012, S * 0.006);
         cairo_restore(cr);
     }
     fillGold(cr, cy - S * 0.5, cy + S * 0.5, 1.1);
@@ -333,23 +287,16 @@ void paintNumberCell(Canvas& c, int number) {
     const double x = (c.w - fw) / 2, y = (c.h - fh) / 2;
     const double r = fw * 0.2;
     const Rgb col = rouletteColor(number);
-    glowOf(c, 0, fw * 0.03, fw * 0.05, 0.6, {0, 0, 0}, [&] {
-        roundedRect(c.cr, x, y, fw, fh, r);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
+    dropShadow(c, 0, fw * 0.03, fw * 0.05, 0.6, [&](cairo_t* p) { roundedRect(p, x, y, fw, fh, r); });
     roundedRect(cr, x, y, fw, fh, r);
     fillLinear(cr, y, y + fh, lighter(col, 0.18), darker(col, 0.25));
     setColor(cr, pal::gold, 0.85);
     cairo_set_line_width(cr, std::max(1.0, fw * 0.035));
     cairo_stroke(cr);
     roundedRect(cr, x + fw * 0.06, y + fw * 0.06, fw * 0.88, fh * 0.45, r * 0.8);
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, y, 0, y + fh * 0.5);
-    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.18);
-    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, gloss);
+    setGradient(cr, cairo_pattern_create_linear(0, y, 0, y + fh * 0.5),
+                {{0, {1, 1, 1}, 0.18}, {1, {1, 1, 1}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(gloss);
     Font f;
     f.px = fw * (number >= 10 ? 0.5 : 0.58);
     glowOf(c, 0, f.px * 0.05, f.px * 0.08, 0.8, {0, 0, 0}, [&] {
@@ -365,18 +312,8 @@ void paintOutsideCell(Canvas& c, std::string_view which) {
         const double dw = std::min(c.w * 0.66, c.h * 1.1), dh = std::min(c.h * 0.56, dw * 0.66);
         const double cx = c.w / 2, cy = c.h / 2;
         const Rgb col = which == "red" ? pal::red : hex(0x17171b);
-        auto diamond = [&](cairo_t* p) {
-            cairo_move_to(p, cx, cy - dh / 2);
-            cairo_line_to(p, cx + dw / 2, cy);
-            cairo_line_to(p, cx, cy + dh / 2);
-            cairo_line_to(p, cx - dw / 2, cy);
-            cairo_close_path(p);
-        };
-        glowOf(c, 0, dh * 0.04, dh * 0.06, 0.6, {0, 0, 0}, [&] {
-            diamond(c.cr);
-            cairo_set_source_rgb(c.cr, 0, 0, 0);
-            cairo_fill(c.cr);
-        });
+        auto diamond = [&](cairo_t* p) { diamondPath(p, cx, cy, dw / 2, dh / 2); };
+        dropShadow(c, 0, dh * 0.04, dh * 0.06, 0.6, diamond);
         diamond(cr);
         fillLinear(cr, cy - dh / 2, cy + dh / 2, lighter(col, 0.2), darker(col, 0.2));
         setColor(cr, pal::gold);
@@ -419,12 +356,9 @@ void paintCellGlow(Canvas& c) {
         if (i == 1) p = cairo_pattern_create_linear(c.w, 0, c.w - g, 0);
         if (i == 2) p = cairo_pattern_create_linear(0, 0, 0, g);
         if (i == 3) p = cairo_pattern_create_linear(0, c.h, 0, c.h - g);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.86, 0.45, 0.35);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.86, 0.45, 0);
         cairo_rectangle(cr, 0, 0, c.w, c.h);
-        cairo_set_source(cr, p);
+        setGradient(cr, p, {{0, {1, 0.86, 0.45}, 0.35}, {1, {1, 0.86, 0.45}, 0}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     const double bw = std::max(1.5, u * 0.06);
     cairo_rectangle(cr, bw / 2, bw / 2, c.w - bw, c.h - bw);
@@ -449,23 +383,15 @@ void paintSpot(Canvas& c) {
 }
 
 void paintRecordBadge(Canvas& c, int number) {
-    cairo_t* cr = c.cr;
     const double S = c.minSide(), cx = c.w / 2, cy = c.h / 2, r = S * 0.45;
-    glowOf(c, 0, r * 0.05, r * 0.08, 0.55, {0, 0, 0}, [&] {
-        circlePath(c.cr, cx, cy, r);
-        cairo_set_source_rgb(c.cr, 0, 0, 0);
-        cairo_fill(c.cr);
-    });
-    circlePath(cr, cx, cy, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-    goldStops(p);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
     const Rgb col = rouletteColor(number);
-    circlePath(cr, cx, cy, r * 0.84);
-    fillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 1.1, lighter(col, 0.25), darker(col, 0.2));
-    cairo_new_path(cr);
+    goldRingedDisc(c, cx, cy, r,
+                   {.shadowDy = 0.05,
+                    .shadowBlur = 0.08,
+                    .shadowAlpha = 0.55,
+                    .inner = 0.84,
+                    .light = lighter(col, 0.25),
+                    .dark = darker(col, 0.2)});
     Font f;
     f.px = r * (number >= 10 ? 0.9 : 1.0);
     drawText(c, std::to_string(number), cx, cy, f, pal::cream, 1, r * 1.45);

@@ -22,29 +22,16 @@ std::string withThousands(long n) {
 void packCard(Canvas& k) {
     cairo_t* cr = k.cr;
     const double m = 8, r = 24;
-    glowOf(k, 0, 4, 7, 0.7, {0, 0, 0}, [&] {
-        roundedRect(k.cr, m, m, 380 - 2 * m, 300 - 2 * m, r);
-        cairo_set_source_rgb(k.cr, 0, 0, 0);
-        cairo_fill(k.cr);
-    });
-    roundedRect(cr, m, m, 380 - 2 * m, 300 - 2 * m, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 380, 300 - m);
-    goldStops(p);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    goldPlate(k, m, r, 7);
     const double im = m + 6;
     roundedRect(cr, im, im, 380 - 2 * im, 300 - 2 * im, r - 5);
     fillLinear(cr, im, 300 - im, hex(0x2e2218), hex(0x120c07));
     cairo_new_path(cr);
     // Warm light behind the picture.
     roundedRect(cr, im, im, 380 - 2 * im, 300 - 2 * im, r - 5);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(190, 110, 10, 190, 110, 170);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.82, 0.4, 0.35);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.82, 0.4, 0);
-    cairo_set_source(cr, glow);
+    setGradient(cr, cairo_pattern_create_radial(190, 110, 10, 190, 110, 170),
+                {{0, {1, 0.82, 0.4}, 0.35}, {1, {1, 0.82, 0.4}, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
     roundedRect(cr, im + 6, im + 6, 380 - 2 * im - 12, 300 - 2 * im - 12, r - 10);
     setColor(cr, pal::gold, 0.45);
     cairo_set_line_width(cr, 1.2);
@@ -52,14 +39,10 @@ void packCard(Canvas& k) {
     // A separator above the amount.
     cairo_move_to(cr, 60, 182);
     cairo_line_to(cr, 320, 182);
-    cairo_pattern_t* line = cairo_pattern_create_linear(60, 0, 320, 0);
-    cairo_pattern_add_color_stop_rgba(line, 0, pal::gold.r, pal::gold.g, pal::gold.b, 0);
-    cairo_pattern_add_color_stop_rgba(line, 0.5, pal::goldLight.r, pal::goldLight.g, pal::goldLight.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(line, 1, pal::gold.r, pal::gold.g, pal::gold.b, 0);
-    cairo_set_source(cr, line);
+    setGradient(cr, cairo_pattern_create_linear(60, 0, 320, 0),
+                {{0, pal::gold, 0}, {0.5, pal::goldLight, 0.9}, {1, pal::gold, 0}});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_pattern_destroy(line);
 }
 
 void sparkle(cairo_t* cr, double x, double y, double r) {
@@ -109,12 +92,9 @@ void paintFreeChips(Canvas& c) {
     Canvas k{cr, 380, 300, c.fonts};
     packCard(k);
     // A video player: a rounded screen with a play button, and a few coins beside it.
-    withShadow(k, 0, 4, 6, 0.6, [&] {
-        roundedRect(k.cr, 120, 48, 140, 100, 16);
-        fillLinear(k.cr, 48, 148, hex(0xe8323c), hex(0x98101a));
-        cairo_new_path(k.cr);
-    });
+    dropShadow(k, 0, 4, 6, 0.6, [](cairo_t* p) { roundedRect(p, 120, 48, 140, 100, 16); });
     roundedRect(cr, 120, 48, 140, 100, 16);
+    fillLinear(cr, 48, 148, hex(0xe8323c), hex(0x98101a));
     setColor(cr, {1, 1, 1}, 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -139,63 +119,33 @@ void paintStoreHeader(Canvas& c) {
     cairo_save(cr);
     cairo_scale(cr, c.w / 900, c.h / 120);
     Canvas k{cr, 900, 120, c.fonts};
-    auto band = [&](cairo_t* p) {
-        cairo_move_to(p, 90, 16);
-        cairo_curve_to(p, 300, 6, 600, 6, 810, 16);
-        cairo_line_to(p, 810, 96);
-        cairo_curve_to(p, 600, 86, 300, 86, 90, 96);
-        cairo_close_path(p);
-    };
-    auto tails = [&](cairo_t* p) {
-        for (int side : {-1, 1}) {
-            cairo_save(p);
-            if (side > 0) {
-                cairo_translate(p, 900, 0);
-                cairo_scale(p, -1, 1);
-            }
-            cairo_move_to(p, 8, 36);
-            cairo_line_to(p, 120, 36);
-            cairo_line_to(p, 120, 114);
-            cairo_line_to(p, 8, 114);
-            cairo_line_to(p, 34, 75);
-            cairo_close_path(p);
-            cairo_restore(p);
-        }
-    };
-    glowOf(k, 0, 4, 6, 0.6, {0, 0, 0}, [&] {
-        tails(k.cr);
-        band(k.cr);
-        cairo_set_source_rgb(k.cr, 0, 0, 0);
-        cairo_fill(k.cr);
-    });
-    tails(cr);
-    fillLinear(cr, 36, 114, hex(0xb8901e), hex(0x6e520f));
-    setColor(cr, hex(0x4a360a));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    for (int side : {-1, 1}) {
-        cairo_save(cr);
-        if (side > 0) {
-            cairo_translate(cr, 900, 0);
-            cairo_scale(cr, -1, 1);
-        }
-        cairo_move_to(cr, 90, 96);
-        cairo_line_to(cr, 120, 114);
-        cairo_line_to(cr, 120, 95);
-        cairo_close_path(cr);
-        setColor(cr, hex(0x3a2806));
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    band(cr);
+    const Banner b{.width = 900,
+                   .bandInset = 90,
+                   .bandTop = 16,
+                   .bandBottom = 96,
+                   .ctrlInset = 300,
+                   .arch = 10,
+                   .tailEnd = 8,
+                   .tailNotch = 34,
+                   .tailInner = 120,
+                   .tailTop = 36,
+                   .tailBottom = 114,
+                   .foldTop = 95,
+                   .shadowDy = 4,
+                   .shadowBlur = 6,
+                   .shadowAlpha = 0.6,
+                   .tailLight = hex(0xb8901e),
+                   .tailDark = hex(0x6e520f),
+                   .tailLine = hex(0x4a360a),
+                   .fold = hex(0x3a2806),
+                   .tailLineWidth = 2};
+    bannerBack(k, b);
+    bannerBandPath(cr, b);
     fillGold(cr, 8, 96, 1.05);
     setColor(cr, hex(0x5a4210));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    for (double y : {24.0, 88.0}) {
-        cairo_move_to(cr, 100, y);
-        cairo_curve_to(cr, 300, y - 9, 600, y - 9, 800, y);
-    }
+    for (double y : {24.0, 88.0}) bannerArc(cr, b, 100, y, 9);
     setColor(cr, hex(0x7a5a12), 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

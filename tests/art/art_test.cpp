@@ -226,6 +226,74 @@ TEST_F(ArtTest, SoundsAreShortCleanClips) {
     EXPECT_FALSE(lib.sound("sound/unknown").has_value());
 }
 
+TEST_F(ArtTest, BannersAreMirroredEndToEndWithNotchedTails) {
+    struct Case {
+        const char* key;
+        int w, h;
+        int mirroredUpTo;  // columns left of this (and their mirror) hold only the banner's ends
+    };
+    for (const Case& c :
+         {Case{"common/ribbon_win", 360, 90, 48}, Case{"common/ribbon_not_qualified", 360, 90, 48},
+          Case{"store/header", 900, 120, 144}}) {
+        SCOPED_TRACE(c.key);
+        const Bitmap b = lib.paint(c.key, c.w, c.h);
+        // Mirrored edges rasterise a fraction of a pixel apart, so 8 x 8 blocks are compared.
+        int worst = 0;
+        for (int y = 4; y + 4 < c.h; y += 8)
+            for (int x = 4; x + 4 <= c.mirroredUpTo; x += 8) {
+                const Rgba l = patch(b, x, y, 4), r = patch(b, c.w - 1 - x, y, 4);
+                worst = std::max({worst, std::abs(l.a - r.a), std::abs(l.r - r.r), std::abs(l.g - r.g),
+                                  std::abs(l.b - r.b)});
+            }
+        EXPECT_LE(worst, 6);
+    }
+    // Each tail of the ribbon is cut by a notch: only the soft shadow shows there.
+    const Bitmap ribbon = lib.paint("common/ribbon_win", 360, 90);
+    for (int x : {10, 349}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(at(ribbon, x, 32).a, 255);
+        EXPECT_LT(at(ribbon, x, 57).a, 160);
+    }
+}
+
+TEST_F(ArtTest, GoldRingedDiscsShowTheirRimInnerColourAndShadowBelow) {
+    enum class Tone { Red, Green, Dark };
+    struct Case {
+        const char* key;
+        int size;
+        double cy, r;         // the disc, as fractions of the size
+        double spotX, spotY;  // a point on the inner disc clear of any lettering or glyph
+        Tone tone;
+    };
+    for (const Case& c : {Case{"roulette/roulette_record_0", 128, 0.5, 0.45, 0.19, 0.5, Tone::Green},
+                          Case{"roulette/roulette_record_1", 128, 0.5, 0.45, 0.19, 0.5, Tone::Red},
+                          Case{"roulette/roulette_record_2", 128, 0.5, 0.45, 0.19, 0.5, Tone::Dark},
+                          Case{"baccarat/total_panel", 110, 0.5, 0.44, 0.5, 0.72, Tone::Dark},
+                          Case{"menu/menu_sound_on", 110, 53 / 110.0, 48 / 110.0, 0.5, 0.8, Tone::Red}}) {
+        SCOPED_TRACE(c.key);
+        const Bitmap b = lib.paint(c.key, c.size, c.size);
+        const double cx = c.size / 2.0, cy = c.cy * c.size, r = c.r * c.size;
+        const Rgba rim = patch(b, cx, cy - r * 0.92, 1);
+        EXPECT_EQ(rim.a, 255);
+        EXPECT_GT(rim.r, rim.b + 60);
+        EXPECT_GT(rim.g, rim.b + 30);
+        const Rgba inner = patch(b, c.spotX * c.size, c.spotY * c.size, 1);
+        EXPECT_EQ(inner.a, 255);
+        switch (c.tone) {
+            case Tone::Red:
+                EXPECT_GT(inner.r, 3 * std::max({inner.g, inner.b, 12}) / 2);
+                break;
+            case Tone::Green:
+                EXPECT_GT(inner.g, 3 * std::max({inner.r, inner.b, 12}) / 2);
+                break;
+            case Tone::Dark:
+                EXPECT_LT(inner.r + inner.g + inner.b, 3 * 60);
+                break;
+        }
+        EXPECT_GT(at(b, int(cx), int(cy + r + 1.5)).a, at(b, int(cx), int(cy - r - 1.5)).a + 20);
+    }
+}
+
 TEST_F(ArtTest, WheelPocketsAndBallSitWhereTheGeometrySays) {
     const int S = 720;
     const Bitmap w = lib.paint("roulette/wheel", S, S);
