@@ -77,18 +77,22 @@ std::vector<Node*> Scene::screensInDrawingOrder() const {
 }
 
 Node* Scene::find(std::string_view name) const {
+    return findIf([name](const Node& n) { return n.name == name; });
+}
+
+Node* Scene::findIf(const std::function<bool(const Node&)>& predicate) const {
     struct Walk {
-        std::string_view name;
+        const std::function<bool(const Node&)>& predicate;
         Node* operator()(Node& n) const {
             if (!n.activeSelf() || n.destroyed()) return nullptr;
-            if (n.name == name) return &n;
+            if (predicate(n)) return &n;
             for (const auto& c : n.children())
                 if (Node* f = (*this)(*c)) return f;
             return nullptr;
         }
     };
     for (const auto& s : screens_)
-        if (Node* f = Walk{name}(*s)) return f;
+        if (Node* f = Walk{predicate}(*s)) return f;
     return nullptr;
 }
 

@@ -44,6 +44,8 @@ public:
 
     // The first active node of that name in the whole scene, or null.
     Node* find(std::string_view name) const;
+    // The first active node, in scene order, that satisfies the predicate.
+    Node* findIf(const std::function<bool(const Node&)>& predicate) const;
     // Destruction takes effect at the end of the current tick or frame; destroy steps run now.
     void destroy(Node* node);
 

@@ -1,7 +1,5 @@
 #include "screens/chip_table_parts.h"
 
-#include <algorithm>
-
 #include "screens/widgets.h"
 #include "table/chip_sprite.h"
 #include "table/chip_table_script.h"
@@ -9,18 +7,6 @@
 namespace chipstack::tableparts {
 
 using namespace widgets;
-
-namespace {
-
-// The gold-framed panel over a solid backing, so the table does not show through its soft light.
-void solidPanel(Node& parent, Size size) {
-    const float inset = std::min(size.width, size.height) * 0.08f;
-    sprite(parent, "backing", "common/dim", {}, {size.width - 2 * inset, size.height - 2 * inset})
-        .image->color = {1, 1, 1, 0.85f};
-    sprite(parent, "panel", "common/panel", {}, size);
-}
-
-}  // namespace
 
 void selectorChips(Node& root, const std::array<int, 6>& values, Vec3 centre, float spacing, float size) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -43,11 +29,7 @@ Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos
 }
 
 Node& noChipsAlert(Node& root) {
-    Node& alert = root.addChild(makeNode("alert"));
-    sprite(alert, "dim", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true).image->color = {1, 1, 1,
-                                                                                                0.6f};
-    solidPanel(alert, {860, 440});
-    alert.setActive(false);
+    Node& alert = modalPanel(root, "alert", {860, 440});
     label(alert, "title", "NOT ENOUGH CHIPS", {0, 140}, {760, 60},
           {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
     label(alert, "txtMessage",

@@ -1,5 +1,7 @@
 #include "screens/widgets.h"
 
+#include <algorithm>
+
 namespace chipstack::widgets {
 
 Node& sprite(Node& parent, std::string name, std::string key, Vec3 pos, Size size, bool catchesTaps) {
@@ -36,11 +38,17 @@ Node& pictureButton(Node& parent, std::string name, std::string key, Vec3 pos, S
     return n;
 }
 
+void solidPanel(Node& parent, Size size) {
+    const float inset = std::min(size.width, size.height) * 0.08f;
+    sprite(parent, "backing", "common/dim", {}, {size.width - 2 * inset, size.height - 2 * inset})
+        .image->color = {1, 1, 1, 0.85f};
+    sprite(parent, "panel", "common/panel", {}, size);
+}
+
 Node& modalPanel(Node& parent, std::string name, Size panelSize) {
     Node& holder = parent.addChild(makeNode(std::move(name)));
-    Node& dim = sprite(holder, "dim", "common/dim", {}, {1920, 1080}, true);
-    dim.image->color = {1, 1, 1, 0.6f};
-    sprite(holder, "panel", "common/panel", {}, panelSize, true);
+    sprite(holder, "dim", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true).image->color = {1, 1, 1, 0.6f};
+    solidPanel(holder, panelSize);
     holder.setActive(false);
     return holder;
 }

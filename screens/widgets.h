@@ -32,7 +32,9 @@ Node& button(Node& parent, std::string name, std::string key, std::string text, 
 Node& pictureButton(Node& parent, std::string name, std::string key, Vec3 pos, Size size,
                     std::function<void(Node&)> onClick);
 
-// A dim full-screen backdrop and a panel on it; inactive until shown.
+// The gold-framed panel over a solid backing, so what lies behind does not show through its soft light.
+void solidPanel(Node& parent, Size size);
+// A dim full-screen backdrop (catching taps) and a solid panel on it; inactive until shown.
 Node& modalPanel(Node& parent, std::string name, Size panelSize);
 
 // Binds a button to a method of the controller on `root` (looked up at click time, so the template can

@@ -26,20 +26,8 @@ void HeadlessApp::start() {
 }
 
 bool HeadlessApp::click(std::string_view name) {
-    // The first active node of that name that can be clicked.
-    struct Walk {
-        std::string_view name;
-        Node* operator()(Node& n) const {
-            if (!n.activeSelf() || n.destroyed()) return nullptr;
-            if (n.name == name && Scene::isClickable(n)) return &n;
-            for (const auto& c : n.children())
-                if (Node* f = (*this)(*c)) return f;
-            return nullptr;
-        }
-    };
-    for (Node* s : app_->scene().screensInDrawingOrder())
-        if (Node* n = Walk{name}(*s)) return clickNode(n);
-    return false;
+    return clickNode(
+        app_->scene().findIf([name](const Node& n) { return n.name == name && Scene::isClickable(n); }));
 }
 
 bool HeadlessApp::clickNode(Node* node) {
