@@ -61,6 +61,22 @@ void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
 
+// Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
+// Pips of a die face of size s centred at (cx, cy); `value` 1..6.
+void diePips(cairo_t* cr, double cx, double cy, double s, int value, Rgb color);
+// A die seen slightly from above: top face square with a visible side, turned by `deg`. With `emblemFace`
+// the face shows `emblem(cr, s)` (drawn about the face's centre) instead of pips.
+void die(Canvas& c, double cx, double cy, double s, double deg, int value, bool emblemFace = false,
+         const std::function<void(cairo_t*, double)>& emblem = {});
+// The creatures of the fish-prawn-crab dice, each about s wide, centred at the current origin.
+void fish(cairo_t* cr, double s);
+void prawn(cairo_t* cr, double s);
+void crab(cairo_t* cr, double s);
+// A slot reel symbol: a red seven with a gold outline, `size` high, centred at (cx, cy).
+void seven(Canvas& c, double cx, double cy, double size);
+// A gold-rimmed cabinet of a gaming machine: a rounded box shaded from `top` to `bottom`, over its shadow.
+void cabinet(Canvas& c, double x, double y, double w, double h, double r, Rgb top, Rgb bottom, double rim);
+
 // Shared bits used by several families.
 void paintPlaceholder(Canvas& c);
 // A coin of radius r centred at (cx, cy).
