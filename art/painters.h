@@ -61,6 +61,9 @@ void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
 
+// Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
+std::optional<Painter> kenoPainter(std::string_view name);
+
 // Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
 // Pips of a die face of size s centred at (cx, cy); `value` 1..6.
 void diePips(cairo_t* cr, double cx, double cy, double s, int value, Rgb color);
