@@ -172,6 +172,10 @@ public:
         return ref;
     }
     void attachController(std::unique_ptr<Controller> c);
+    // Checks run on the controller when it is attached: a button bound to an operation of another
+    // controller type registers one here, so a wrong binding fails at once instead of doing nothing.
+    // A check throws std::logic_error saying what is wrong.
+    std::vector<std::function<void(const Controller&)>> controllerChecks;
 
     // A deep copy of this node and its children (records, images, labels, buttons, sounds); no controller.
     std::shared_ptr<Node> clone() const;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "games/cards/baccarat_rules.h"
 
 namespace chipstack {
@@ -108,8 +108,7 @@ void BaccaratScript::setNextCard(Node& card) {
 }
 
 void BaccaratScript::enterDealState(int dealState, int ticks) {
-    state = dealState;
-    giveCardDelay = gameCount + ticks;
+    giveCardDelay = enterState(dealState, ticks);
 }
 
 void BaccaratScript::dealRound() {
@@ -124,7 +123,7 @@ void BaccaratScript::dealRound() {
 
 void BaccaratScript::tickState() {
     if (giveCardDelay >= gameCount) return;
-    switch (state) {
+    switch (state()) {
         case STATE_GIVE_CARD_START:
             doGivePlayerCard();
             break;

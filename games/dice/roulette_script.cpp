@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace chipstack {
 
@@ -79,7 +79,7 @@ void RouletteScript::decorateChip(CustomData& chip, int typeID) {
 // --- Betting -------------------------------------------------------------------------------------------
 
 void RouletteScript::showSelectedSprite(Node& betNode) {
-    if (state != STATE_BET) return;
+    if (state() != STATE_BET) return;
     hideAllSprite();
     auto* data = betNode.record<CustomData>();
     if (!data || data->typeList.empty()) return;
@@ -89,7 +89,7 @@ void RouletteScript::showSelectedSprite(Node& betNode) {
 }
 
 void RouletteScript::onBet(Node& betNode) {
-    if (state != STATE_BET) return;
+    if (state() != STATE_BET) return;
     hideAllSprite();
     Node& target = lastSelectObject ? *lastSelectObject : betNode;
     addChip(target, selectedCount);
@@ -123,13 +123,12 @@ void RouletteScript::dealRound() {
     result = resultList[static_cast<std::size_t>(pocket)];
     hideAllSprite();
     lastSelectObject = nullptr;
-    state = STATE_SPIN;
-    spinDelay = gameCount + kSpinTicks;
+    spinDelay = enterState(STATE_SPIN, kSpinTicks);
     soundRoulette->playSound();
 }
 
 void RouletteScript::tickState() {
-    if (state != STATE_SPIN) return;
+    if (state() != STATE_SPIN) return;
     if (gameCount > spinDelay) {
         doPayment();
         return;
