@@ -55,6 +55,9 @@ struct Button {
     std::function<void(Node&)> onClick;
     // Pointer entering the button, or key focus arriving on it.
     std::function<void(Node&)> onHover;
+    // A tap also moves the key focus here before the click runs, so a game that acts on the focused
+    // control (a bet placed on the focused area) does the same for pointer and keys.
+    bool focusOnTap = false;
 };
 
 // A record attached to a node; animations call back into it by event name.

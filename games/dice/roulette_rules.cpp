@@ -161,6 +161,10 @@ bool checkWin(std::span<const int> typeList, int number) {
     return std::find(typeList.begin(), typeList.end(), number) != typeList.end();
 }
 
+std::int64_t chipReturn(std::span<const int> typeList, int count, int ratio, int number) {
+    return checkWin(typeList, number) ? static_cast<std::int64_t>(count) * ratio : 0;
+}
+
 float wheelRotationFor(int pocket) {
     return -(static_cast<float>(pocket) * kPocketDegrees + kBallOffsetDegrees);
 }

@@ -4,6 +4,7 @@
 // the controller, the screen template, the tests and a simulator share them.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ std::vector<int> winOverlays(int number);
 
 // A chip's list wins when it holds the number.
 bool checkWin(std::span<const int> typeList, int number);
+// What a chip of `count` at return ratio `ratio` on that list returns when `number` comes up (stake
+// included; 0 when it loses). 64-bit: a table of large chips at 36 to 1 passes any 32-bit sum.
+std::int64_t chipReturn(std::span<const int> typeList, int count, int ratio, int number);
 
 // The wheel's rotation (degrees, counter-clockwise positive) that rests pocket i under the ball.
 float wheelRotationFor(int pocket);

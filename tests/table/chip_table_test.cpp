@@ -290,5 +290,24 @@ TEST(ChipTable, ATableOfTwoThousandChipsTakesNoMoreEvenOutsideTheBettingState) {
     EXPECT_EQ(t.chipCount(), 2000);
 }
 
+// A full log of 2000 chips from the round before must not refuse the next round's chips or Rebet.
+TEST(ChipTable, ARoundAfterATwoThousandChipRoundTakesChipsAgain) {
+    Table t(1000000);
+    for (int i = 0; i < 2000; ++i) t.game->addChip(1, 1);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.app.ticks(11);
+    ASSERT_TRUE(t.game->inPayment());
+    ASSERT_TRUE(t.app.click("btnClear"));  // payment → betting, table empty
+    ASSERT_EQ(t.chipCount(), 0);
+    t.game->addChip(2, 1);
+    EXPECT_EQ(t.chipCount(), 1);
+    EXPECT_EQ(t.game->rebetCount, 1);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.app.ticks(11);
+    ASSERT_TRUE(t.app.click("btnRebet"));
+    EXPECT_EQ(t.chipCount(), 1) << "Rebet lays the last round's one chip";
+    EXPECT_EQ(t.game->chipTotal(2), 1);
+}
+
 }  // namespace
 }  // namespace chipstack
