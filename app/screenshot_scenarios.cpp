@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "games/cards/baccarat_script.h"
+#include "games/dice/keno_rules.h"
+#include "games/dice/keno_script.h"
 #include "games/dice/roulette_script.h"
 #include "app/headless_app.h"
 
@@ -38,6 +40,23 @@ void baccaratWithChips(HeadlessApp& app) {
         app.click(chip);
         for (int i = 0; i < times; ++i) app.click(area);
     }
+}
+
+// Keno opened on a chosen quick pick of ten, and a game played to its payment with five of them drawn.
+void kenoWithMarks(HeadlessApp& app) {
+    for (int n : {3, 14, 22, 27, 38, 45, 51, 56, 69, 77}) app.random().pushFraction(keno::fractionFor(n));
+    app.click("btnKeno");
+    app.frames(2);
+}
+
+void kenoPayment(HeadlessApp& app) {
+    kenoWithMarks(app);
+    app.random().pushFractions(keno::fractionsForDraw(
+        {41, 14, 8, 63, 27, 30, 1, 56, 72, 19, 45, 35, 60, 11, 66, 77, 5, 48, 24, 79}));
+    app.click("btnDeal");
+    auto* game = app.screen<KenoScript>();
+    for (int i = 0; i < 400 && game && game->state() != KenoScript::STATE_PAYMENT; ++i) app.ticks(1);
+    app.ticks(40);
 }
 
 }  // namespace
@@ -77,6 +96,14 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              for (int i = 0; i < 400 && game && game->state() != BaccaratScript::STATE_PAYMENT; ++i)
                  app.ticks(1);
              app.ticks(40);
+         }},
+        {"keno", kenoWithMarks},
+        {"keno-payment", kenoPayment},
+        {"keno-rules",
+         [](HeadlessApp& app) {
+             kenoWithMarks(app);
+             app.click("btnInfo");
+             app.frames(2);
          }},
         {"roulette-rules",
          [](HeadlessApp& app) {

@@ -69,6 +69,9 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
+    // Clicks the first button of the topmost screens with that shortcut that a tap at its centre would
+    // reach (so a modal panel over it blocks it); false when there is none.
+    bool pressShortcut(char key);
     void setCancelHeld(bool held) { cancelHeld_ = held; }
     bool cancelHeld() const { return cancelHeld_; }
 

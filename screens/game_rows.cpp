@@ -21,7 +21,7 @@ ScreenSet makeScreenSet() {
         {"sicbo", "btnSicbo", "menu/game_sicbo", nullptr, {"com.chipstack.sicbo"}},
         {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", nullptr,
          {"com.chipstack.fishprawncrab.classic", "com.chipstack.fishprawncrab"}},
-        {"keno", "btnKeno", "menu/game_keno", nullptr, {"com.chipstack.keno"}},
+        {"keno", "btnKeno", "menu/game_keno", buildKenoScreen, {"com.chipstack.keno"}},
         {"slot", "btnSlot", "menu/game_slot", nullptr, {"com.chipstack.slots"}},
     };
     return set;

@@ -55,10 +55,13 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
     // Two columns: the bet from the left margin, what it pays flush right.
     const float betX = -panelSize.width / 2 + 120 + 340, paysX = panelSize.width / 2 - 120 - 130;
-    label(info, "headBet", "BET", {betX, top - 140}, {680, 40},
-          {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
-    label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
-          {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
+    // A screen that lays out its own table passes none, and gets no headings either.
+    if (!payTable.empty()) {
+        label(info, "headBet", "BET", {betX, top - 140}, {680, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
+        label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
+    }
     constexpr float kRow = 46;
     float y = top - 190;
     for (std::size_t i = 0; i < payTable.size(); ++i, y -= kRow) {

@@ -30,7 +30,8 @@ struct PayLine {
 };
 
 // The rules panel "info": a full-screen button (a tap anywhere closes it) over a panel with a title, the
-// pay table in two columns and notes beneath. Starts hidden with its image disabled.
+// pay table in two columns and notes beneath (no table and no headings when `payTable` is empty, for a
+// screen that adds its own). Starts hidden with its image disabled.
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
                  const std::vector<std::string>& notes, Size panelSize = {1240, 800});
 

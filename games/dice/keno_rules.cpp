@@ -95,6 +95,26 @@ std::array<int, kNumbers> shuffleBallNum(const std::function<double()>& fraction
     return balls;
 }
 
+double fractionFor(int number) {
+    return (std::clamp(number, 1, kNumbers) - 0.5) / kNumbers;
+}
+
+std::vector<double> fractionsForDraw(const std::vector<int>& firstBalls) {
+    std::array<int, kNumbers> order{};
+    for (int i = 0; i < kNumbers; ++i) order[static_cast<std::size_t>(i)] = i + 1;
+    std::vector<double> fractions;
+    fractions.reserve(2 * kShuffleSwaps);
+    // One swap brings each wanted ball to its place; the rest swap a place with itself.
+    for (std::size_t i = 0; i < firstBalls.size() && i < kDrawn; ++i) {
+        const auto at = std::find(order.begin(), order.end(), firstBalls[i]) - order.begin();
+        std::swap(order[i], order[static_cast<std::size_t>(at)]);
+        fractions.push_back(fractionFor(static_cast<int>(i) + 1));
+        fractions.push_back(fractionFor(static_cast<int>(at) + 1));
+    }
+    while (fractions.size() < 2 * kShuffleSwaps) fractions.push_back(fractionFor(kNumbers));
+    return fractions;
+}
+
 std::uint64_t hitWays(int marks, int hits) {
     if (marks < 0 || marks > kNumbers) return 0;
     return choose(marks, hits) * choose(kNumbers - marks, kDrawn - hits);

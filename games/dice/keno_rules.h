@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace chipstack::keno {
 
@@ -72,6 +73,12 @@ MarkHistory quickPick(const std::function<double()>& fraction);
 // The draw order: 1..80 in order, then 2000 swaps of the positions of two fractions (drawn in that
 // order). The game's balls are entries 0..19.
 std::array<int, kNumbers> shuffleBallNum(const std::function<double()>& fraction);
+
+// The other way round, for scripted play (tests, screenshots, replays): the fraction that draws number n,
+// and the fractions that make shuffleBallNum draw `firstBalls` (distinct numbers, at most 20) first, in
+// that order.
+double fractionFor(int number);
+std::vector<double> fractionsForDraw(const std::vector<int>& firstBalls);
 
 // Exact odds of a draw: the number of sets of 20 balls out of 80 that hold exactly `hits` of `marks`
 // marked numbers (0 when impossible), and all sets of 20.

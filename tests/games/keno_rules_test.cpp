@@ -25,11 +25,6 @@ struct Fractions {
     }
 };
 
-// The fraction whose draw is board number n.
-double fractionOf(int n) {
-    return (n - 1 + 0.5) / kNumbers;
-}
-
 TEST(KenoRules, GamesPayTheTableMultipleTimesTheStakePerNumber) {
     struct Case {
         int marks, hits, betCount, won;
@@ -79,7 +74,7 @@ TEST(KenoRules, AnEleventhMarkPushesOutEntryNine) {
     EXPECT_EQ(countMarks(byHand), 10);
 
     Fractions f;
-    for (int n : {5, 9, 13, 17, 21, 25, 29, 33, 37, 41}) f.queue.push_back(fractionOf(n));
+    for (int n : {5, 9, 13, 17, 21, 25, 29, 33, 37, 41}) f.queue.push_back(fractionFor(n));
     MarkHistory quick = quickPick(f.source());
     EXPECT_EQ(pushMark(quick, 1), 41) << "after a quick pick, entry 9 is the last number drawn";
 }
@@ -101,7 +96,7 @@ TEST(KenoRules, UnmarkingClosesTheGapAndKeepsTheOrder) {
 TEST(KenoRules, QuickPickDrawsTenDifferentNumbersInDrawingOrder) {
     Fractions f;
     // 12 twice and 80 twice: each repeat is drawn again into the same entry.
-    for (int n : {12, 12, 1, 80, 80, 40, 41, 2, 3, 4, 5, 6}) f.queue.push_back(fractionOf(n));
+    for (int n : {12, 12, 1, 80, 80, 40, 41, 2, 3, 4, 5, 6}) f.queue.push_back(fractionFor(n));
     EXPECT_EQ(quickPick(f.source()), (MarkHistory{12, 1, 80, 40, 41, 2, 3, 4, 5, 6}));
     EXPECT_EQ(f.drawn, 12);
 
@@ -112,7 +107,7 @@ TEST(KenoRules, QuickPickDrawsTenDifferentNumbersInDrawingOrder) {
 TEST(KenoRules, TheDrawSwapsPositionsOfTwoFractionsTwoThousandTimes) {
     Fractions f;
     // The first swap exchanges positions 0 and 79, the second 1 and 2; every later one swaps 0 with 0.
-    f.queue = {0.0, 0.9999, fractionOf(2), fractionOf(3)};
+    f.queue = {0.0, 0.9999, fractionFor(2), fractionFor(3)};
     const auto balls = shuffleBallNum(f.source());
     EXPECT_EQ(f.drawn, 2 * kShuffleSwaps);
     EXPECT_EQ(balls[0], 80);
@@ -129,6 +124,17 @@ TEST(KenoRules, TheDrawSwapsPositionsOfTwoFractionsTwoThousandTimes) {
     auto sorted = shuffleBallNum(lcg);
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < kNumbers; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i + 1);
+}
+
+TEST(KenoRules, ScriptedFractionsDrawTheWantedBalls) {
+    const std::vector<int> wanted = {80, 1,  2,  40, 17, 33, 64, 5,  79, 3,
+                                     11, 12, 13, 14, 15, 16, 70, 71, 72, 20};
+    Fractions f;
+    for (double u : fractionsForDraw(wanted)) f.queue.push_back(u);
+    const auto balls = shuffleBallNum(f.source());
+    EXPECT_TRUE(f.queue.empty()) << "exactly one game's worth of fractions";
+    EXPECT_TRUE(std::equal(wanted.begin(), wanted.end(), balls.begin()));
+    for (int n : {1, 41, 80}) EXPECT_EQ(numberFromFraction(fractionFor(n)), n);
 }
 
 TEST(KenoRules, HitOddsAreHypergeometric) {
