@@ -131,8 +131,8 @@ void KenoScript::setPick(Node& pick) {
     } else {
         colors.normal = {1, 1, 1, 0};
         colors.disabled = {0.7f, 0.7f, 0.7f, 0};
-        colors.highlighted = {1, 1, 1, 0.45f};
-        colors.selected = {1, 1, 1, 0.3f};
+        colors.highlighted = {1, 1, 1, 0.3f};
+        colors.selected = {1, 1, 1, 0.22f};
     }
 }
 

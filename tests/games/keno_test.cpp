@@ -317,6 +317,25 @@ TEST(Keno, KeysPickQuickClearStartAndMarkTheFocusedNumber) {
     EXPECT_EQ(rules.game->state(), KenoScript::STATE_BET);
 }
 
+TEST(Keno, TheRulesPanelStatesEachMarkCountsReturn) {
+    KenoTable t;
+    ASSERT_TRUE(t.app.click("btnInfo"));
+    Node* info = t.app.find("info");
+    ASSERT_NE(info, nullptr);
+    const std::pair<int, const char*> returns[] = {
+        {1, "750.00 %"}, {2, "460.44 %"}, {9, "103.82 %"}, {10, "94.54 %"}};
+    for (auto [marks, text] : returns) {
+        Node* cell = info->findDescendant("return" + std::to_string(marks));
+        ASSERT_NE(cell, nullptr) << marks;
+        EXPECT_EQ(cell->label->text, text) << marks << " marks";
+    }
+    EXPECT_EQ(info->findDescendant("pay10_10")->label->text, "18000");
+    EXPECT_EQ(info->findDescendant("pay3_4"), nullptr) << "no cell for more hits than marks";
+    ASSERT_TRUE(t.app.clickNode(info));
+    EXPECT_FALSE(info->activeSelf());
+    EXPECT_EQ(t.app.scene().selected(), t.app.find("btnInfo"));
+}
+
 TEST(Keno, LeavingDuringTheDrawLosesTheStake) {
     KenoTable t;
     t.start(drawOf({}));
