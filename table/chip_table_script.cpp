@@ -59,6 +59,7 @@ void ChipTableScript::checkConfig() {
     for (const auto& name : config_.previews) {
         Node& n = need(name);
         if (!n.image) fail("preview node '" + name + "' has no image");
+        n.image->color.a = config_.previewAlpha;
         previews_.push_back(&n);
     }
     lockedButtons_.clear();
@@ -129,13 +130,19 @@ void ChipTableScript::layChip(int typeID, int count) {
     showMessage(config_.chipMessage);
     playChipSound();
 
+    int level = 0;
+    for (Node* c : chipList)
+        if (c && dataOf(*c).typeID == typeID) ++level;
     Node& chip = chipParent->addChild(makeNode("chip", {}, {kChipSize, kChipSize}));
     chip.image = Image{.sprite = chipSpriteKey(count, ChipLook::Placed), .catchesTaps = false};
     if (Node* anchor = anchorFor(typeID)) {
         const int dx = app().random().range(-config_.offsetX, config_.offsetX);
         const int dy = app().random().range(-config_.offsetY, config_.offsetY);
-        chip.position = {anchor->position.x + static_cast<float>(dx),
-                         anchor->position.y + static_cast<float>(dy), anchor->position.z};
+        const Vec3 at = stackOffsetFor(typeID);
+        const float lift = config_.stackStep * static_cast<float>(std::min(level, kStackLevels));
+        chip.position = {anchor->position.x + at.x + static_cast<float>(dx * 3 / config_.offsetX),
+                         anchor->position.y + at.y + lift + static_cast<float>(dy * 2 / config_.offsetY),
+                         anchor->position.z};
     }
     CustomData& data = chip.setRecord<CustomData>(&app());
     data.targetX = chip.position.x;
@@ -143,14 +150,36 @@ void ChipTableScript::layChip(int typeID, int count) {
     data.count = count;
     data.typeID = typeID;
     decorateChip(data, typeID);
-    chip.scale = {kChipScale, kChipScale, 1};
+    chip.scale = {config_.chipScale, config_.chipScale, 1};
+    // The area's total rides on its top chip, drawn at the size it would have unscaled.
+    const float unscale = 1 / config_.chipScale;
+    Node& tag = chip.addChild(makeNode(
+        "tag", {config_.tagOffset.x * unscale, config_.tagOffset.y * unscale, config_.tagOffset.z}, config_.tagSize));
+    tag.scale = {unscale, unscale, 1};
+    tag.image = Image{.sprite = "common/panel", .color = {1, 1, 1, 0.92f}, .catchesTaps = false};
+    tag.label = Label{.text = "", .fontSize = config_.tagSize.height * 0.78f, .color = Color::rgb(0xf5d77a), .bold = true};
     *slot = &chip;
+    setStackTag(typeID);
 
     if (state_ == STATE_BET) {
         rebetTypeList[static_cast<std::size_t>(rebetCount)] = typeID;
         rebetCountList[static_cast<std::size_t>(rebetCount)] = count;
         ++rebetCount;
         setCurrentBet();
+    }
+}
+
+void ChipTableScript::setStackTag(int typeID) {
+    Node* top = nullptr;
+    for (Node* c : chipList) {
+        if (!c || dataOf(*c).typeID != typeID) continue;
+        if (Node* tag = c->findPath("tag")) tag->setActive(false);
+        top = c;
+    }
+    if (!top) return;
+    if (Node* tag = top->findPath("tag")) {
+        tag->label->text = std::to_string(chipTotal(typeID));
+        tag->setActive(true);
     }
 }
 

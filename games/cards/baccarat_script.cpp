@@ -42,6 +42,7 @@ ChipTableConfig BaccaratScript::tableConfig() {
         {baccarat::kTie, "btnTie"}, {baccarat::kBanker, "btnBanker"}, {baccarat::kPlayer, "btnPlayer"}};
     c.offsetX = 40;
     c.offsetY = 20;
+    c.stackOffset = {205, -8, 0};  // by the diamond at the right end, clear of the title
     c.focusAfterPick = "btnPlayer";
     c.previews = {"previewTie", "previewBanker", "previewPlayer"};
     c.countUpSoundPeriod = 4;

@@ -13,6 +13,8 @@ ChipTableConfig RouletteScript::tableConfig() {
     return {.chipParent = "btn",
             .offsetX = 10,
             .offsetY = 10,
+            .chipScale = 0.55f,
+            .tagSize = {52, 22},
             .hasUndo = true,
             .countUpSoundPeriod = 2,
             .paymentTickFocus = "btnRebet",
@@ -60,6 +62,19 @@ void RouletteScript::createGame() {
 Node* RouletteScript::anchorFor(int typeID) const {
     if (typeID < 0 || static_cast<std::size_t>(typeID) >= betNodes.size()) return nullptr;
     return betNodes[static_cast<std::size_t>(typeID)];
+}
+
+Vec3 RouletteScript::stackOffsetFor(int typeID) const {
+    if (typeID < 0 || typeID >= static_cast<int>(betNodes.size())) return {};
+    const Size size = betNodes[static_cast<std::size_t>(typeID)]->size;
+    // Inside bets sit on their lines; a number's stack goes to the foot of its cell, below the number,
+    // and an outside area's to the end of its box, beside its words.
+    if (typeID <= 36) return {size.width / 2 - 22, -size.height / 2 + 24, 0};
+    if (typeID < roulette::kAreas) {
+        if (size.width > size.height * 1.3f) return {size.width / 2 - 24, 0, 0};
+        return {0, -size.height / 2 + 24, 0};
+    }
+    return {};
 }
 
 void RouletteScript::decorateChip(CustomData& chip, int typeID) {

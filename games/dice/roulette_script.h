@@ -75,6 +75,7 @@ protected:
     void dealRound() override;
     void tickState() override;
     Node* anchorFor(int typeID) const override;
+    Vec3 stackOffsetFor(int typeID) const override;
     void decorateChip(CustomData& chip, int typeID) override;
 };
 
