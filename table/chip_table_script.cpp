@@ -10,6 +10,13 @@
 
 namespace chipstack {
 
+std::string outcomeText(std::int64_t totalReturn, std::int64_t staked) {
+    const std::int64_t net = totalReturn - staked;
+    const std::string signedNet = (net >= 0 ? "+" : "") + std::to_string(net);
+    if (totalReturn <= 0) return "NO WIN (" + signedNet + ")";
+    return "YOU WIN " + std::to_string(totalReturn) + " (" + signedNet + ")";
+}
+
 ChipTableScript::ChipTableScript(App& app, ChipTableConfig config)
     : GameScreenScript(app, config.countUpSoundPeriod > 0 ? config.countUpSoundPeriod : 1),
       config_(std::move(config)) {}
@@ -33,6 +40,10 @@ void ChipTableScript::bindScreen() {
     btnRebet = &needButton("btnRebet");
     btnClear = &needButton("btnClear");
     if (config_.hasUndo) btnUndo = &needButton("btnUndo");
+    if (Node* panel = node().findPath("resultPanel")) {
+        resultPanel = panel;
+        txtResult = &needLabel("resultPanel/txtResult");
+    }
     bindGame();
     checkConfig();
 }
@@ -216,7 +227,14 @@ void ChipTableScript::onBtnRebet() {
         paymentDelay = 0;
         doBet();
     }
+    std::int64_t wanted = 0;
+    for (int i = 0; i < rebetCount; ++i) wanted += rebetCountList[static_cast<std::size_t>(i)];
     doRebet();
+    // Say what Rebet did when it could not lay the whole last bet.
+    if (wanted == 0)
+        showMessage("Nothing to rebet yet.");
+    else if (currentBet < wanted)
+        showMessage("Rebet " + std::to_string(currentBet) + " of " + std::to_string(wanted) + ": not enough chips.");
 }
 
 void ChipTableScript::doRebet() {
@@ -291,6 +309,7 @@ void ChipTableScript::doBet() {
     setSharedControls(true);
     btnShop->button->interactable = true;
     for (Node* b : lockedButtons_) b->button->interactable = true;
+    if (resultPanel) resultPanel->setActive(false);
     resetForBet();
     for (Node* chip : selectChipList) chip->setActive(true);
     enterState(STATE_BET, 0);
@@ -345,9 +364,17 @@ void ChipTableScript::setSharedControls(bool on) {
 
 // --- Payment -------------------------------------------------------------------------------------------
 
-void ChipTableScript::enterPayment(std::int64_t totalReturn) {
+void ChipTableScript::enterPayment(std::int64_t totalReturn, std::string_view headline) {
     setSharedControls(true);  // Shop and the bet areas stay locked until the next betting state
     txtCurrentWin->label->text = std::to_string(totalReturn);
+    if (txtResult) {
+        std::string text(headline);
+        if (!text.empty()) text += "   ";
+        text += outcomeText(totalReturn, currentBet);
+        txtResult->label->text = std::move(text);
+        resultPanel->setActive(true);
+    }
+    showMessage(config_.nextRoundMessage);
     balance::credit(app().prefs(), app().log(), totalReturn);
     if (totalReturn > 0) playWinSound();
     focus("btnRebet");

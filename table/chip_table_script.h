@@ -53,8 +53,7 @@ struct ChipTableConfig {
     Size tagSize = {66, 28};
     // The alpha of the chip previews on empty areas: ghosted, so they never read as bets.
     float previewAlpha = 0.4f;
-    // The message of the payment state, telling the player the result display can be skipped.
-    std::string nextRoundMessage = "Press Deal for the next round.";
+
     // Focus after a chip is picked; empty leaves the focus where it is.
     std::string focusAfterPick;
     // Nodes whose images show the picked chip's selector sprite as an override.
@@ -70,6 +69,8 @@ struct ChipTableConfig {
     std::string paymentTickFocus;
     // Message once a chip is down.
     std::string chipMessage = "Press Deal to start.";
+    // The message of the payment state, telling the player the result display can be skipped.
+    std::string nextRoundMessage = "Press Deal for the next round.";
     // Number of the game's payment state.
     int paymentState = 5;
     // Losing chips are dimmed to alpha 0.3 by loseChip.
@@ -77,6 +78,10 @@ struct ChipTableConfig {
     // Buttons beyond the shared ones that the stake step locks and doBet unlocks (the card games' bet areas).
     std::vector<std::string> lockedButtons;
 };
+
+// The outcome of a round for the result banner: "YOU WIN 40 (+30)" or "NO WIN (-10)", the net against
+// everything staked in the round.
+std::string outcomeText(std::int64_t totalReturn, std::int64_t staked);
 
 class ChipTableScript : public GameScreenScript {
 public:
@@ -113,6 +118,9 @@ public:
     Node* btnClear = nullptr;
     Node* btnUndo = nullptr;  // only with config.hasUndo
     Node* chipParent = nullptr;
+    // The result banner of the payment state, when the template has one ("resultPanel/txtResult").
+    Node* resultPanel = nullptr;
+    Node* txtResult = nullptr;
 
     // The current state; it changes only through enterState (and doBet, enterPayment).
     int state() const { return state_; }
@@ -182,8 +190,9 @@ protected:
     // Lays a copy of every chip on area `fromType` onto area `toType`, `copies` times over (a raise of
     // twice the ante lays two chips per ante chip). The chips are not logged for Rebet.
     void copyChips(int fromType, int toType, int copies = 1);
-    // The shared end of a payment: win label, credit, buttons, focus, payment state and its delay.
-    void enterPayment(std::int64_t totalReturn);
+    // The shared end of a payment: win label, credit, buttons, focus, payment state and its delay, and
+    // the result banner: the game's `headline` ("PLAYER WINS 6-2") and the round's outcome with its net.
+    void enterPayment(std::int64_t totalReturn, std::string_view headline = {});
     // A chip that lost this round: dimmed unless the game keeps losers bright.
     void loseChip(Node& chip) const;
     void showMessage(std::string_view text);

@@ -224,7 +224,11 @@ void BaccaratScript::doPayment() {
         chips.push_back({data.typeID, data.count});
         if (baccarat::chipLoses(data.typeID, won)) loseChip(chip);
     });
-    enterPayment(baccarat::totalReturn(chips, won));
+    const std::string score = std::to_string(p) + "-" + std::to_string(b);
+    const std::string headline = won == baccarat::kTie      ? "TIE " + score
+                                 : won == baccarat::kBanker ? "BANKER WINS " + std::to_string(b) + "-" + std::to_string(p)
+                                                            : "PLAYER WINS " + score;
+    enterPayment(baccarat::totalReturn(chips, won), headline);
 }
 
 void BaccaratScript::setRibbon(Node& ribbon, int type) {

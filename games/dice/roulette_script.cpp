@@ -19,6 +19,7 @@ ChipTableConfig RouletteScript::tableConfig() {
             .countUpSoundPeriod = 2,
             .paymentTickFocus = "btnRebet",
             .chipMessage = "Press Spin to start.",
+            .nextRoundMessage = "Press Spin for the next round.",
             .paymentState = STATE_PAYMENT};
 }
 
@@ -32,8 +33,7 @@ void RouletteScript::bindGame() {
             throw std::logic_error("roulette: history node 'num" + std::to_string(i) + "' has no image");
         historyNumList[static_cast<std::size_t>(i)] = &n;
     }
-    resultPanel = &need("resultPanel");
-    txtResult = &needLabel("resultPanel/txtResult");
+    if (!resultPanel) throw std::logic_error("roulette: the template has no result banner 'resultPanel'");
     wheel = &need("wheel");
     ball = &need("ball");
 
@@ -118,7 +118,6 @@ void RouletteScript::resetForBet() {
     areas.setAreasActive(true);
     hideAllSprite();
     setHistory();
-    resultPanel->setActive(false);
     // A highlight from an earlier round is gone from the table, so it no longer steers where chips go.
     lastSelectObject = nullptr;
 }
@@ -174,10 +173,7 @@ void RouletteScript::doPayment() {
     const char* colour = result == 0                                   ? "GREEN"
                          : blackList[static_cast<std::size_t>(result)] ? "BLACK"
                                                                        : "RED";
-    txtResult->label->text = std::to_string(result) + " " + colour + "   " +
-                             (total > 0 ? "YOU WIN " + std::to_string(total) : std::string("NO WIN"));
-    resultPanel->setActive(true);
-    enterPayment(total);
+    enterPayment(total, std::to_string(result) + " " + colour);
 }
 
 void RouletteScript::setHistory() {

@@ -136,10 +136,13 @@ TEST(Roulette, SingleNumberOfTenOnTheWinnerEndsThreeHundredFiftyUpAndTheLabelCou
     EXPECT_GT(t.app.audio().count("sound/place_chips"), 1u);
     EXPECT_EQ(t.app.audio().count("sound/roulette"), 1u);
     EXPECT_EQ(t.app.audio().count("sound/win"), 1u);
+    EXPECT_EQ(t.app.label("txtResult"), "17 BLACK   YOU WIN 360 (+350)");
+    EXPECT_EQ(t.app.label("txtAlert"), "Press Spin for the next round.");
     t.app.click("btnDeal");
     t.place("btn17", 10);
     t.spinTo(18);
     EXPECT_EQ(t.app.audio().count("sound/win"), 1u) << "a lost round plays no win chime";
+    EXPECT_EQ(t.app.label("txtResult"), "18 RED   NO WIN (-10)");
 }
 
 TEST(Roulette, ZeroPaysOnlyTheBetsWhoseListsHoldZeroAndLightsOnlyItsOwnOverlay) {
@@ -268,6 +271,7 @@ TEST(Roulette, RebetLaysTheLeadingEntriesThatFitAndStopsAtTheFirstThatDoesNot) {
     ASSERT_EQ(t.chips().size(), 1u);
     EXPECT_EQ(dataOf(*t.chips()[0]).count, 100);
     EXPECT_EQ(t.app.label("txtBalance"), "450");
+    EXPECT_EQ(t.app.label("txtAlert"), "Rebet 100 of 610: not enough chips.");
     EXPECT_EQ(t.app.scene().selected(), t.game->btnDeal);
     // What was laid is now the most recent bet: the entries after the stop are gone from the log.
     t.app.prefs().setInt("balance", 1000);
