@@ -166,6 +166,8 @@ protected:
     virtual void tickState() {}
     // The node whose local position anchors chips of this type; null leaves a chip at the parent's origin.
     virtual Node* anchorFor(int typeID) const;
+    // A stake is at risk from the Deal until the payment.
+    bool roundAtStake() const override { return state_ != STATE_BET && !inPayment(); }
     // Where the stack of this area sits from its anchor (so chips never hide the area's number or title).
     virtual Vec3 stackOffsetFor(int typeID) const {
         (void)typeID;

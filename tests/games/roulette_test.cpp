@@ -363,7 +363,26 @@ TEST(Roulette, SpinLocksTheControlsAndEmptySpinOnlyAsksForABet) {
     EXPECT_EQ(t.chips().size(), 1u);
 }
 
-TEST(Roulette, BackKeyMidSpinReturnsToTheLobbyWithTheStakeGone) {
+// The back key mid-spin asks first; Stay lets the spin finish and pay, Leave goes home with the stake gone.
+TEST(Roulette, BackKeyMidSpinAsksAndStayPaysWhileLeaveLosesTheStake) {
+    {
+        RouletteTable t;
+        t.place("btn17", 10);
+        t.app.random().pushInt(pocketOf(17));
+        t.app.click("btnDeal");
+        t.app.ticks(50);
+        t.app.holdBack(true);
+        t.app.ticks(3);  // held: one press
+        t.app.holdBack(false);
+        ASSERT_NE(t.app.find("leaveQuestion"), nullptr);
+        EXPECT_EQ(t.app.scene().selected(), t.app.find("btnStay")) << "Stay is the default";
+        t.app.ticks(200);
+        EXPECT_EQ(t.game->state(), RouletteScript::STATE_SPIN) << "the round waits for the answer";
+        ASSERT_TRUE(t.app.click("btnStay"));
+        t.app.ticks(140);
+        EXPECT_EQ(t.game->state(), RouletteScript::STATE_PAYMENT);
+        EXPECT_EQ(t.balance(), 1350);
+    }
     RouletteTable t;
     t.place("btn17", 10);
     t.app.random().pushInt(pocketOf(17));
@@ -372,11 +391,38 @@ TEST(Roulette, BackKeyMidSpinReturnsToTheLobbyWithTheStakeGone) {
     t.app.holdBack(true);
     t.app.ticks(1);
     t.app.holdBack(false);
+    ASSERT_TRUE(t.app.click("btnLeave"));
     EXPECT_EQ(t.app.screen<RouletteScript>(), nullptr);
     EXPECT_TRUE(t.app.app().lobby()->activeSelf());
     EXPECT_EQ(t.app.label("txtBalance"), "990");
     t.app.ticks(300);
     EXPECT_EQ(t.balance(), 990);
+}
+
+// Escape closes the topmost panel first and stays in the game; with nothing open and no round at stake it
+// leaves at once.
+TEST(Roulette, EscapeClosesTheRulesAndTheAlertBeforeItLeaves) {
+    RouletteTable t(5);
+    auto press = [&] {
+        t.app.holdBack(true);
+        t.app.ticks(1);
+        t.app.holdBack(false);
+        t.app.ticks(1);
+    };
+    ASSERT_TRUE(t.app.click("btnInfo"));
+    press();
+    EXPECT_FALSE(t.game->info->activeSelf());
+    t.place("btn3", 500);  // more than the balance: the alert
+    ASSERT_TRUE(t.game->alert->activeSelf());
+    ASSERT_TRUE(t.app.click("btnAlertClose"));
+    EXPECT_FALSE(t.game->alert->activeSelf());
+    t.place("btn3", 500);
+    press();
+    EXPECT_FALSE(t.game->alert->activeSelf());
+    EXPECT_NE(t.app.screen<RouletteScript>(), nullptr);
+    press();
+    EXPECT_EQ(t.app.screen<RouletteScript>(), nullptr);
+    EXPECT_TRUE(t.app.app().lobby()->activeSelf());
 }
 
 TEST(Roulette, TheBallRestsOnTheNewestHistoryNumberAfterEachSpin) {
