@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "table/chip_table_script.h"
 #include "table/custom_data.h"
 
 namespace chipstack {
@@ -78,7 +79,7 @@ void KenoScript::createScreen() {
         txtWinList[at] = &cloneUnder(bg, *txtWin1, "txtWin" + n, 0, up);
         txtBetList[at] = &cloneUnder(bg, *txtBet1, "txtBet" + n, 0, up);
     }
-    txtWin->label->text = "0";
+    txtWin->label->text = std::to_string(0);  // a literal here trips a false -Wrestrict in GCC 12 at -O3
     doBet();
     doQuick();
     focus("btnDeal");
@@ -248,13 +249,17 @@ void KenoScript::doDeal() {
         showMessage(kNoMarkMessage);
         return;
     }
+    if (!stakesAllowed()) {
+        showMessage(ChipTableScript::kCannotSave);
+        return;
+    }
     currentBet = keno::totalStake(marks, betCount);
     if (storedBalance() < currentBet) {
         showNoChipsAlert();
         return;
     }
     showMessage("");
-    txtWin->label->text = "0";
+    txtWin->label->text = std::to_string(0);  // a literal here trips a false -Wrestrict in GCC 12 at -O3
     showBallCount = 0;
     hitCount = 0;
     setInteractable({btnBetOne, btnBetMax, btnClear, btnQuick, btnDeal, btnHome, btnInfo, btnShop}, false);
@@ -306,9 +311,11 @@ void KenoScript::doPayment() {
     balance::credit(app().prefs(), app().log(), won);  // written and saved even when nothing is won
     if (won > 0) playWinSound();
     txtWin->label->text = std::to_string(won);
-    // The round's outcome in words while the balance counts up.
-    const std::string hits = std::to_string(hitCount) + (hitCount == 1 ? " hit" : " hits");
-    showMessage(won > 0 ? hits + ": you win " + std::to_string(won) + "!" : hits + ": no win this time.");
+    // The round's outcome while the balance counts up, worded as on the tables.
+    std::string outcome = std::to_string(hitCount);
+    outcome += hitCount == 1 ? " HIT   " : " HITS   ";
+    outcome += outcomeText(won, currentBet);
+    showMessage(outcome);
     state_ = STATE_PAYMENT;
     paymentDelay = gameCount + kPaymentTicks;
 }

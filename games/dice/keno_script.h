@@ -98,6 +98,8 @@ protected:
     void bindScreen() override;
     void createScreen() override;
     void tickScreen() override;
+    // The stake is taken at Start and the win paid only at the end of the draw.
+    bool roundAtStake() const override { return state_ == STATE_SHOW_BALL; }
 
 private:
     void showBall();

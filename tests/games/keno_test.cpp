@@ -226,6 +226,28 @@ TEST(Keno, StartIsRefusedWithoutMarksOrWithoutChips) {
     EXPECT_EQ(exact.balance(), 0) << "a stake of the whole balance is taken";
 }
 
+TEST(Keno, NoStakeIsTakenWhileTheChipsCannotBeSaved) {
+    KenoTable t;
+    auto& prefs = dynamic_cast<MemoryPrefs&>(t.app.prefs());
+    t.start(drawOf({}));
+    prefs.failSaves = true;
+    t.playToPayment();  // the payment's save fails
+    ASSERT_TRUE(prefs.saveFailing());
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.app.ticks(1);
+    ASSERT_EQ(t.game->state(), KenoScript::STATE_BET);
+    const int before = t.balance();
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    EXPECT_EQ(t.game->state(), KenoScript::STATE_BET);
+    EXPECT_EQ(t.balance(), before);
+    EXPECT_EQ(t.text("txtAlert"), "Your chips cannot be saved yet. Please wait.");
+    prefs.failSaves = false;
+    t.app.ticks(300);  // the guard retries the save
+    ASSERT_FALSE(prefs.saveFailing());
+    t.start(drawOf({}));
+    EXPECT_EQ(t.balance(), before - 100);
+}
+
 TEST(Keno, TheFirstGameStartsWithTenQuickPickedMarks) {
     // Repeats are drawn again into the same entry.
     KenoTable t(1000, {12, 12, 40, 1, 80, 33, 33, 33, 7, 8, 9, 10, 11});
@@ -336,17 +358,35 @@ TEST(Keno, TheRulesPanelStatesEachMarkCountsReturn) {
     EXPECT_EQ(t.app.scene().selected(), t.app.find("btnInfo"));
 }
 
-TEST(Keno, LeavingDuringTheDrawLosesTheStake) {
+TEST(Keno, LeavingDuringTheDrawAsksFirstAndThenLosesTheStake) {
     KenoTable t;
     t.start(drawOf({}));
     t.app.ticks(30);
+    const int shown = t.game->showBallCount;
     t.app.holdBack(true);
     t.app.ticks(1);
     t.app.holdBack(false);
+    ASSERT_TRUE(t.game->leaveQuestion->activeSelf()) << "a stake is at risk: the player is asked";
+    t.app.ticks(40);
+    EXPECT_EQ(t.game->showBallCount, shown) << "the draw waits for the answer";
+    ASSERT_TRUE(t.app.click("btnStay"));
+    t.app.ticks(11);
+    EXPECT_EQ(t.game->showBallCount, shown + 1);
+
+    t.app.holdBack(true);
+    t.app.ticks(1);
+    t.app.holdBack(false);
+    ASSERT_TRUE(t.app.click("btnLeave"));
     t.app.frames(1);
     EXPECT_EQ(t.app.screen<KenoScript>(), nullptr);
-    EXPECT_EQ(t.balance(), 900);
+    EXPECT_EQ(t.balance(), 900) << "the stake was taken at Start and nothing is paid";
     EXPECT_EQ(t.app.label("txtBalance"), "900") << "the lobby shows the balance without the stake";
+
+    KenoTable idle;
+    idle.app.holdBack(true);
+    idle.app.ticks(1);
+    idle.app.frames(1);
+    EXPECT_EQ(idle.app.screen<KenoScript>(), nullptr) << "between games the back key leaves at once";
 }
 
 TEST(Keno, TheKenoEditionOpensTheGameAtOnce) {
