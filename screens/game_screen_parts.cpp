@@ -27,6 +27,14 @@ Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
     return result;
 }
 
+Node& tooltip(Node& root, Size size) {
+    Node& tip = sprite(root, "tooltip", "common/panel", {}, size);
+    label(tip, "txtTooltip", "", {0, 0}, {size.width - 30, size.height - 12},
+          {.fontSize = size.height * 0.48f, .color = kCream, .bold = true});
+    tip.setActive(false);
+    return tip;
+}
+
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size) {
     Node& panel = sprite(root, labelName + "Panel", "common/panel", pos, size);
     label(panel, "caption", std::move(caption), {0, size.height * 0.22f},
@@ -98,6 +106,9 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
     label(info, "close", "Click or press Esc to close", {0, -top + 64}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
+    // The game speed, also set from the lobby's settings.
+    button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 200, -top + 64}, {300, 64},
+           call(root, &GameScreenScript::onSpeedCycle), {.fontSize = 24, .bold = true});
 
     info.image->enabled = false;
     info.setActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -425,6 +427,46 @@ TEST(Roulette, EscapeClosesTheRulesAndTheAlertBeforeItLeaves) {
     EXPECT_TRUE(t.app.app().lobby()->activeSelf());
 }
 
+// Turbo runs four steps a tick: the same pocket and payment in a quarter of the ticks.
+TEST(Roulette, TurboFinishesTheSameRoundInAQuarterOfTheTicks) {
+    auto play = [](int speed) {
+        HeadlessApp app({.seed = 99});
+        app.prefs().setInt("balance", 1000);
+        app.prefs().setInt("speed", speed);
+        app.start();
+        EXPECT_TRUE(app.click("btnRoulette"));
+        app.ticks(1);
+        auto* game = app.screen<RouletteScript>();
+        app.clickNode(game->node().findPath("btn/btn17"));
+        app.clickNode(game->node().findPath("btn/btn8"));
+        app.click("btnDeal");
+        int ticks = 0;
+        while (game->state() != RouletteScript::STATE_PAYMENT && ticks < 1000) {
+            app.ticks(1);
+            ++ticks;
+        }
+        return std::tuple{ticks, game->result, app.prefs().getInt("balance")};
+    };
+    const auto [normalTicks, normalPocket, normalBalance] = play(1);
+    const auto [turboTicks, turboPocket, turboBalance] = play(4);
+    EXPECT_EQ(normalTicks, 181);
+    EXPECT_EQ(turboTicks, (181 + 3) / 4);
+    EXPECT_EQ(turboPocket, normalPocket);
+    EXPECT_EQ(turboBalance, normalBalance);
+}
+
+// Selector chips worth more than the balance left are dimmed, and picking one still opens the alert.
+TEST(Roulette, AChipThatCannotBeAffordedIsDimmedAndStillOpensTheAlert) {
+    RouletteTable t(60);
+    EXPECT_LT(t.game->selectChipList[4]->image->color.a, 1.0f);  // 100
+    EXPECT_EQ(t.game->selectChipList[3]->image->color.a, 1.0f);  // 25
+    t.place("btn3", 25);
+    t.place("btn3", 25);
+    EXPECT_LT(t.game->selectChipList[3]->image->color.a, 1.0f) << "10 left";
+    t.place("btn3", 100);
+    EXPECT_TRUE(t.game->alert->activeSelf());
+}
+
 TEST(Roulette, TheBallRestsOnTheNewestHistoryNumberAfterEachSpin) {
     RouletteTable t(5000);
     for (int number : {17, 0, 26, 32}) {
@@ -581,6 +623,34 @@ TEST(RouletteScreen, EveryBetNodeCoversTheRightNumbersAndSitsWhereItsNumbersMeet
     }
     EXPECT_EQ(kinds, (std::map<std::string, int>{
                          {"split", 60}, {"street", 12}, {"trio", 2}, {"corner", 22}, {"sixline", 11}}));
+}
+
+}  // namespace
+}  // namespace chipstack
+
+namespace chipstack {
+namespace {
+
+// Hover and focus tell the truth: a tooltip with the bet's name and payout, gone with the highlight when
+// the pointer or the focus moves on.
+TEST(Roulette, ATooltipNamesTheBetAndItsPayoutAndLeavesWithTheHighlight) {
+    RouletteTable t;
+    t.app.pointAt(&t.bet("split_17_20"));
+    EXPECT_EQ(t.app.label("txtTooltip"), "Split 17-20   pays 17 to 1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"btn0", "Straight 0   pays 35 to 1"},  {"btn45", "Red   pays 1 to 1"},
+        {"btn41", "2nd 12   pays 2 to 1"},      {"corner_25_26_28_29", "Corner 25-26-28-29   pays 8 to 1"},
+        {"trio_0_1_2", "Trio 0-1-2   pays 11 to 1"},
+    };
+    for (const auto& [bet, text] : cases) {
+        t.app.scene().select(&t.bet(bet));
+        EXPECT_EQ(t.app.label("txtTooltip"), text) << bet;
+    }
+    t.app.pointAt(t.game->btnDeal);
+    t.app.scene().select(t.game->btnDeal);
+    EXPECT_EQ(t.app.find("tooltip"), nullptr);
+    EXPECT_TRUE(t.litOverlays().empty()) << "no stale lit area while SPIN has the focus";
+    EXPECT_EQ(t.game->lastSelectObject, nullptr);
 }
 
 }  // namespace
