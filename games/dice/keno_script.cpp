@@ -157,20 +157,21 @@ void KenoScript::onPick(Node& pick) {
     setTable();
 }
 
-void KenoScript::onClear() {
+void KenoScript::unmarkAll() {
     for (Node* pick : selectList) {
         dataOf(*pick).isSelect = false;
         setPick(*pick);
     }
+}
+
+void KenoScript::onClear() {
+    unmarkAll();
     selectHistoryList.fill(nullptr);
     setTable();
 }
 
 void KenoScript::doQuick() {
-    for (Node* pick : selectList) {
-        dataOf(*pick).isSelect = false;
-        setPick(*pick);
-    }
+    unmarkAll();
     const keno::MarkHistory picks = keno::quickPick([this] { return app().random().fraction(); });
     setHistory(picks);
     for (int n : picks) {

@@ -106,6 +106,7 @@ private:
     void showMessage(std::string_view text);
     void playClick() { playChipSound(); }
     void setBoardInteractable(bool on);
+    void unmarkAll();
     keno::MarkHistory historyNumbers() const;
     void setHistory(const keno::MarkHistory& numbers);
 
