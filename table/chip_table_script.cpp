@@ -322,6 +322,8 @@ bool ChipTableScript::stakeStep() {
         }
     }
     for (Node* chip : selectChipList) chip->setActive(false);
+    if (tooltip) tooltip->setActive(false);  // the areas are locked for the round
+    tooltipArea_ = nullptr;
     showMessage("");
     txtBalance->label->text = std::to_string(balance::take(app().prefs(), currentBet));
     setSharedControls(false);
