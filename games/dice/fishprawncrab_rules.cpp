@@ -1,0 +1,49 @@
+#include "games/dice/fishprawncrab_rules.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace chipstack::fishprawncrab {
+
+Figure figureOf(int face) {
+    if (face < 1 || face > dice::kFaces)
+        throw std::out_of_range("fishprawncrab: no face " + std::to_string(face));
+    return static_cast<Figure>(face);
+}
+
+std::string_view figureName(int face) {
+    switch (figureOf(face)) {
+        case Figure::Fish:
+            return "FISH";
+        case Figure::Prawn:
+            return "PRAWN";
+        case Figure::Crab:
+            return "CRAB";
+        case Figure::Rooster:
+            return "ROOSTER";
+        case Figure::Gourd:
+            return "GOURD";
+        case Figure::Coin:
+            return "COIN";
+    }
+    return "?";
+}
+
+int ratioForCount(int count) {
+    return count >= 1 && count <= dice::kDice ? count + 1 : 0;
+}
+
+std::array<int, kAreas> winRatios(const Faces& faces) {
+    std::array<int, kAreas> r{};
+    for (int k = 1; k <= dice::kFaces; ++k)
+        r[static_cast<std::size_t>(k - 1)] = ratioForCount(dice::checkDice(faces, k));
+    return r;
+}
+
+int returnRatio(int index, const Faces& faces) {
+    if (index < 0 || index >= kAreas)
+        throw std::out_of_range("fishprawncrab: no bet area " + std::to_string(index));
+    return ratioForCount(dice::checkDice(faces, index + 1));
+}
+
+}  // namespace chipstack::fishprawncrab

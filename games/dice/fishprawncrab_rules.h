@@ -1,0 +1,29 @@
+#pragma once
+
+// Fish-Prawn-Crab: six areas, one per face; a face that shows once, twice or three times returns 2, 3 or
+// 4 times the stake.
+
+#include <array>
+#include <string_view>
+
+#include "games/dice/dice_rules.h"
+
+namespace chipstack::fishprawncrab {
+
+using dice::Faces;
+
+inline constexpr int kAreas = 6;  // area k - 1 is the bet on face k
+
+// The pictures of the faces, by face 1..6.
+enum class Figure { Fish = 1, Prawn, Crab, Rooster, Gourd, Coin };
+Figure figureOf(int face);
+std::string_view figureName(int face);  // "FISH", "PRAWN", ...
+
+// What one unit on a face returns when it shows `count` times: 0, 2, 3 or 4.
+int ratioForCount(int count);
+// The payment's ratios: for each area, ratioForCount of its face's count in the throw.
+std::array<int, kAreas> winRatios(const Faces& faces);
+// What one unit on area `index` returns for the throw, stake included.
+int returnRatio(int index, const Faces& faces);
+
+}  // namespace chipstack::fishprawncrab

@@ -1,0 +1,185 @@
+#include "games/dice/sicbo_rules.h"
+
+#include <stdexcept>
+
+namespace chipstack::sicbo {
+namespace {
+
+// Totals 4..17 in order.
+constexpr std::array<int, 14> kTotalRatio = {63, 32, 19, 13, 9, 8, 7, 7, 8, 9, 13, 19, 32, 63};
+constexpr int kDoubleRatio = 12, kTripleRatio = 181, kAnyTripleRatio = 32, kPairRatio = 7, kEvenRatio = 2;
+
+// The fifteen pairs in index order: (1,2), (1,3), ... (5,6).
+constexpr std::array<std::pair<int, int>, 15> kPairs = {{{1, 2},
+                                                         {1, 3},
+                                                         {1, 4},
+                                                         {1, 5},
+                                                         {1, 6},
+                                                         {2, 3},
+                                                         {2, 4},
+                                                         {2, 5},
+                                                         {2, 6},
+                                                         {3, 4},
+                                                         {3, 5},
+                                                         {3, 6},
+                                                         {4, 5},
+                                                         {4, 6},
+                                                         {5, 6}}};
+
+int fixedRatio(const Area& a) {
+    switch (a.kind) {
+        case Kind::Small:
+        case Kind::Big:
+        case Kind::Single:
+            return kEvenRatio;
+        case Kind::Double:
+            return kDoubleRatio;
+        case Kind::Triple:
+            return kTripleRatio;
+        case Kind::AnyTriple:
+            return kAnyTripleRatio;
+        case Kind::Total:
+            return kTotalRatio[static_cast<std::size_t>(a.a - 4)];
+        case Kind::Pair:
+            return kPairRatio;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Area area(int index) {
+    if (index < 0 || index >= kAreas) throw std::out_of_range("sicbo: no bet area " + std::to_string(index));
+    if (index == kSmall) return {Kind::Small};
+    if (index == kBig) return {Kind::Big};
+    if (index < kTripleFirst) return {Kind::Double, index - kDoubleFirst + 1};
+    if (index < kAnyTriple) return {Kind::Triple, index - kTripleFirst + 1};
+    if (index == kAnyTriple) return {Kind::AnyTriple};
+    if (index < kPairFirst) return {Kind::Total, index - kTotalFirst + 4};
+    if (index < kSingleFirst) {
+        const auto [a, b] = kPairs[static_cast<std::size_t>(index - kPairFirst)];
+        return {Kind::Pair, a, b};
+    }
+    return {Kind::Single, index - kSingleFirst + 1};
+}
+
+int indexOf(Kind kind, int a, int b) {
+    const bool face = a >= 1 && a <= dice::kFaces;
+    switch (kind) {
+        case Kind::Small:
+            return kSmall;
+        case Kind::Big:
+            return kBig;
+        case Kind::Double:
+            return face ? kDoubleFirst + a - 1 : -1;
+        case Kind::Triple:
+            return face ? kTripleFirst + a - 1 : -1;
+        case Kind::AnyTriple:
+            return kAnyTriple;
+        case Kind::Total:
+            return a >= 4 && a <= 17 ? kTotalFirst + a - 4 : -1;
+        case Kind::Pair:
+            for (std::size_t i = 0; i < kPairs.size(); ++i)
+                if (kPairs[i] == std::pair{a, b} || kPairs[i] == std::pair{b, a})
+                    return kPairFirst + static_cast<int>(i);
+            return -1;
+        case Kind::Single:
+            return face ? kSingleFirst + a - 1 : -1;
+    }
+    return -1;
+}
+
+std::array<int, kAreas> initialWinRatio() {
+    std::array<int, kAreas> r{};
+    for (int i = 0; i < kAreas; ++i) r[static_cast<std::size_t>(i)] = fixedRatio(area(i));
+    return r;
+}
+
+bool wins(int index, const Faces& faces) {
+    const Area a = area(index);
+    const int t = dice::total(faces);
+    const bool triple = dice::allEqual(faces);
+    switch (a.kind) {
+        case Kind::Small:
+            return t <= 10 && !triple;
+        case Kind::Big:
+            return t >= 11 && !triple;
+        case Kind::Double:
+            return dice::checkDice(faces, a.a) >= 2;
+        case Kind::Triple:
+            return dice::checkDice(faces, a.a) == 3;
+        case Kind::AnyTriple:
+            return triple;
+        case Kind::Total:
+            return t == a.a;
+        case Kind::Pair:
+            return dice::checkDice(faces, a.a) > 0 && dice::checkDice(faces, a.b) > 0;
+        case Kind::Single:
+            return dice::checkDice(faces, a.a) > 0;
+    }
+    return false;
+}
+
+int singleRatio(int count) {
+    switch (count) {
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 13;
+        default:
+            return 0;
+    }
+}
+
+void setSingleRatios(std::array<int, kAreas>& winRatio, const Faces& faces) {
+    for (int k = 1; k <= dice::kFaces; ++k)
+        if (const int n = dice::checkDice(faces, k); n > 0)
+            winRatio[static_cast<std::size_t>(kSingleFirst + k - 1)] = singleRatio(n);
+}
+
+int returnRatio(int index, const Faces& faces) {
+    if (!wins(index, faces)) return 0;
+    const Area a = area(index);
+    if (a.kind == Kind::Single) return singleRatio(dice::checkDice(faces, a.a));
+    return fixedRatio(a);
+}
+
+std::string_view historyMark(const Faces& faces) {
+    if (dice::allEqual(faces)) return "-";
+    return dice::total(faces) >= 11 ? "B" : "S";
+}
+
+std::string payoutText(int index) {
+    const Area a = area(index);
+    if (a.kind == Kind::Single)
+        return "1 WINS " + std::to_string(singleRatio(1) - 1) + " / " + std::to_string(singleRatio(2) - 1) +
+               " / " + std::to_string(singleRatio(3) - 1);
+    return "1 WINS " + std::to_string(fixedRatio(a) - 1);
+}
+
+std::string areaName(int index) {
+    const Area a = area(index);
+    switch (a.kind) {
+        case Kind::Small:
+            return "SMALL";
+        case Kind::Big:
+            return "BIG";
+        case Kind::Double:
+            return "DOUBLE " + std::to_string(a.a);
+        case Kind::Triple:
+            return "TRIPLE " + std::to_string(a.a);
+        case Kind::AnyTriple:
+            return "ANY TRIPLE";
+        case Kind::Total:
+            return "TOTAL " + std::to_string(a.a);
+        case Kind::Pair:
+            return "PAIR " + std::to_string(a.a) + "-" + std::to_string(a.b);
+        case Kind::Single:
+            return "SINGLE " + std::to_string(a.a);
+    }
+    return "?";
+}
+
+}  // namespace chipstack::sicbo

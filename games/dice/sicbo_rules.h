@@ -1,0 +1,63 @@
+#pragma once
+
+// Sic Bo's 50 bet areas: what each covers, when it wins and what it returns (stake included).
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "games/dice/dice_rules.h"
+
+namespace chipstack::sicbo {
+
+using dice::Faces;
+
+inline constexpr int kAreas = 50;
+
+// First index of each group of areas.
+inline constexpr int kSmall = 0;
+inline constexpr int kBig = 1;
+inline constexpr int kDoubleFirst = 2;  // 2..7: double of 1..6
+inline constexpr int kTripleFirst = 8;  // 8..13: triple of 1..6
+inline constexpr int kAnyTriple = 14;
+inline constexpr int kTotalFirst = 15;   // 15..28: totals 4..17
+inline constexpr int kPairFirst = 29;    // 29..43: the fifteen pairs of different faces
+inline constexpr int kSingleFirst = 44;  // 44..49: single 1..6
+
+enum class Kind { Small, Big, Double, Triple, AnyTriple, Total, Pair, Single };
+
+// One area: its kind and its numbers (the face of a double, triple or single; the total; a pair's faces).
+struct Area {
+    Kind kind;
+    int a = 0;
+    int b = 0;
+};
+Area area(int index);  // throws std::out_of_range outside 0..49
+// The index of an area of the given kind (the inverse of area()); -1 when there is none, such as the
+// totals 3 and 18 or a pair of equal faces.
+int indexOf(Kind kind, int a = 0, int b = 0);
+
+// The return ratios the table starts with; the singles start at 2 and are replaced at each payment.
+std::array<int, kAreas> initialWinRatio();
+
+// Whether the throw satisfies the area's test.
+bool wins(int index, const Faces& faces);
+
+// A single's ratio when its face shows `count` times: 2, 3 or 13 (0 when it does not show).
+int singleRatio(int count);
+// The payment's update of the singles: an area whose face shows takes singleRatio of its count; one whose
+// face does not show keeps its last ratio (it loses anyway).
+void setSingleRatios(std::array<int, kAreas>& winRatio, const Faces& faces);
+
+// What one unit on the area returns for the throw, stake included: 0 when it loses.
+int returnRatio(int index, const Faces& faces);
+
+// The mark of a game in the history: "-" for three equal faces, "B" for a total of 11 or more, else "S".
+std::string_view historyMark(const Faces& faces);
+
+// Payout text as the felt prints it, the win per unit staked: "1 WINS 180"; singles "1 WINS 1 / 2 / 12".
+std::string payoutText(int index);
+// A short name of the area: "SMALL", "DOUBLE 3", "TOTAL 9", "PAIR 2-5", "SINGLE 6".
+std::string areaName(int index);
+
+}  // namespace chipstack::sicbo
