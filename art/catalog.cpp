@@ -151,6 +151,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
 namespace detail {
 std::optional<Painter> findPainter(std::string_view key) {
     if (auto p = fixedPainter(key)) return p;
+    if (auto p = diceTablePainter(key)) return p;
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
     if (consume(rest, "card/card_")) return cardPainter(rest);
@@ -195,7 +196,7 @@ std::optional<Painter> findPainter(std::string_view key) {
 }  // namespace detail
 
 std::vector<std::string> soundKeys() {
-    return {"sound/place_chips", "sound/card_flip", "sound/roulette", "sound/click", "sound/win"};
+    return {"sound/place_chips", "sound/card_flip", "sound/roulette", "sound/click", "sound/win", "sound/dice"};
 }
 
 std::vector<CatalogGroup> catalog() {
@@ -272,6 +273,7 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/card_slot", 150, 210});
     baccarat.push_back({"baccarat/total_panel", 110, 110});
     baccarat.push_back({"baccarat/history_board", 300, 640});
+    diceTableCatalog(groups);
     return groups;
 }
 
