@@ -33,6 +33,14 @@ ExactReturn exactReturn(const std::function<int(const Faces&)>& returnRatio) {
     return r;
 }
 
+std::string percentText(const ExactReturn& r) {
+    // Rounded half up in hundredths of a percent, in integers so every platform prints the same.
+    const std::int64_t hundredths = (r.units * 10000 * 2 + kOutcomes) / (2 * kOutcomes);
+    std::string frac = std::to_string(hundredths % 100);
+    if (frac.size() < 2) frac.insert(0, "0");
+    return std::to_string(hundredths / 100) + "." + frac + " %";
+}
+
 void pushHistory(std::span<int> history, const Faces& newest) {
     if (history.size() % kDice != 0 || history.empty())
         throw std::invalid_argument("dice: a history holds whole throws of three");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace chipstack::dice {
 
@@ -34,6 +35,15 @@ struct ExactReturn {
     double percent() const { return 100.0 * perUnit(); }
 };
 ExactReturn exactReturn(const std::function<int(const Faces&)>& returnRatio);
+// The return as the rules panel prints it, to two decimals: "97.22 %".
+std::string percentText(const ExactReturn& r);
+
+// A line of a dice table's pay table: the bets it covers, what they pay and their exact return.
+struct PayRow {
+    std::string bet;
+    std::string pays;
+    ExactReturn exact;
+};
 
 // A history of throws, newest first, three faces per game: shifts every face three places toward the end
 // (the oldest game drops out) and writes the new throw at 0, 1, 2. The size must be a multiple of three.

@@ -46,4 +46,18 @@ int returnRatio(int index, const Faces& faces) {
     return ratioForCount(dice::checkDice(faces, index + 1));
 }
 
+std::vector<dice::PayRow> payTable() {
+    std::vector<dice::PayRow> rows;
+    for (int k = 1; k <= dice::kFaces; ++k) {
+        std::string name(figureName(k));
+        for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(name[i] - 'A' + 'a');
+        rows.push_back({name + ": on one / two / three dice",
+                        "1 WINS " + std::to_string(ratioForCount(1) - 1) + " / " +
+                            std::to_string(ratioForCount(2) - 1) + " / " +
+                            std::to_string(ratioForCount(3) - 1),
+                        dice::exactReturn([k](const Faces& f) { return returnRatio(k - 1, f); })});
+    }
+    return rows;
+}
+
 }  // namespace chipstack::fishprawncrab

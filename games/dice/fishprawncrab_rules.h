@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "games/dice/dice_rules.h"
 
@@ -25,5 +26,8 @@ int ratioForCount(int count);
 std::array<int, kAreas> winRatios(const Faces& faces);
 // What one unit on area `index` returns for the throw, stake included.
 int returnRatio(int index, const Faces& faces);
+
+// The pay table of the rules panel: one line per face, each paying 1 / 2 / 3 for one, two or three dice.
+std::vector<dice::PayRow> payTable();
 
 }  // namespace chipstack::fishprawncrab

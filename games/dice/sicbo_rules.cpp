@@ -182,4 +182,22 @@ std::string areaName(int index) {
     return "?";
 }
 
+std::vector<dice::PayRow> payTable() {
+    auto row = [](std::string bet, int index) {
+        return dice::PayRow{std::move(bet), payoutText(index),
+                            dice::exactReturn([index](const Faces& f) { return returnRatio(index, f); })};
+    };
+    std::vector<dice::PayRow> rows;
+    rows.push_back(row("Small 4-10 / Big 11-17, not a triple", kSmall));
+    rows.push_back(row("Double: a chosen face on two dice or more", kDoubleFirst));
+    rows.push_back(row("Triple: a chosen face on all three", kTripleFirst));
+    rows.push_back(row("Any triple", kAnyTriple));
+    for (int t = 4; t <= 10; ++t)
+        rows.push_back(
+            row("Total " + std::to_string(t) + " or " + std::to_string(21 - t), kTotalFirst + t - 4));
+    rows.push_back(row("Pair: two chosen faces both showing", kPairFirst));
+    rows.push_back(row("Single: once / twice / three times", kSingleFirst));
+    return rows;
+}
+
 }  // namespace chipstack::sicbo

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "games/dice/dice_rules.h"
 
@@ -59,5 +60,9 @@ std::string_view historyMark(const Faces& faces);
 std::string payoutText(int index);
 // A short name of the area: "SMALL", "DOUBLE 3", "TOTAL 9", "PAIR 2-5", "SINGLE 6".
 std::string areaName(int index);
+
+// The pay table of the rules panel: every area, areas that pay and return alike on one line (the doubles,
+// the triples, a total with its mirror 21 - t, the pairs, the singles).
+std::vector<dice::PayRow> payTable();
 
 }  // namespace chipstack::sicbo

@@ -57,6 +57,13 @@ TEST(DiceRules, HistoryShiftsWholeThrowsAndDropsTheOldest) {
     EXPECT_THROW(dice::pushHistory(ragged, {1, 1, 1}), std::invalid_argument);
 }
 
+TEST(DiceRules, ReturnsPrintToTwoDecimalsRoundedHalfUp) {
+    const std::pair<std::int64_t, std::string> cases[] = {{210, "97.22 %"},  {181, "83.80 %"},
+                                                          {199, "92.13 %"},  {200, "92.59 %"},
+                                                          {216, "100.00 %"}, {0, "0.00 %"}};
+    for (const auto& [units, text] : cases) EXPECT_EQ(dice::percentText({units}), text) << units;
+}
+
 // --- Sic Bo ---------------------------------------------------------------------------------------------
 
 std::map<int, int> sicboWinners(const Faces& f) {
@@ -191,6 +198,22 @@ TEST(SicboRules, ExactReturnOfEveryArea) {
     EXPECT_NEAR(
         dice::exactReturn([](const Faces& f) { return sicbo::returnRatio(sicbo::kBig, f); }).percent(), 97.22,
         0.005);
+}
+
+TEST(SicboRules, PayTableCoversEveryAreaWithItsReturn) {
+    const auto rows = sicbo::payTable();
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[0].pays, "1 WINS 1");
+    EXPECT_EQ(dice::percentText(rows[0].exact), "97.22 %");
+    EXPECT_EQ(rows[2].pays, "1 WINS 180");
+    EXPECT_EQ(rows[4].bet, "Total 4 or 17");
+    EXPECT_EQ(dice::percentText(rows[9].exact), "92.59 %");  // total 9 or 12
+    EXPECT_EQ(dice::percentText(rows.back().exact), "96.30 %");
+    const auto fpc = fishprawncrab::payTable();
+    ASSERT_EQ(fpc.size(), 6u);
+    EXPECT_EQ(fpc[0].bet, "Fish: on one / two / three dice");
+    EXPECT_EQ(fpc[5].pays, "1 WINS 1 / 2 / 3");
+    EXPECT_EQ(dice::percentText(fpc[5].exact), "92.13 %");
 }
 
 TEST(SicboRules, FeltTexts) {
