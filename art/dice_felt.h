@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "gamedata/sicbo_table.h"
+
 namespace chipstack::art::sicbofelt {
 
-inline constexpr int kAreas = 50;
+inline constexpr int kAreas = gamedata::kSicboAreas;
 
 // The win per unit printed on area `index`, "1 WINS 180"; the singles print "1 WINS 1 / 2 / 12".
 std::string payout(int index);

@@ -7,33 +7,18 @@
 
 #include "art/dice_felt.h"
 #include "art/painters.h"
+#include "gamedata/sicbo_table.h"
 
 namespace chipstack::art {
 
 namespace sicbofelt {
-namespace {
-// The felt's print, by area: wins per unit (ratio less the stake).
-constexpr std::array<int, 14> kTotalWins = {62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62};
-}  // namespace
-
 std::string payout(int index) {
+    using namespace gamedata;
     if (index < 0 || index >= kAreas) return {};
-    int wins = 0;
-    if (index <= 1)
-        wins = 1;
-    else if (index <= 7)
-        wins = 11;
-    else if (index <= 13)
-        wins = 180;
-    else if (index == 14)
-        wins = 31;
-    else if (index <= 28)
-        wins = kTotalWins[static_cast<std::size_t>(index - 15)];
-    else if (index <= 43)
-        wins = 6;
-    else
-        return "1 WINS 1 / 2 / 12";
-    return "1 WINS " + std::to_string(wins);
+    if (index >= kSicboSingleFirst)
+        return "1 WINS " + std::to_string(kSicboSingleRatio[0] - 1) + " / " +
+               std::to_string(kSicboSingleRatio[1] - 1) + " / " + std::to_string(kSicboSingleRatio[2] - 1);
+    return "1 WINS " + std::to_string(sicboInitialRatio(index) - 1);
 }
 
 }  // namespace sicbofelt
@@ -41,21 +26,6 @@ std::string payout(int index) {
 namespace detail {
 namespace {
 
-constexpr std::array<std::pair<int, int>, 15> kPairs = {{{1, 2},
-                                                         {1, 3},
-                                                         {1, 4},
-                                                         {1, 5},
-                                                         {1, 6},
-                                                         {2, 3},
-                                                         {2, 4},
-                                                         {2, 5},
-                                                         {2, 6},
-                                                         {3, 4},
-                                                         {3, 5},
-                                                         {3, 6},
-                                                         {4, 5},
-                                                         {4, 6},
-                                                         {5, 6}}};
 constexpr std::array<const char*, 6> kNumberWords = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
 
 const Rgb kFelt = hex(0x0d6a35), kFeltDark = hex(0x06411f), kLine = hex(0xf1dc9a);
@@ -136,7 +106,7 @@ void totalBox(Canvas& c, int t) {
 
 void pairBox(Canvas& c, int index) {
     box(c, kFelt);
-    const auto [a, b] = kPairs[static_cast<std::size_t>(index - 29)];
+    const auto [a, b] = gamedata::kSicboPairs[static_cast<std::size_t>(index - gamedata::kSicboPairFirst)];
     const double s = std::min(c.w * 0.4, c.h * 0.38);
     flatDie(c, c.w / 2 - s * 0.56, c.h * 0.38, s, a);
     flatDie(c, c.w / 2 + s * 0.56, c.h * 0.38, s, b);

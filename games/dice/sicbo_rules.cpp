@@ -5,45 +5,9 @@
 namespace chipstack::sicbo {
 namespace {
 
-// Totals 4..17 in order.
-constexpr std::array<int, 14> kTotalRatio = {63, 32, 19, 13, 9, 8, 7, 7, 8, 9, 13, 19, 32, 63};
-constexpr int kDoubleRatio = 12, kTripleRatio = 181, kAnyTripleRatio = 32, kPairRatio = 7, kEvenRatio = 2;
-
-// The fifteen pairs in index order: (1,2), (1,3), ... (5,6).
-constexpr std::array<std::pair<int, int>, 15> kPairs = {{{1, 2},
-                                                         {1, 3},
-                                                         {1, 4},
-                                                         {1, 5},
-                                                         {1, 6},
-                                                         {2, 3},
-                                                         {2, 4},
-                                                         {2, 5},
-                                                         {2, 6},
-                                                         {3, 4},
-                                                         {3, 5},
-                                                         {3, 6},
-                                                         {4, 5},
-                                                         {4, 6},
-                                                         {5, 6}}};
-
-int fixedRatio(const Area& a) {
-    switch (a.kind) {
-        case Kind::Small:
-        case Kind::Big:
-        case Kind::Single:
-            return kEvenRatio;
-        case Kind::Double:
-            return kDoubleRatio;
-        case Kind::Triple:
-            return kTripleRatio;
-        case Kind::AnyTriple:
-            return kAnyTripleRatio;
-        case Kind::Total:
-            return kTotalRatio[static_cast<std::size_t>(a.a - 4)];
-        case Kind::Pair:
-            return kPairRatio;
-    }
-    return 0;
+// Every area but a single keeps its ratio; a single's starts at its once-ratio.
+int fixedRatio(int index) {
+    return gamedata::sicboInitialRatio(index);
 }
 
 }  // namespace
@@ -57,7 +21,7 @@ Area area(int index) {
     if (index == kAnyTriple) return {Kind::AnyTriple};
     if (index < kPairFirst) return {Kind::Total, index - kTotalFirst + 4};
     if (index < kSingleFirst) {
-        const auto [a, b] = kPairs[static_cast<std::size_t>(index - kPairFirst)];
+        const auto [a, b] = gamedata::kSicboPairs[static_cast<std::size_t>(index - kPairFirst)];
         return {Kind::Pair, a, b};
     }
     return {Kind::Single, index - kSingleFirst + 1};
@@ -79,8 +43,9 @@ int indexOf(Kind kind, int a, int b) {
         case Kind::Total:
             return a >= 4 && a <= 17 ? kTotalFirst + a - 4 : -1;
         case Kind::Pair:
-            for (std::size_t i = 0; i < kPairs.size(); ++i)
-                if (kPairs[i] == std::pair{a, b} || kPairs[i] == std::pair{b, a})
+            for (std::size_t i = 0; i < gamedata::kSicboPairs.size(); ++i)
+                if (gamedata::kSicboPairs[i] == std::pair{a, b} ||
+                    gamedata::kSicboPairs[i] == std::pair{b, a})
                     return kPairFirst + static_cast<int>(i);
             return -1;
         case Kind::Single:
@@ -91,7 +56,7 @@ int indexOf(Kind kind, int a, int b) {
 
 std::array<int, kAreas> initialWinRatio() {
     std::array<int, kAreas> r{};
-    for (int i = 0; i < kAreas; ++i) r[static_cast<std::size_t>(i)] = fixedRatio(area(i));
+    for (int i = 0; i < kAreas; ++i) r[static_cast<std::size_t>(i)] = fixedRatio(i);
     return r;
 }
 
@@ -121,16 +86,9 @@ bool wins(int index, const Faces& faces) {
 }
 
 int singleRatio(int count) {
-    switch (count) {
-        case 1:
-            return 2;
-        case 2:
-            return 3;
-        case 3:
-            return 13;
-        default:
-            return 0;
-    }
+    return count >= 1 && count <= dice::kDice
+               ? gamedata::kSicboSingleRatio[static_cast<std::size_t>(count - 1)]
+               : 0;
 }
 
 void setSingleRatios(std::array<int, kAreas>& winRatio, const Faces& faces) {
@@ -143,7 +101,7 @@ int returnRatio(int index, const Faces& faces) {
     if (!wins(index, faces)) return 0;
     const Area a = area(index);
     if (a.kind == Kind::Single) return singleRatio(dice::checkDice(faces, a.a));
-    return fixedRatio(a);
+    return fixedRatio(index);
 }
 
 std::string_view historyMark(const Faces& faces) {
@@ -156,7 +114,7 @@ std::string payoutText(int index) {
     if (a.kind == Kind::Single)
         return "1 WINS " + std::to_string(singleRatio(1) - 1) + " / " + std::to_string(singleRatio(2) - 1) +
                " / " + std::to_string(singleRatio(3) - 1);
-    return "1 WINS " + std::to_string(fixedRatio(a) - 1);
+    return "1 WINS " + std::to_string(fixedRatio(index) - 1);
 }
 
 std::string areaName(int index) {

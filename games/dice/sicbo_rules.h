@@ -7,23 +7,24 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/sicbo_table.h"
 #include "games/dice/dice_rules.h"
 
 namespace chipstack::sicbo {
 
 using dice::Faces;
 
-inline constexpr int kAreas = 50;
+inline constexpr int kAreas = gamedata::kSicboAreas;
 
 // First index of each group of areas.
-inline constexpr int kSmall = 0;
-inline constexpr int kBig = 1;
-inline constexpr int kDoubleFirst = 2;  // 2..7: double of 1..6
-inline constexpr int kTripleFirst = 8;  // 8..13: triple of 1..6
-inline constexpr int kAnyTriple = 14;
-inline constexpr int kTotalFirst = 15;   // 15..28: totals 4..17
-inline constexpr int kPairFirst = 29;    // 29..43: the fifteen pairs of different faces
-inline constexpr int kSingleFirst = 44;  // 44..49: single 1..6
+inline constexpr int kSmall = gamedata::kSicboSmall;
+inline constexpr int kBig = gamedata::kSicboBig;
+inline constexpr int kDoubleFirst = gamedata::kSicboDoubleFirst;
+inline constexpr int kTripleFirst = gamedata::kSicboTripleFirst;
+inline constexpr int kAnyTriple = gamedata::kSicboAnyTriple;
+inline constexpr int kTotalFirst = gamedata::kSicboTotalFirst;
+inline constexpr int kPairFirst = gamedata::kSicboPairFirst;
+inline constexpr int kSingleFirst = gamedata::kSicboSingleFirst;
 
 enum class Kind { Small, Big, Double, Triple, AnyTriple, Total, Pair, Single };
 
