@@ -161,17 +161,18 @@ void flatDie(Canvas& c, double cx, double cy, double s, int value) {
 void paintDiceGlow(Canvas& c) {
     cairo_t* cr = c.cr;
     const double u = c.minSide();
-    const double bw = std::clamp(u * 0.06, 2.0, 7.0), r = std::min(u * 0.14, 18.0);
+    const double bw = std::clamp(u * 0.07, 3.0, 9.0), r = std::min(u * 0.12, 16.0);
+    // A warm light over the whole box, brightest at its rim, then a bright gold frame with a white core.
+    roundedRect(cr, 0, 0, c.w, c.h, r);
+    setGradient(cr, cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.62),
+                {{0, hex(0xfff1b8), 0.10}, {0.65, hex(0xffd24a), 0.22}, {1, hex(0xffc21a), 0.55}});
+    cairo_fill(cr);
     roundedRect(cr, bw / 2, bw / 2, c.w - bw, c.h - bw, r);
-    setGradient(cr,
-                cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.7),
-                {{0, hex(0xffe9a0), 0.16}, {0.7, hex(0xf5c84a), 0.30}, {1, hex(0xf5c84a), 0.5}});
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0xffe58a), 0.95);
+    setColor(cr, hex(0xffc21a), 1);
     cairo_set_line_width(cr, bw);
     cairo_stroke(cr);
-    roundedRect(cr, bw * 1.4, bw * 1.4, c.w - bw * 2.8, c.h - bw * 2.8, std::max(0.0, r - bw));
-    setColor(cr, {1, 1, 1}, 0.6);
+    roundedRect(cr, bw / 2, bw / 2, c.w - bw, c.h - bw, r);
+    setColor(cr, hex(0xfffbe0), 0.95);
     cairo_set_line_width(cr, std::max(1.0, bw * 0.35));
     cairo_stroke(cr);
 }

@@ -19,5 +19,7 @@ std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildSicboScreen(App& app);
+std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
 
 }  // namespace chipstack

@@ -29,6 +29,12 @@ std::string_view figureName(int face) {
     return "?";
 }
 
+std::string resultText(const Faces& faces) {
+    std::string text;
+    for (int f : faces) text += (text.empty() ? "" : "  ") + std::string(figureName(f));
+    return text;
+}
+
 int ratioForCount(int count) {
     return count >= 1 && count <= dice::kDice ? count + 1 : 0;
 }

@@ -4,6 +4,7 @@
 // 4 times the stake.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ inline constexpr int kAreas = 6;  // area k - 1 is the bet on face k
 enum class Figure { Fish = 1, Prawn, Crab, Rooster, Gourd, Coin };
 Figure figureOf(int face);
 std::string_view figureName(int face);  // "FISH", "PRAWN", ...
+
+// The throw in words for the result line: "FISH  CRAB  FISH".
+std::string resultText(const Faces& faces);
 
 // What one unit on a face returns when it shows `count` times: 0, 2, 3 or 4.
 int ratioForCount(int count);

@@ -109,6 +109,11 @@ std::string_view historyMark(const Faces& faces) {
     return dice::total(faces) >= 11 ? "B" : "S";
 }
 
+std::string resultText(const Faces& faces) {
+    if (dice::allEqual(faces)) return "TRIPLE " + std::to_string(faces[0]);
+    return "TOTAL " + std::to_string(dice::total(faces)) + (dice::total(faces) >= 11 ? "  BIG" : "  SMALL");
+}
+
 std::string payoutText(int index) {
     const Area a = area(index);
     if (a.kind == Kind::Single)

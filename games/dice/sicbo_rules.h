@@ -57,6 +57,9 @@ int returnRatio(int index, const Faces& faces);
 // The mark of a game in the history: "-" for three equal faces, "B" for a total of 11 or more, else "S".
 std::string_view historyMark(const Faces& faces);
 
+// The throw in words for the result line: "TOTAL 9  SMALL", "TOTAL 12  BIG", "TRIPLE 4".
+std::string resultText(const Faces& faces);
+
 // Payout text as the felt prints it, the win per unit staked: "1 WINS 180"; singles "1 WINS 1 / 2 / 12".
 std::string payoutText(int index);
 // A short name of the area: "SMALL", "DOUBLE 3", "TOTAL 9", "PAIR 2-5", "SINGLE 6".
