@@ -46,7 +46,7 @@ std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
     dicetableparts::history(r, {.centre = {805, 120},
                                 .size = {230, 540},
                                 .games = FishPrawnCrabScript::kHistoryGames,
-                                .dieSize = 46,
+                                .dieSize = 40,
                                 .dieArt = "fishprawncrab/dice1",
                                 .caption = "LAST 14"});
     dicetableparts::betAreas(r, tiles());

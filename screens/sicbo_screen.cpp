@@ -72,7 +72,7 @@ std::shared_ptr<Node> buildSicboScreen(App& app) {
     dicetableparts::history(r, {.centre = {-745, -130},
                                 .size = {300, 470},
                                 .games = SicboScript::kHistoryGames,
-                                .dieSize = 46,
+                                .dieSize = 44,
                                 .marks = true,
                                 .dieArt = "sicbo/sicbo_dice_1_1",
                                 .caption = "LAST 10 GAMES"});
