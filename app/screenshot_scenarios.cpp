@@ -78,6 +78,14 @@ void fishPrawnCrabWithChips(HeadlessApp& app) {
                        {{"selectChip3", 0}, {"selectChip3", 0}, {"selectChip2", 2}, {"selectChip4", 3}, {"selectChip1", 5}});
 }
 
+// A game's rules panel, opened from its table.
+void rulesOf(HeadlessApp& app, const char* lobbyButton) {
+    app.click(lobbyButton);
+    app.frames(2);
+    app.click("btnInfo");
+    app.frames(2);
+}
+
 // Spins, lets the dice tumble and settles them on `faces`, then shows the lit payment a moment later.
 void throwDice(HeadlessApp& app, dice::Faces faces, bool variants) {
     app.click("btnDeal");
@@ -152,20 +160,8 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              fishPrawnCrabWithChips(app);
              throwDice(app, {1, 3, 1}, false);
          }},
-        {"sicbo-rules",
-         [](HeadlessApp& app) {
-             app.click("btnSicbo");
-             app.frames(2);
-             app.click("btnInfo");
-             app.frames(2);
-         }},
-        {"fishprawncrab-rules",
-         [](HeadlessApp& app) {
-             app.click("btnFishPrawnCrab");
-             app.frames(2);
-             app.click("btnInfo");
-             app.frames(2);
-         }},
+        {"sicbo-rules", [](HeadlessApp& app) { rulesOf(app, "btnSicbo"); }},
+        {"fishprawncrab-rules", [](HeadlessApp& app) { rulesOf(app, "btnFishPrawnCrab"); }},
         {"roulette-rules",
          [](HeadlessApp& app) {
              app.click("btnRoulette");

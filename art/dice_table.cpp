@@ -164,7 +164,8 @@ void paintDiceGlow(Canvas& c) {
     const double bw = std::clamp(u * 0.07, 3.0, 9.0), r = std::min(u * 0.12, 16.0);
     // A warm light over the whole box, brightest at its rim, then a bright gold frame with a white core.
     roundedRect(cr, 0, 0, c.w, c.h, r);
-    setGradient(cr, cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.62),
+    setGradient(cr,
+                cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.62),
                 {{0, hex(0xfff1b8), 0.10}, {0.65, hex(0xffd24a), 0.22}, {1, hex(0xffc21a), 0.55}});
     cairo_fill(cr);
     roundedRect(cr, bw / 2, bw / 2, c.w - bw, c.h - bw, r);
@@ -236,6 +237,25 @@ void paintDiceCover(Canvas& c) {
     circlePath(cr, cx - r * 0.03, cy - r * 0.04, r * 0.05);
     setColor(cr, {1, 1, 1}, 0.6);
     cairo_fill(cr);
+}
+
+void railedBoard(Canvas& c, Rgb light, Rgb dark, const std::function<void(double unit)>& pattern) {
+    cairo_t* cr = c.cr;
+    const double u = c.minSide(), r = u * 0.05, bw = std::max(2.0, u * 0.015);
+    auto outline = [&](cairo_t* p) { roundedRect(p, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r); };
+    dropShadow(c, 0, u * 0.01, u * 0.03, 0.7, outline);
+    outline(cr);
+    fillRadial(cr, c.w / 2, c.h * 0.32, std::max(c.w, c.h) * 0.7, light, dark);
+    if (pattern) {
+        cairo_save(cr);
+        outline(cr);
+        cairo_clip(cr);
+        pattern(u);
+        cairo_restore(cr);
+    }
+    outline(cr);
+    strokeGold(cr, 0, c.h, bw * 1.6);
+    cairo_new_path(cr);
 }
 
 void paintHistoryStrip(Canvas& c, int games) {

@@ -220,28 +220,18 @@ void paintFpcTile(Canvas& c, int face) {
 
 void paintFpcBoard(Canvas& c) {
     // A red lacquered board with a gold rail and a faint pattern of rings.
-    cairo_t* cr = c.cr;
-    const double u = c.minSide(), r = u * 0.05, bw = std::max(2.0, u * 0.016);
-    dropShadow(c, 0, u * 0.01, u * 0.03, 0.7,
-               [&](cairo_t* p) { roundedRect(p, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r); });
-    roundedRect(cr, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r);
-    fillRadial(cr, c.w / 2, c.h * 0.35, std::max(c.w, c.h) * 0.7, hex(0x9e1b1b), hex(0x3d0606));
-    cairo_save(cr);
-    roundedRect(cr, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r);
-    cairo_clip(cr);
-    const double step = u * 0.16;
-    for (double y = 0; y < c.h + step; y += step)
-        for (double x = 0; x < c.w + step; x += step) {
-            const double ox = std::fmod(y / step, 2) < 1 ? 0 : step / 2;
-            circlePath(cr, x + ox, y, step * 0.32);
-        }
-    setColor(cr, pal::gold, 0.07);
-    cairo_set_line_width(cr, std::max(1.0, u * 0.006));
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    roundedRect(cr, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r);
-    strokeGold(cr, 0, c.h, bw * 1.6);
-    cairo_new_path(cr);
+    railedBoard(c, hex(0x9e1b1b), hex(0x3d0606), [&c](double u) {
+        cairo_t* cr = c.cr;
+        const double step = u * 0.16;
+        for (double y = 0; y < c.h + step; y += step)
+            for (double x = 0; x < c.w + step; x += step) {
+                const double ox = std::fmod(y / step, 2) < 1 ? 0 : step / 2;
+                circlePath(cr, x + ox, y, step * 0.32);
+            }
+        setColor(cr, pal::gold, 0.07);
+        cairo_set_line_width(cr, std::max(1.0, u * 0.006));
+        cairo_stroke(cr);
+    });
 }
 
 }  // namespace chipstack::art::detail

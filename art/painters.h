@@ -95,6 +95,9 @@ void turnedDie(Canvas& c, double cx, double cy, double size, const DieTurn& turn
 void pipFace(cairo_t* cr, int value);
 // A flat die face as printed on a felt, s wide, centred at (cx, cy).
 void flatDie(Canvas& c, double cx, double cy, double s, int value);
+// A board with a soft shadow, a cloth shaded from `light` to `dark`, `pattern(unit)` drawn clipped to the
+// cloth, and a gold rail.
+void railedBoard(Canvas& c, Rgb light, Rgb dark, const std::function<void(double unit)>& pattern = {});
 void paintDiceGlow(Canvas& c);
 void paintDiceDish(Canvas& c, Rgb bed);
 void paintDiceCover(Canvas& c);

@@ -155,15 +155,7 @@ void paintSicboDie(Canvas& c, int face, int variant) {
 
 void paintSicboTable(Canvas& c) {
     // The felt under the boxes: a deep green cloth with a gold rail.
-    cairo_t* cr = c.cr;
-    const double u = c.minSide(), r = u * 0.05, bw = std::max(2.0, u * 0.014);
-    dropShadow(c, 0, u * 0.01, u * 0.03, 0.7,
-               [&](cairo_t* p) { roundedRect(p, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r); });
-    roundedRect(cr, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r);
-    fillRadial(cr, c.w / 2, c.h * 0.3, std::max(c.w, c.h) * 0.7, hex(0x0c5a2d), hex(0x042812));
-    roundedRect(cr, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r);
-    strokeGold(cr, 0, c.h, bw * 1.6);
-    cairo_new_path(cr);
+    railedBoard(c, hex(0x0c5a2d), hex(0x042812));
 }
 
 }  // namespace detail

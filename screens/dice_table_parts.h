@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/dice/dice_rules.h"
 #include "platform/node.h"
 #include "screens/game_screen_parts.h"
 
@@ -40,6 +41,9 @@ struct HistoryStrip {
     std::string caption;
 };
 void history(Node& root, const HistoryStrip& strip);
+
+// A dice game's pay table as the rules panel's lines, each with its exact return.
+std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows);
 
 // The title, stat panels, message line, selector chips, Spin, Undo, Clear and Rebet, Home, Rules and Shop,
 // the no-chips alert and the rules panel with its pay table.

@@ -28,13 +28,6 @@ std::vector<AreaRect> tiles() {
     return rects;
 }
 
-std::vector<screenparts::PayLine> payLines() {
-    std::vector<screenparts::PayLine> lines;
-    for (const dice::PayRow& row : fishprawncrab::payTable())
-        lines.push_back({row.bet, row.pays, dice::percentText(row.exact)});
-    return lines;
-}
-
 }  // namespace
 
 std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
@@ -46,12 +39,12 @@ std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
     dicetableparts::history(r, {.centre = {805, 120},
                                 .size = {230, 540},
                                 .games = FishPrawnCrabScript::kHistoryGames,
-                                .dieSize = 40,
+                                .dieSize = 50,
                                 .dieArt = "fishprawncrab/dice1",
                                 .caption = "LAST 14"});
     dicetableparts::betAreas(r, tiles());
     dicetableparts::controls(
-        r, "FISH PRAWN CRAB", payLines(),
+        r, "FISH PRAWN CRAB", dicetableparts::payLines(fishprawncrab::payTable()),
         {"Three dice, each face a picture. Bet on pictures; a winning bet keeps its stake.",
          "A picture on one die pays 1 to 1, on two dice 2 to 1, on all three 3 to 1.",
          "RETURN is the long-run share of the stake paid back."},

@@ -18,7 +18,8 @@ struct Felt {
     static constexpr float left = -515, width = 1450, top = 420;
     static constexpr float topH = 170, totalH = 120, pairH = 110, singleH = 110;
     static constexpr float evenW = 200, doubleW = 120, tripleW = 110;
-    static constexpr float totalsTop = top - topH, pairsTop = totalsTop - totalH, singlesTop = pairsTop - pairH;
+    static constexpr float totalsTop = top - topH, pairsTop = totalsTop - totalH,
+                           singlesTop = pairsTop - pairH;
     static constexpr float bottom = singlesTop - singleH;
 };
 
@@ -32,8 +33,9 @@ std::vector<AreaRect> feltAreas() {
     put(sicbo::kBig, R - Felt::evenW / 2, midY, Felt::evenW, Felt::topH);
     const float triplesLeft = L + Felt::evenW + 3 * Felt::doubleW;
     for (int k = 1; k <= 6; ++k) {
-        const float x = k <= 3 ? L + Felt::evenW + Felt::doubleW * (static_cast<float>(k) - 0.5f)
-                               : triplesLeft + 3 * Felt::tripleW + Felt::doubleW * (static_cast<float>(k) - 3.5f);
+        const float x =
+            k <= 3 ? L + Felt::evenW + Felt::doubleW * (static_cast<float>(k) - 0.5f)
+                   : triplesLeft + 3 * Felt::tripleW + Felt::doubleW * (static_cast<float>(k) - 3.5f);
         put(sicbo::kDoubleFirst + k - 1, x, midY, Felt::doubleW, Felt::topH);
         // Triples 1-3 above any triple, 4-6 below it.
         const float tx = triplesLeft + Felt::tripleW * (static_cast<float>((k - 1) % 3) + 0.5f);
@@ -46,18 +48,12 @@ std::vector<AreaRect> feltAreas() {
         put(sicbo::kTotalFirst + t - 4, L + totalW * (static_cast<float>(t - 4) + 0.5f),
             Felt::totalsTop - Felt::totalH / 2, totalW, Felt::totalH);
     for (int p = 0; p < 15; ++p)
-        put(sicbo::kPairFirst + p, L + pairW * (static_cast<float>(p) + 0.5f), Felt::pairsTop - Felt::pairH / 2, pairW,
-            Felt::pairH);
+        put(sicbo::kPairFirst + p, L + pairW * (static_cast<float>(p) + 0.5f),
+            Felt::pairsTop - Felt::pairH / 2, pairW, Felt::pairH);
     for (int k = 0; k < 6; ++k)
-        put(sicbo::kSingleFirst + k, L + singleW * (static_cast<float>(k) + 0.5f), Felt::singlesTop - Felt::singleH / 2,
-            singleW, Felt::singleH);
+        put(sicbo::kSingleFirst + k, L + singleW * (static_cast<float>(k) + 0.5f),
+            Felt::singlesTop - Felt::singleH / 2, singleW, Felt::singleH);
     return rects;
-}
-
-std::vector<screenparts::PayLine> payLines() {
-    std::vector<screenparts::PayLine> lines;
-    for (const dice::PayRow& row : sicbo::payTable()) lines.push_back({row.bet, row.pays, dice::percentText(row.exact)});
-    return lines;
 }
 
 }  // namespace
@@ -72,13 +68,13 @@ std::shared_ptr<Node> buildSicboScreen(App& app) {
     dicetableparts::history(r, {.centre = {-745, -130},
                                 .size = {300, 470},
                                 .games = SicboScript::kHistoryGames,
-                                .dieSize = 44,
+                                .dieSize = 52,
                                 .marks = true,
                                 .dieArt = "sicbo/sicbo_dice_1_1",
                                 .caption = "LAST 10 GAMES"});
     dicetableparts::betAreas(r, feltAreas());
     dicetableparts::controls(
-        r, "SIC BO", payLines(),
+        r, "SIC BO", dicetableparts::payLines(sicbo::payTable()),
         {"Three dice. A winning bet keeps its stake; RETURN is the long-run share of the stake paid back.",
          "Small and big lose when all three dice match. A single pays by how many dice show its face.",
          "Totals 3 and 18 have no box of their own: they are the triples of one and of six."},

@@ -38,16 +38,19 @@ void DiceTableScript::bindGame() {
         return n;
     };
     for (Node* a : betArea)
-        if (!a->button) throw std::logic_error(std::string(screenName()) + ": bet area '" + a->name + "' is no button");
+        if (!a->button)
+            throw std::logic_error(std::string(screenName()) + ": bet area '" + a->name + "' is no button");
     for (int i = 0; i < dice::kDice; ++i) {
         diceList[static_cast<std::size_t>(i)] = &needImage("dice" + std::to_string(i + 1));
         diceHome_[static_cast<std::size_t>(i)] = diceList[static_cast<std::size_t>(i)]->position;
     }
     historyList.clear();
-    for (int i = 1; i <= dice::kDice * shape_.historyGames; ++i) historyList.push_back(&needImage("d" + std::to_string(i)));
+    for (int i = 1; i <= dice::kDice * shape_.historyGames; ++i)
+        historyList.push_back(&needImage("d" + std::to_string(i)));
     historyText.clear();
     if (shape_.historyMarks)
-        for (int g = 1; g <= shape_.historyGames; ++g) historyText.push_back(&needLabel("txtH" + std::to_string(g)));
+        for (int g = 1; g <= shape_.historyGames; ++g)
+            historyText.push_back(&needLabel("txtH" + std::to_string(g)));
     cover = &need("cover");
     resultPanel = &need("resultPanel");
     txtResult = &needLabel("resultPanel/txtResult");
@@ -161,10 +164,12 @@ void DiceTableScript::tumble() {
         // The dice skid about the dish while they tumble and come to rest at their places; the motion
         // follows the tick, so it draws nothing from the random source.
         const double t = gameCount * 0.9 + static_cast<double>(i) * 2.1;
-        const float reach = settling ? 0.0f : 26.0f * static_cast<float>(spinDelay - gameCount + 20) / (kSpinTicks + 20);
+        const float reach =
+            settling ? 0.0f : 26.0f * static_cast<float>(spinDelay - gameCount + 20) / (kSpinTicks + 20);
         die.position = {diceHome_[i].x + reach * static_cast<float>(std::sin(t)),
                         diceHome_[i].y + reach * static_cast<float>(std::cos(t * 1.3)), diceHome_[i].z};
-        die.rotation = settling ? static_cast<float>(i) * 11.0f - 11.0f : static_cast<float>(std::fmod(t * 37.0, 360.0));
+        die.rotation =
+            settling ? static_cast<float>(i) * 11.0f - 11.0f : static_cast<float>(std::fmod(t * 37.0, 360.0));
     }
 }
 

@@ -21,7 +21,9 @@ protected:
         return dice::checkDice(faces, area + 1) > 0;
     }
     void setWinRatios(const dice::Faces& faces) override;
-    std::string resultText(const dice::Faces& faces) const override { return fishprawncrab::resultText(faces); }
+    std::string resultText(const dice::Faces& faces) const override {
+        return fishprawncrab::resultText(faces);
+    }
     std::string dieSprite(int face) override { return "fishprawncrab/dice" + std::to_string(face); }
 };
 

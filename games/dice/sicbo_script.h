@@ -21,7 +21,9 @@ protected:
     void setWinRatios(const dice::Faces& faces) override;
     std::string resultText(const dice::Faces& faces) const override { return sicbo::resultText(faces); }
     std::string dieSprite(int face) override;
-    std::string_view historyMark(const dice::Faces& faces) const override { return sicbo::historyMark(faces); }
+    std::string_view historyMark(const dice::Faces& faces) const override {
+        return sicbo::historyMark(faces);
+    }
 };
 
 }  // namespace chipstack

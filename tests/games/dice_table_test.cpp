@@ -118,7 +118,8 @@ TEST(Sicbo, TenOnEveryAreaPaysExactlyTheWinnersAtTheirRatios) {
 }
 
 TEST(Sicbo, ASinglePaysTwoThreeOrThirteenByHowOftenItsFaceShows) {
-    const std::pair<Faces, int> cases[] = {{{4, 1, 2}, 20}, {{4, 4, 2}, 30}, {{4, 4, 4}, 130}, {{1, 2, 3}, 0}};
+    const std::pair<Faces, int> cases[] = {
+        {{4, 1, 2}, 20}, {{4, 4, 2}, 30}, {{4, 4, 4}, 130}, {{1, 2, 3}, 0}};
     for (const auto& [faces, back] : cases) {
         Sicbo t;
         t.place(indexOf(K::Single, 4), 10);
