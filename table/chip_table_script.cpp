@@ -228,6 +228,10 @@ void ChipTableScript::doDeal() {
 }
 
 bool ChipTableScript::stakeStep() {
+    if (!stakesAllowed()) {
+        showMessage(kCannotSave);
+        return false;
+    }
     if (currentBet == 0) {
         if (!config_.autoBetType) {
             showMessage("Please place your bet first.");
@@ -270,6 +274,10 @@ int ChipTableScript::enterState(int newState, int delayTicks) {
 }
 
 bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
+    if (!stakesAllowed()) {
+        showMessage(kCannotSave);
+        return false;
+    }
     if (amount < 0 || storedBalance() < amount) {
         showMessage(refusal);
         return false;

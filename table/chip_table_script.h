@@ -71,6 +71,8 @@ public:
     static constexpr int kPaymentTicks = 600;
     static constexpr float kChipSize = 80;
     static constexpr float kChipScale = 0.8f;
+    // Shown on Deal (and a mid-round stake) while the chips cannot be saved.
+    static constexpr std::string_view kCannotSave = "Your chips cannot be saved yet. Please wait.";
 
     ChipTableScript(App& app, ChipTableConfig config);
 
