@@ -21,8 +21,7 @@ void betAreas(Node& root, const std::vector<AreaRect>& rects) {
         sprite(cells, "cell" + n, r.art, r.centre, r.size);
         sprite(show, "btn" + n, "dice/glow", r.centre, r.size);
         const float chipSize = std::min(64.0f, std::min(r.size.width, r.size.height) * 0.62f);
-        Node& ghost = sprite(preview, "btnChip" + n, chip, r.centre, {chipSize, chipSize});
-        ghost.image->color = {1, 1, 1, 0.55f};
+        sprite(preview, "btnChip" + n, chip, r.centre, {chipSize, chipSize});
         Node& spot = btn.addChild(makeNode("btn" + n, r.centre, r.size));
         spot.image = Image{.sprite = "", .catchesTaps = true};  // an invisible spot over the painted area
         spot.button = Button{.onClick = call(root, &DiceTableScript::onBet),
@@ -95,10 +94,7 @@ void controls(Node& r, const std::string& title, const std::vector<screenparts::
     label(r, "txtAlert", "", {210, -138}, {1200, 48},
           {.fontSize = 32, .color = kCream, .bold = true, .shadow = true});
     // Where the selector chips were: the throw and the round's return, shown during payment.
-    Node& result = sprite(r, "resultPanel", "common/panel", {140, -262}, {800, 108});
-    label(result, "txtResult", "", {0, 0}, {760, 86},
-          {.fontSize = 40, .color = kGold, .bold = true, .shadow = true});
-    result.setActive(false);
+    screenparts::resultBanner(r, {140, -262}, {940, 108}, 34);
     tableparts::selectorChips(r, {1, 5, 10, 25, 100, 500}, {140, -262}, 124, 108);
     button(r, "btnDeal", "common/btn_gold", "SPIN", {770, -262}, {250, 108},
            call(r, &DiceTableScript::onBtnDeal), {.fontSize = 46, .bold = true});

@@ -8,14 +8,18 @@
 
 namespace chipstack {
 
-ChipTableConfig DiceTableScript::tableConfig(int areas, int offsetX, int offsetY) {
+ChipTableConfig DiceTableScript::tableConfig(int areas, int offsetX, int offsetY, float chipScale,
+                                             Size tagSize) {
     ChipTableConfig c{.chipParent = "btn",
                       .offsetX = offsetX,
                       .offsetY = offsetY,
+                      .chipScale = chipScale,
+                      .tagSize = tagSize,
                       .hasUndo = true,
                       .countUpSoundPeriod = 2,
                       .paymentTickFocus = "btnRebet",
                       .chipMessage = "Press Spin to start.",
+                      .nextRoundMessage = "Press Spin for the next round.",
                       .paymentState = STATE_PAYMENT};
     for (int i = 0; i < areas; ++i) c.previews.push_back("preview/btnChip" + std::to_string(i));
     return c;
@@ -52,8 +56,9 @@ void DiceTableScript::bindGame() {
         for (int g = 1; g <= shape_.historyGames; ++g)
             historyText.push_back(&needLabel("txtH" + std::to_string(g)));
     cover = &need("cover");
-    resultPanel = &need("resultPanel");
-    txtResult = &needLabel("resultPanel/txtResult");
+    if (!resultPanel)
+        throw std::logic_error(std::string(screenName()) +
+                               ": the template has no result banner 'resultPanel'");
 }
 
 void DiceTableScript::createGame() {
@@ -72,6 +77,15 @@ void DiceTableScript::createGame() {
 Node* DiceTableScript::anchorFor(int typeID) const {
     if (typeID < 0 || typeID >= areas.size()) return nullptr;
     return betArea[static_cast<std::size_t>(typeID)];
+}
+
+Vec3 DiceTableScript::stackOffsetFor(int typeID) const {
+    const Node* area = anchorFor(typeID);
+    if (!area) return {};
+    // The stack stands in a right-hand corner, clear of the area's number, dice, picture and title.
+    const float chip = kChipSize * config().chipScale;
+    const float y = area->size.height / 2 - chip * 0.6f;
+    return {area->size.width / 2 - chip * 0.62f, shape_.stackAtTop ? y - chip * 0.4f : -y, 0};
 }
 
 // --- Betting -------------------------------------------------------------------------------------------
@@ -114,7 +128,6 @@ void DiceTableScript::resetForBet() {
     areas.setAreasActive(true);
     for (Node* d : diceList) d->image->enabled = false;
     cover->setActive(true);
-    resultPanel->setActive(false);
     hideAllSprite();
     lastSelectObject = nullptr;
 }
@@ -210,10 +223,7 @@ void DiceTableScript::doPayment() {
     });
     hideAllSprite();
     showWinBetArea(true);
-    txtResult->label->text =
-        resultText(f) + "     " + (total > 0 ? "YOU WIN " + std::to_string(total) : std::string("NO WIN"));
-    resultPanel->setActive(true);
-    enterPayment(total);
+    enterPayment(total, resultText(f));
 }
 
 void DiceTableScript::setHistory(const dice::Faces& newest) {

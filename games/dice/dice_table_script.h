@@ -14,7 +14,7 @@
 // overlays "show/btn<i>" and chip previews "preview/btnChip<i>" (images) for i below the game's area
 // count; dice "dice1".."dice3" (images); history dice "d1".."d<3 x games>" (images) and, with marks,
 // labels "txtH1".."txtH<games>"; the glass cover "cover" shown over the empty dish while betting; the
-// result line "resultPanel" with its label "resultPanel/txtResult".
+// result banner "resultPanel" (the throw in words and the round's outcome).
 
 #include <array>
 #include <string>
@@ -31,6 +31,9 @@ struct DiceTableShape {
     int areas = 0;
     int historyGames = 0;
     bool historyMarks = false;  // a big/small mark per history game
+    // Where an area's stack of chips stands: its lower right corner, or the upper right one for areas
+    // whose words run along the bottom.
+    bool stackAtTop = false;
 };
 
 class DiceTableScript : public ChipTableScript {
@@ -42,7 +45,7 @@ public:
     static constexpr int kBetRefreshTicks = 60;
 
     // The chip table's row shared by the dice games; the offsets are each game's.
-    static ChipTableConfig tableConfig(int areas, int offsetX, int offsetY);
+    static ChipTableConfig tableConfig(int areas, int offsetX, int offsetY, float chipScale, Size tagSize);
 
     DiceTableScript(App& app, DiceTableShape shape, ChipTableConfig config, std::vector<int> initialRatio);
 
@@ -62,8 +65,6 @@ public:
     std::vector<Node*> historyList;  // three per game, 0..2 the newest
     std::vector<Node*> historyText;  // one mark per game (Sic Bo)
     Node* cover = nullptr;
-    Node* resultPanel = nullptr;  // the throw in words and the round's return, shown in the payment state
-    Node* txtResult = nullptr;
 
     // The bet goes on the bet area that has the focus; nothing is placed when none has.
     void onBet();
@@ -104,6 +105,7 @@ private:
     void dealRound() final;
     void tickState() final;
     Node* anchorFor(int typeID) const final;
+    Vec3 stackOffsetFor(int typeID) const final;
     void tumble();
     void showPreview(int area);
 

@@ -150,8 +150,7 @@ void RouletteScript::tickState() {
 
 void RouletteScript::showWinBetArea(int number) {
     hideAllSprite();
-    for (int overlay : roulette::winOverlays(number))
-        areas.showOverlay(overlay);
+    for (int overlay : roulette::winOverlays(number)) areas.showOverlay(overlay);
 }
 
 bool RouletteScript::checkWin(const CustomData& chip, int number) {

@@ -16,7 +16,7 @@ std::vector<int> initialRatios() {
 
 SicboScript::SicboScript(App& app)
     : DiceTableScript(app, {.areas = sicbo::kAreas, .historyGames = kHistoryGames, .historyMarks = true},
-                      tableConfig(sicbo::kAreas, 20, 10), initialRatios()) {}
+                      tableConfig(sicbo::kAreas, 20, 10, 0.5f, {50, 22}), initialRatios()) {}
 
 void SicboScript::setWinRatios(const dice::Faces& faces) {
     std::array<int, sicbo::kAreas> r{};

@@ -141,7 +141,7 @@ TEST(Sicbo, StakeIsSavedAtTheThrowAndTheReturnAtThePayment) {
     t.app.ticks(1);
     EXPECT_EQ(t.balance(), 875 + 250);
     EXPECT_EQ(t.game->resultPanel->activeSelf(), true);
-    EXPECT_EQ(t.game->txtResult->label->text, "TOTAL 12  BIG     YOU WIN 250");
+    EXPECT_EQ(t.game->txtResult->label->text, "TOTAL 12  BIG   YOU WIN 250 (+125)");
 }
 
 TEST(Sicbo, DiceTumbleEveryTickWithAPictureOfTheirFace) {
@@ -220,10 +220,11 @@ TEST(Sicbo, TheBetGoesOnTheFocusedAreaForPointerAndKeys) {
     t.app.submit();
     ASSERT_EQ(t.chips().size(), 2u);
     EXPECT_EQ(dataOf(*t.chips()[1]).typeID, sicbo::kBig);
-    // The chip lands around its area.
+    // The chip lands inside its area.
     const Node& chip = *t.chips()[1];
-    EXPECT_LE(std::abs(chip.position.x - t.area(sicbo::kBig).position.x), 20.0f);
-    EXPECT_LE(std::abs(chip.position.y - t.area(sicbo::kBig).position.y), 10.0f);
+    const Node& big = t.area(sicbo::kBig);
+    EXPECT_LE(std::abs(chip.position.x - big.position.x), big.size.width / 2);
+    EXPECT_LE(std::abs(chip.position.y - big.position.y), big.size.height / 2);
 }
 
 TEST(Sicbo, NoChipIsLaidWhileTheDiceTumble) {
