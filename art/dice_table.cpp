@@ -360,7 +360,7 @@ void diceTableCatalog(std::vector<CatalogGroup>& groups) {
     sicbo.push_back({"sicbo/dish", 360, 360});
     sicbo.push_back({"dice/cover", 360, 360});
     sicbo.push_back({"dice/glow", 120, 170});
-    sicbo.push_back({"dice/history_10", 600, 150});
+    sicbo.push_back({"dice/history_10", 300, 470});
 
     auto& fpc = groups.emplace_back(CatalogGroup{"fishprawncrab", {}}).items;
     fpc.push_back({"fishprawncrab/board", 1000, 560});
@@ -368,7 +368,7 @@ void diceTableCatalog(std::vector<CatalogGroup>& groups) {
     for (int f = 1; f <= 6; ++f) fpc.push_back({"fishprawncrab/dice" + std::to_string(f), 110, 110});
     fpc.push_back({"fishprawncrab/dish", 360, 360});
     fpc.push_back({"dice/glow", 300, 260});
-    fpc.push_back({"dice/history_14", 150, 640});
+    fpc.push_back({"dice/history_14", 230, 540});
 }
 
 }  // namespace chipstack::art::detail

@@ -1,6 +1,9 @@
 #include "games/dice/dice_table_script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -154,8 +157,10 @@ void DiceTableScript::tickState() {
         if (currentBetDelay < gameCount) {
             setCurrentBet();
             // The next refresh is due at the sum, so refreshes come ever further apart; they only repeat
-            // what every chip already shows.
-            currentBetDelay = currentBetDelay + gameCount + kBetRefreshTicks;
+            // what every chip already shows. Held below the int limit for a screen left open for months.
+            currentBetDelay = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t{currentBetDelay} + gameCount + kBetRefreshTicks,
+                                       std::numeric_limits<int>::max()));
         }
         return;
     }
