@@ -227,6 +227,23 @@ TEST(Sicbo, TheBetGoesOnTheFocusedAreaForPointerAndKeys) {
     EXPECT_LE(std::abs(chip.position.y - big.position.y), big.size.height / 2);
 }
 
+TEST(Sicbo, RebetAndUndoLayTheLastBetOnItsAreasAgain) {
+    Sicbo t;
+    t.place(indexOf(K::Total, 9), 5);
+    t.place(sicbo::kBig, 25);
+    t.place(indexOf(K::Pair, 1, 6), 10);
+    t.throwDice({1, 2, 3});
+    ASSERT_TRUE(t.app.click("btnRebet"));
+    ASSERT_EQ(t.game->state(), DiceTableScript::STATE_BET);
+    std::vector<std::pair<int, int>> laid;
+    for (Node* c : t.chips()) laid.push_back({dataOf(*c).typeID, dataOf(*c).count});
+    EXPECT_EQ(laid, (std::vector<std::pair<int, int>>{
+                        {indexOf(K::Total, 9), 5}, {sicbo::kBig, 25}, {indexOf(K::Pair, 1, 6), 10}}));
+    ASSERT_TRUE(t.app.click("btnUndo"));
+    EXPECT_EQ(t.chips().size(), 2u);
+    EXPECT_EQ(t.game->currentBet, 30);
+}
+
 TEST(Sicbo, NoChipIsLaidWhileTheDiceTumble) {
     Sicbo t;
     t.place(sicbo::kSmall, 10);
