@@ -100,6 +100,7 @@ void DiceTableScript::hideAllSprite() {
 void DiceTableScript::showSprite(int area) {
     const auto at = static_cast<std::size_t>(area);
     if (betArea[at]->image) betArea[at]->image->enabled = true;
+    showArea[at]->image->color.a = tumbling_ ? kTumbleLightAlpha : 1.0f;
     areas.showOverlay(area, true);
 }
 
@@ -144,6 +145,7 @@ void DiceTableScript::dealRound() {
     for (Node* d : diceList) d->image->enabled = true;
     soundDice->playSound();
     hideAllSprite();
+    tumbling_ = true;
     spinDelay = enterState(STATE_SPIN, kSpinTicks);
 }
 
@@ -216,6 +218,7 @@ dice::Faces DiceTableScript::historyFaces(int game) const {
 }
 
 void DiceTableScript::doPayment() {
+    tumbling_ = false;
     const dice::Faces f = faces();
     setHistory(f);
     setWinRatios(f);

@@ -43,6 +43,8 @@ public:
     static constexpr int STATE_PAYMENT = 4;
     static constexpr int kSpinTicks = 120;
     static constexpr int kBetRefreshTicks = 60;
+    // The areas lit while the dice still tumble are dimmer, so a passing face never reads as the result.
+    static constexpr float kTumbleLightAlpha = 0.45f;
 
     // The chip table's row shared by the dice games; the offsets are each game's.
     static ChipTableConfig tableConfig(int areas, int offsetX, int offsetY, float chipScale, Size tagSize);
@@ -110,6 +112,7 @@ private:
     void showPreview(int area);
 
     DiceTableShape shape_;
+    bool tumbling_ = false;
     std::array<Vec3, dice::kDice> diceHome_{};
 };
 

@@ -112,6 +112,7 @@ TEST(Sicbo, TenOnEveryAreaPaysExactlyTheWinnersAtTheirRatios) {
         EXPECT_EQ(t.balance(), 1000 - 500 + expected);
         EXPECT_EQ(t.game->txtCurrentWin->label->text, std::to_string(expected));
         EXPECT_EQ(t.lit(), winners) << "only the winning areas are lit";
+        for (int i : winners) EXPECT_EQ(t.game->showArea[static_cast<std::size_t>(i)]->image->color.a, 1.0f);
         for (Node* chip : t.chips())
             EXPECT_EQ(chip->image->color.a < 1, !winners.count(dataOf(*chip).typeID)) << dataOf(*chip).typeID;
     }
@@ -166,6 +167,9 @@ TEST(Sicbo, DiceTumbleEveryTickWithAPictureOfTheirFace) {
         for (int i = 0; i < sicbo::kAreas; ++i)
             if (sicbo::wins(i, t.game->faces())) expected.insert(i);
         EXPECT_EQ(t.lit(), expected);
+        for (int i : expected)
+            EXPECT_LT(t.game->showArea[static_cast<std::size_t>(i)]->image->color.a, 1.0f)
+                << "dimmer while tumbling";
     }
     EXPECT_GT(pictures.size(), 8u) << "the dice show many faces and both pictures of them";
     EXPECT_FALSE(t.game->betArea[0]->activeSelf()) << "the areas are put away during the throw";
