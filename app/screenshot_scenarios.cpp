@@ -8,8 +8,8 @@
 #include "games/cards/baccarat_script.h"
 #include "games/dice/fishprawncrab_script.h"
 #include "games/dice/roulette_script.h"
-#include "games/dice/sicbo_script.h"
 #include "games/dice/sicbo_rules.h"
+#include "games/dice/sicbo_script.h"
 #include "app/headless_app.h"
 
 namespace chipstack {
@@ -46,7 +46,6 @@ void baccaratWithChips(HeadlessApp& app) {
     }
 }
 
-
 // A dice table with chips on several areas: each chip is picked, the area pointed at, then tapped.
 void diceTableWithChips(HeadlessApp& app, const char* lobbyButton,
                         std::initializer_list<std::pair<const char*, int>> bets) {
@@ -74,8 +73,9 @@ void sicboWithChips(HeadlessApp& app) {
 }
 
 void fishPrawnCrabWithChips(HeadlessApp& app) {
-    diceTableWithChips(app, "btnFishPrawnCrab",
-                       {{"selectChip3", 0}, {"selectChip3", 0}, {"selectChip2", 2}, {"selectChip4", 3}, {"selectChip1", 5}});
+    diceTableWithChips(
+        app, "btnFishPrawnCrab",
+        {{"selectChip3", 0}, {"selectChip3", 0}, {"selectChip2", 2}, {"selectChip4", 3}, {"selectChip1", 5}});
 }
 
 // A game's rules panel, opened from its table.
@@ -139,7 +139,8 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"sicbo",
          [](HeadlessApp& app) {
              sicboWithChips(app);
-             app.pointAt(app.find("btn")->findPath("btn" + std::to_string(sicbo::indexOf(sicbo::Kind::Total, 10))));
+             app.pointAt(
+                 app.find("btn")->findPath("btn" + std::to_string(sicbo::indexOf(sicbo::Kind::Total, 10))));
              app.ticks(2);
              app.frames(2);
          }},

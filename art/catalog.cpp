@@ -196,7 +196,8 @@ std::optional<Painter> findPainter(std::string_view key) {
 }  // namespace detail
 
 std::vector<std::string> soundKeys() {
-    return {"sound/place_chips", "sound/card_flip", "sound/roulette", "sound/click", "sound/win", "sound/dice"};
+    return {"sound/place_chips", "sound/card_flip", "sound/roulette",
+            "sound/click",       "sound/win",       "sound/dice"};
 }
 
 std::vector<CatalogGroup> catalog() {

@@ -148,7 +148,6 @@ Sound rouletteSpin(int rate) {
     return x.finish();
 }
 
-
 // Three dice rattling in a dish for the 2.4 s of a throw, then settling: bursts of hard clicks whose gaps
 // widen at the end, over a faint roll.
 Sound diceRattle(int rate) {
@@ -156,7 +155,8 @@ Sound diceRattle(int rate) {
     Synth x(rate, length, 606);
     double t = 0.01;
     while (t < 2.1) {
-        x.click(t, x.uniform(0.35, 0.9), x.uniform(1700, 2600), x.uniform(3300, 4600), x.uniform(0.0025, 0.004));
+        x.click(t, x.uniform(0.35, 0.9), x.uniform(1700, 2600), x.uniform(3300, 4600),
+                x.uniform(0.0025, 0.004));
         t += x.uniform(0.018, 0.06);
     }
     double gap = 0.05, amp = 0.8;

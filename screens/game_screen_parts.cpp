@@ -86,7 +86,8 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
     // Two columns: the bet from the left margin, what it pays flush right; a return column takes the
     // right edge and moves what it pays inwards.
-    const bool returns = std::any_of(payTable.begin(), payTable.end(), [](const PayLine& l) { return !l.returns.empty(); });
+    const bool returns =
+        std::any_of(payTable.begin(), payTable.end(), [](const PayLine& l) { return !l.returns.empty(); });
     const float returnsX = panelSize.width / 2 - 120 - 90;
     const float betX = -panelSize.width / 2 + 120 + 340,
                 paysX = returns ? returnsX - 180 - 130 : panelSize.width / 2 - 120 - 130;
