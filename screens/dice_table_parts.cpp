@@ -20,8 +20,7 @@ void betAreas(Node& root, const std::vector<AreaRect>& rects) {
         const std::string n = std::to_string(i);
         sprite(cells, "cell" + n, r.art, r.centre, r.size);
         sprite(show, "btn" + n, "dice/glow", r.centre, r.size);
-        const float chipSize = std::min(64.0f, std::min(r.size.width, r.size.height) * 0.62f);
-        sprite(preview, "btnChip" + n, chip, r.centre, {chipSize, chipSize});
+        sprite(preview, "btnChip" + n, chip, r.centre, {64, 64});  // the controller puts it where chips go
         Node& spot = btn.addChild(makeNode("btn" + n, r.centre, r.size));
         spot.image = Image{.sprite = "", .catchesTaps = true};  // an invisible spot over the painted area
         spot.button = Button{.onClick = call(root, &DiceTableScript::onBet),

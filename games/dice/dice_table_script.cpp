@@ -68,7 +68,16 @@ void DiceTableScript::createGame() {
     soundDice = &node().addChild("soundDice");
     soundDice->sounds.push_back(SoundSource{"sound/dice", false});
     hideAllSprite();
-    for (Node* p : betChip) p->image->enabled = false;
+    // A preview stands where the area's stack will, at the size of a laid chip.
+    const float chip = kChipSize * config().chipScale;
+    for (int i = 0; i < areas.size(); ++i) {
+        Node& p = *betChip[static_cast<std::size_t>(i)];
+        const Vec3 at = stackOffsetFor(i);
+        p.position = {betArea[static_cast<std::size_t>(i)]->position.x + at.x,
+                      betArea[static_cast<std::size_t>(i)]->position.y + at.y, p.position.z};
+        p.size = {chip, chip};
+        p.image->enabled = false;
+    }
     for (Node* d : diceList) d->setRecord<CustomData>().diceID = 1;
     Random& random = app().random();
     for (Node* d : historyList) d->setRecord<CustomData>().diceID = random.range(1, dice::kFaces + 1);
