@@ -153,6 +153,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
 namespace detail {
 std::optional<Painter> findPainter(std::string_view key) {
     if (auto p = fixedPainter(key)) return p;
+    if (auto p = diceTablePainter(key)) return p;
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
     if (consume(rest, "card/card_")) return cardPainter(rest);
@@ -198,7 +199,8 @@ std::optional<Painter> findPainter(std::string_view key) {
 }  // namespace detail
 
 std::vector<std::string> soundKeys() {
-    return {"sound/place_chips", "sound/card_flip", "sound/roulette", "sound/click", "sound/win"};
+    return {"sound/place_chips", "sound/card_flip", "sound/roulette",
+            "sound/click",       "sound/win",       "sound/dice"};
 }
 
 std::vector<CatalogGroup> catalog() {
@@ -288,6 +290,7 @@ std::vector<CatalogGroup> catalog() {
     for (int n : {1, 9, 10, 37, 41, 80})
         for (auto [family, w, h] : {std::tuple{"blue", 135, 98}, {"red", 135, 98}, {"result", 56, 56}})
             keno.push_back({"keno/keno_" + std::string(family) + "_" + std::to_string(n), w, h});
+    diceTableCatalog(groups);
     return groups;
 }
 
