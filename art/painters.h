@@ -61,6 +61,14 @@ void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
 
+// Video poker.
+void paintVideoPokerCabinet(Canvas& c);
+void paintPayTable(Canvas& c);
+void paintPayColumnLit(Canvas& c);
+void paintHandTray(Canvas& c);
+void paintHeldTag(Canvas& c);
+void paintMachineButton(Canvas& c, Rgb base);
+
 // Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
 // Pips of a die face of size s centred at (cx, cy); `value` 1..6.
 void diePips(cairo_t* cr, double cx, double cy, double s, int value, Rgb color);
