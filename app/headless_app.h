@@ -49,6 +49,7 @@ public:
     void holdBack(bool held);
     void navigate(NavDirection direction);
     void submit();
+    bool pressShortcut(char key);  // a key bound to a button, such as a digit
 
     void ticks(int n);
     void frames(int n);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "games/cards/baccarat_script.h"
+#include "games/cards/video_poker_script.h"
 #include "games/dice/roulette_script.h"
 #include "app/headless_app.h"
 
@@ -38,6 +39,18 @@ void baccaratWithChips(HeadlessApp& app) {
         app.click(chip);
         for (int i = 0; i < times; ++i) app.click(area);
     }
+}
+
+// Video poker at a stake of 150, dealt and showing the hint's holds with the trainer on.
+void videoPokerHolding(HeadlessApp& app) {
+    app.click("btnVideoPoker");
+    app.frames(2);
+    app.click("btnTrainer");
+    app.click("btnBetOne");
+    app.click("btnBetOne");
+    app.click("btnDeal");
+    app.ticks(VideoPokerScript::kDealTicks + 2);
+    app.frames(2);
 }
 
 }  // namespace
@@ -77,6 +90,24 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              for (int i = 0; i < 400 && game && game->state() != BaccaratScript::STATE_PAYMENT; ++i)
                  app.ticks(1);
              app.ticks(40);
+         }},
+        {"videopoker", videoPokerHolding},
+        {"videopoker-payment",
+         [](HeadlessApp& app) {
+             videoPokerHolding(app);
+             app.click("btnDeal");
+             auto* game = app.screen<VideoPokerScript>();
+             for (int i = 0; i < 200 && game && game->state() != VideoPokerScript::STATE_PAYMENT; ++i)
+                 app.ticks(1);
+             app.ticks(20);
+             app.frames(2);
+         }},
+        {"videopoker-rules",
+         [](HeadlessApp& app) {
+             app.click("btnVideoPoker");
+             app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
          }},
         {"roulette-rules",
          [](HeadlessApp& app) {

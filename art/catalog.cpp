@@ -296,7 +296,7 @@ std::vector<CatalogGroup> catalog() {
     videoPoker.push_back({"videopoker/column_lit", 190, 290});
     videoPoker.push_back({"videopoker/tray", 540, 150});
     videoPoker.push_back({"videopoker/tray", 900, 270});
-    videoPoker.push_back({"videopoker/held", 150, 52});
+    videoPoker.push_back({"videopoker/held", 179, 245});
     for (const auto& [name, color] : kMachineButtons)
         videoPoker.push_back({"videopoker/btn_" + std::string(name), 240, 100});
     return groups;

@@ -109,16 +109,16 @@ void paintPayTable(Canvas& c) {
 void paintPayColumnLit(Canvas& c) {
     cairo_t* cr = c.cr;
     const double u = c.minSide(), m = u * 0.06, r = u * 0.12;
-    glowOf(c, 0, 0, u * 0.08, 0.8, kLit, [&] {
+    glowOf(c, 0, 0, u * 0.08, 0.5, kLit, [&] {
         roundedRect(c.cr, m, m, c.w - 2 * m, c.h - 2 * m, r);
         cairo_set_source_rgb(c.cr, 0, 0, 0);
         cairo_fill(c.cr);
     });
     roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, r);
     setGradient(cr, cairo_pattern_create_linear(0, 0, c.w, 0),
-                {{0, hex(0xb3121f), 0.9}, {0.5, hex(0xe0283a), 0.95}, {1, hex(0xb3121f), 0.9}});
+                {{0, hex(0x9e1020), 0.62}, {0.5, hex(0xd8283a), 0.7}, {1, hex(0x9e1020), 0.62}});
     cairo_fill_preserve(cr);
-    setColor(cr, kLit);
+    setColor(cr, kLit, 0.9);
     cairo_set_line_width(cr, std::max(1.5, u * 0.03));
     cairo_stroke(cr);
 }
@@ -146,20 +146,34 @@ void paintHandTray(Canvas& c) {
 
 void paintHeldTag(Canvas& c) {
     cairo_t* cr = c.cr;
-    const double h = c.h, w = c.w, r = h * 0.22;
-    dropShadow(c, 0, h * 0.06, h * 0.08, 0.6,
-               [&](cairo_t* p) { roundedRect(p, w * 0.04, h * 0.1, w * 0.92, h * 0.78, r); });
-    roundedRect(cr, w * 0.04, h * 0.1, w * 0.92, h * 0.78, r);
-    setGradient(cr, cairo_pattern_create_linear(0, h * 0.1, 0, h * 0.88),
+    const double w = c.w, h = c.h, u = c.minSide();
+    // A lit frame around the held card, drawn just outside the card's edge.
+    const double m = u * 0.03, r = u * 0.09, lw = std::max(2.0, u * 0.03);
+    glowOf(c, 0, 0, lw * 2, 0.9, kLit, [&] {
+        roundedRect(c.cr, m, m, w - 2 * m, h - 2 * m, r);
+        cairo_set_source_rgb(c.cr, 0, 0, 0);
+        cairo_set_line_width(c.cr, lw * 1.6);
+        cairo_stroke(c.cr);
+    });
+    roundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    setColor(cr, kLit);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+    // The tag across the card's upper part, clear of its corner index.
+    const double tw = w * 0.74, th = std::min(h * 0.16, tw * 0.34), tx = (w - tw) / 2, ty = h * 0.2;
+    dropShadow(c, 0, th * 0.08, th * 0.12, 0.6,
+               [&](cairo_t* p) { roundedRect(p, tx, ty, tw, th, th * 0.25); });
+    roundedRect(cr, tx, ty, tw, th, th * 0.25);
+    setGradient(cr, cairo_pattern_create_linear(0, ty, 0, ty + th),
                 {{0, hex(0xfff1a8)}, {0.5, kLit}, {1, hex(0xd08a10)}});
     cairo_fill_preserve(cr);
     setColor(cr, hex(0x5e3a06));
-    cairo_set_line_width(cr, std::max(1.5, h * 0.06));
+    cairo_set_line_width(cr, std::max(1.5, th * 0.07));
     cairo_stroke(cr);
     Font f;
-    f.px = h * 0.52;
+    f.px = th * 0.6;
     f.letterSpacing = 0.18;
-    drawText(c, "HELD", w / 2, h * 0.5, f, hex(0x3a1d00), 1, w * 0.8);
+    drawText(c, "HELD", w / 2, ty + th * 0.52, f, hex(0x3a1d00), 1, tw * 0.85);
 }
 
 void paintMachineButton(Canvas& c, Rgb base) {

@@ -12,5 +12,7 @@ inline constexpr std::string_view kDailyReward = "dailyReward";
 inline constexpr std::string_view kTimeReward = "timeReward";
 inline constexpr std::string_view kReviewDate = "reviewDate";
 inline constexpr std::string_view kIsReviewed = "isReviewed";
+// Video poker: 1 when the trainer shows what each hold is worth.
+inline constexpr std::string_view kVideoPokerTrainer = "videoPokerTrainer";
 
 }  // namespace chipstack::prefkeys

@@ -301,6 +301,19 @@ void Scene::submit() {
     if (selected_) click(*selected_);
 }
 
+bool Scene::pressShortcut(char key) {
+    if (key == 0) return false;
+    auto screens = screensInDrawingOrder();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        Node* found = nullptr;
+        forEachPreOrder(**it, [&](Node& n) {
+            if (!found && n.button && n.button->shortcut == key && isClickable(n)) found = &n;
+        });
+        if (found) return click(*found);
+    }
+    return false;
+}
+
 ButtonVisual Scene::buttonVisual(const Node& node) const {
     if (!node.button) return ButtonVisual::Normal;
     if (!node.button->interactable) return ButtonVisual::Disabled;

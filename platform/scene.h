@@ -69,6 +69,8 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
+    // Clicks the clickable button whose shortcut is `key` on the topmost screen that has one; false if none.
+    bool pressShortcut(char key);
     void setCancelHeld(bool held) { cancelHeld_ = held; }
     bool cancelHeld() const { return cancelHeld_; }
 

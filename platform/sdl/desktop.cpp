@@ -141,6 +141,12 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             if (!key.repeat) toggleFullscreen();
             break;
         default:
+            // Digits, on the main row or the keypad, click the button bound to them.
+            if (key.repeat) break;
+            if (key.keysym.sym >= SDLK_0 && key.keysym.sym <= SDLK_9)
+                scene.pressShortcut(static_cast<char>('0' + (key.keysym.sym - SDLK_0)));
+            else if (key.keysym.sym >= SDLK_KP_1 && key.keysym.sym <= SDLK_KP_9)
+                scene.pressShortcut(static_cast<char>('1' + (key.keysym.sym - SDLK_KP_1)));
             break;
     }
 }
