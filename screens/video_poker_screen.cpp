@@ -72,8 +72,8 @@ void payTable(Node& r) {
 
 void trainerPanel(Node& r) {
     // Behind it, the machine's name, seen while the trainer is off.
-    label(r, "marquee", "VIDEO POKER", {670, 340}, {480, 90},
-          {.fontSize = 64, .color = kGold, .bold = true, .serif = true, .shadow = true});
+    label(r, "marquee", "VIDEO POKER", {670, 340}, {560, 90},
+          {.fontSize = 60, .color = kGold, .bold = true, .serif = true, .shadow = true});
     label(r, "marqueeSub", "FIVE HANDS \u00b7 ONE DRAW", {670, 272}, {480, 40},
           {.fontSize = 26, .color = kDim, .bold = true});
     Node& t = r.addChild(makeNode("trainer", {670, 300}, {520, 290}));

@@ -1,5 +1,6 @@
 #include "games/cards/video_poker_script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
@@ -206,7 +207,9 @@ void VideoPokerScript::startDeal() {
     setInteractable({btnBetOne, btnBetMax, btnDeal, btnHome, btnInfo, btnShop}, false);
     lastBet = currentBet;
     shuffleCard();
+    analyser_.reset();
     analysis_.reset();
+    if (trainerOn()) analyser_.emplace(handTypes_, dealtCards());
     setTrainer();
     for (int h = 0; h < kHands; ++h)
         for (Node* card : hand(h)) {
@@ -221,6 +224,12 @@ void VideoPokerScript::startDeal() {
         for (int h = 0; h < kHands; ++h) showCard(*hand(h)[at], shuffleCardList[at], i, h > 0);
     }
     dealDelay = enterState(STATE_DEAL, kDealTicks);
+}
+
+Hand VideoPokerScript::dealtCards() const {
+    Hand dealt{};
+    std::copy_n(shuffleCardList.begin(), dealt.size(), dealt.begin());
+    return dealt;
 }
 
 Hand VideoPokerScript::dealtHand() const {
@@ -357,7 +366,14 @@ void VideoPokerScript::setTrainer() {
         return;
     }
     const Hand dealt = dealtHand();
-    if (!analysis_) analysis_ = analyseHolds(handTypes_, dealt);
+    if (!analysis_) {
+        // Switched on while holding: the count starts now and finishes over the next ticks.
+        if (!analyser_) analyser_.emplace(handTypes_, dealtCards());
+        txtTrainerHold->label->text = "Counting every draw...";
+        txtTrainerBest->label->text = "";
+        txtTrainerVerdict->label->text = "";
+        return;
+    }
     unsigned mask = 0;
     for (int i = 0; i < kCardsPerHand; ++i)
         if (isHeld(i)) mask |= 1u << i;
@@ -374,6 +390,10 @@ void VideoPokerScript::setTrainer() {
 
 void VideoPokerScript::tickScreen() {
     ++gameCount;
+    if (analyser_ && !analysis_ && analyser_->step(kAnalysisSlice)) {
+        analysis_ = analyser_->result();
+        if (state_ == STATE_HOLD_SELECT) setTrainer();
+    }
     switch (state_) {
         case STATE_BET:
             if (info->activeInHierarchy())

@@ -34,6 +34,8 @@ public:
     static constexpr int kTicksPerDrawnCard = 20;
     static constexpr int kPaymentTicks = 40;
     static constexpr int kSwaps = 2000;
+    // The trainer counts the draws in slices of this many lowest cards a tick (of 48), a few ms each.
+    static constexpr int kAnalysisSlice = 4;
 
     using HandNodes = std::array<Node*, videopoker::kCardsPerHand>;
 
@@ -104,13 +106,15 @@ private:
     int enterState(int newState, int delayTicks);
     void startDeal();
     void drawHand(const HandNodes& hand);
-    videopoker::Hand dealtHand() const;
+    videopoker::Hand dealtHand() const;   // hand 1's cards as shown
+    videopoker::Hand dealtCards() const;  // the top of the shuffle, before the cards have turned
     void setTrainer();
     void showMessage(std::string_view text);
     void setDealCaption(std::string_view text);
 
     int state_ = STATE_BET;
     videopoker::HandTypeTable handTypes_;
+    std::optional<videopoker::HoldAnalyser> analyser_;
     std::optional<videopoker::HoldAnalysis> analysis_;
 };
 

@@ -1,5 +1,6 @@
 #include "games/cards/video_poker_trainer.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -51,27 +52,29 @@ std::int64_t HoldValue::totalWin() const {
     return sum;
 }
 
-HoldAnalysis analyseHolds(const HandTypeTable& table, const Hand& dealt) {
-    // Deck in rank order; each card carries its rank, its suit bit and its hold bit (0 when not dealt).
-    std::array<int, 52> rank{};
-    std::array<unsigned, 52> suitBit{}, holdBit{};
+HoldAnalyser::HoldAnalyser(const HandTypeTable& table, const Hand& dealt) : table_(&table) {
     for (int k = 0; k < 52; ++k) {
-        rank[k] = k / 4;
-        suitBit[k] = 1u << (k % 4);
+        rank_[k] = k / 4;
+        suitBit_[k] = 1u << (k % 4);
     }
     for (int i = 0; i < 5; ++i) {
         const int id = dealt[static_cast<std::size_t>(i)];
         if (id < 0 || id > 51) throw std::invalid_argument("analyseHolds: a card id outside 0..51");
         const int k = 4 * cardRank(id) + cardSuit(id);
-        if (holdBit[k]) throw std::invalid_argument("analyseHolds: a card is dealt twice");
-        holdBit[k] = 1u << i;
+        if (holdBit_[k]) throw std::invalid_argument("analyseHolds: a card is dealt twice");
+        holdBit_[k] = 1u << i;
     }
+}
 
-    // counts[hold][type]
-    std::array<std::array<std::int64_t, kTypeCount>, 32> counts{};
-    const std::uint8_t* rankTypes = table.rankTypes();
-    const std::uint8_t* flushTypes = table.flushTypes();
-    for (int a = 0; a < 48; ++a) {
+bool HoldAnalyser::step(int lowestCards) {
+    const auto& rank = rank_;
+    const auto& suitBit = suitBit_;
+    const auto& holdBit = holdBit_;
+    auto& counts = counts_;
+    const std::uint8_t* rankTypes = table_->rankTypes();
+    const std::uint8_t* flushTypes = table_->flushTypes();
+    const int end = std::min(kLowestCards, next_ + std::max(0, lowestCards));
+    for (int a = next_; a < end; ++a) {
         const int ia = rank[a];
         const unsigned sa = suitBit[a], ha = holdBit[a], ma = 1u << rank[a];
         for (int b = a + 1; b < 49; ++b) {
@@ -93,18 +96,29 @@ HoldAnalysis analyseHolds(const HandTypeTable& table, const Hand& dealt) {
             }
         }
     }
+    next_ = end;
+    return done();
+}
 
+HoldAnalysis HoldAnalyser::result() const {
+    if (!done()) throw std::logic_error("HoldAnalyser: the result is asked for before every hand is counted");
     HoldAnalysis result;
     for (unsigned m = 0; m < 32; ++m) {
         HoldValue& h = result.holds[m];
         h.mask = m;
-        h.hands = counts[m];
-        for (std::int64_t n : counts[m]) h.draws += n;
+        h.hands = counts_[m];
+        for (std::int64_t n : counts_[m]) h.draws += n;
         const HoldValue& best = result.holds[result.best];
         if (h.betterThan(best) || (!best.betterThan(h) && std::popcount(m) < std::popcount(result.best)))
             result.best = m;
     }
     return result;
+}
+
+HoldAnalysis analyseHolds(const HandTypeTable& table, const Hand& dealt) {
+    HoldAnalyser analyser(table, dealt);
+    analyser.step(HoldAnalyser::kLowestCards);
+    return analyser.result();
 }
 
 }  // namespace chipstack::videopoker

@@ -64,7 +64,28 @@ struct HoldAnalysis {
     }
 };
 
-// Analyses all 32 holds of the dealt hand (five distinct card ids).
+// The analysis in slices, so a screen can spread it over a few ticks instead of taking one long one. The
+// hands are counted by their lowest card in rank order (48 possible), a slice of those at a time.
+class HoldAnalyser {
+public:
+    static constexpr int kLowestCards = 48;
+
+    // `table` must outlive the analyser. Five distinct card ids 0..51, or it throws.
+    HoldAnalyser(const HandTypeTable& table, const Hand& dealt);
+    // Counts the hands whose lowest card is one of the next `lowestCards`; true once all are counted.
+    bool step(int lowestCards);
+    bool done() const { return next_ >= kLowestCards; }
+    HoldAnalysis result() const;  // only once done
+
+private:
+    const HandTypeTable* table_;
+    std::array<int, 52> rank_{};
+    std::array<unsigned, 52> suitBit_{}, holdBit_{};                 // hold bit 0 for a card not dealt
+    std::array<std::array<std::int64_t, kTypeCount>, 32> counts_{};  // [hold][type]
+    int next_ = 0;
+};
+
+// Analyses all 32 holds of the dealt hand (five distinct card ids) at once.
 HoldAnalysis analyseHolds(const HandTypeTable& table, const Hand& dealt);
 
 }  // namespace chipstack::videopoker

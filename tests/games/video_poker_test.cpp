@@ -238,7 +238,17 @@ TEST(VideoPoker, TheTrainerIsRememberedAndPricesTheHolds) {
         std::snprintf(want, sizeof want, "Costs %.2f chips a hand", loss);
         EXPECT_EQ(m.app.label("txtTrainerVerdict"), want);
     }
-    // The same store on a fresh screen: the trainer stays on.
+    {
+        Machine m;  // switched on while holding, the count runs over the next ticks
+        m.deal("9h Th Jh 2c 2d");
+        m.app.click("btnTrainer");
+        EXPECT_EQ(m.app.label("txtTrainerHold"), "Counting every draw...");
+        m.app.ticks(48 / VideoPokerScript::kAnalysisSlice);
+        ASSERT_TRUE(m.game->analysis());
+        EXPECT_NE(m.app.label("txtTrainerHold"), "Counting every draw...");
+        m.app.click("btnTrainer");  // off again, for the next screen below
+    }
+    // A stored 1 on a fresh screen: the trainer is on.
     HeadlessApp app;
     app.start();
     app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);

@@ -108,6 +108,19 @@ TEST_F(VideoPokerTrainer, TablesAgreeWithTheRankingOnEveryDraw) {
     }
 }
 
+TEST_F(VideoPokerTrainer, SlicesAddUpToTheWholeAnalysis) {
+    const Hand dealt = handFromText("9h Th Jh 2c 2d");
+    const HoldAnalysis whole = analyseHolds(table(), dealt);
+    HoldAnalyser sliced(table(), dealt);
+    EXPECT_THROW(sliced.result(), std::logic_error);
+    int slices = 0;
+    while (!sliced.step(5)) ++slices;
+    EXPECT_EQ(slices, 9) << "48 lowest cards in slices of 5";
+    const HoldAnalysis parts = sliced.result();
+    EXPECT_EQ(parts.best, whole.best);
+    for (unsigned m = 0; m < 32; ++m) EXPECT_EQ(parts.holds[m].hands, whole.holds[m].hands) << m;
+}
+
 TEST_F(VideoPokerTrainer, ADealtCardTwiceIsRefused) {
     EXPECT_THROW(analyseHolds(table(), handFromText("2s 2s 9d Jc Kh")), std::invalid_argument);
     EXPECT_THROW(analyseHolds(table(), Hand{0, 1, 2, 3, 52}), std::invalid_argument);
