@@ -8,15 +8,18 @@ namespace chipstack::screenparts {
 using namespace widgets;
 
 Node& homeButton(Node& root, Vec3 pos, Size size) {
-    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::onBtnHome));
+    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size,
+                  call(root, &GameScreenScript::onBtnHome));
 }
 
 Node& rulesButton(Node& root, Vec3 pos, Size size) {
-    return button(root, "btnInfo", "common/btn_blue", "RULES", pos, size, call(root, &GameScreenScript::onBtnInfo));
+    return button(root, "btnInfo", "common/btn_blue", "RULES", pos, size,
+                  call(root, &GameScreenScript::onBtnInfo));
 }
 
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
-    return button(root, "btnShop", std::move(sprite), "SHOP", pos, size, call(root, &GameScreenScript::onShop));
+    return button(root, "btnShop", std::move(sprite), "SHOP", pos, size,
+                  call(root, &GameScreenScript::onShop));
 }
 
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size) {
@@ -44,7 +47,7 @@ Node& noChipsAlert(Node& root) {
 }
 
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
-                 const std::vector<std::string>& notes, Size panelSize) {
+                 const std::vector<std::string>& notes, Size panelSize, const std::string& betHeading) {
     Node& info = sprite(root, "info", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true);
     info.image->color = {1, 1, 1, 0.7f};
     info.button = Button{.onClick = call(root, &GameScreenScript::onInfo)};
@@ -55,7 +58,7 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
     // Two columns: the bet from the left margin, what it pays flush right.
     const float betX = -panelSize.width / 2 + 120 + 340, paysX = panelSize.width / 2 - 120 - 130;
-    label(info, "headBet", "BET", {betX, top - 140}, {680, 40},
+    label(info, "headBet", betHeading, {betX, top - 140}, {680, 40},
           {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
     label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
           {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});

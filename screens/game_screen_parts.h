@@ -31,7 +31,9 @@ struct PayLine {
 
 // The rules panel "info": a full-screen button (a tap anywhere closes it) over a panel with a title, the
 // pay table in two columns and notes beneath. Starts hidden with its image disabled.
+// `betHeading` names the left column ("BET", or "HAND" where the pay table lists hands).
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
-                 const std::vector<std::string>& notes, Size panelSize = {1240, 800});
+                 const std::vector<std::string>& notes, Size panelSize = {1240, 800},
+                 const std::string& betHeading = "BET");
 
 }  // namespace chipstack::screenparts

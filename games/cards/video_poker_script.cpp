@@ -21,6 +21,9 @@ namespace {
 
 using namespace videopoker;
 
+constexpr Color kPayRowColor = Color::rgb(0xf6ecd2);
+constexpr Color kPayRowWonColor = Color::rgb(0xffd84a);
+
 std::string numbered(std::string_view prefix, int n, std::string_view suffix = {}) {
     std::string text(prefix);
     text += std::to_string(n);
@@ -91,8 +94,10 @@ void VideoPokerScript::bindScreen() {
     txtWin = &needLabel("txtWin");
     txtNum1 = &needLabel("txtNum1");
     txtColumn = &needLabel("txtColumn");
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < 9; ++k) {
         txtNumList[static_cast<std::size_t>(k)] = &needLabel(numbered("txtNum", k + 1));
+        payRows[static_cast<std::size_t>(k)] = &needLabel(numbered("txtHand", k + 1));
+    }
     std::array<HandNodes*, kHands> hands = {&playerCard1, &playerCard2, &playerCard3, &playerCard4,
                                             &playerCard5};
     for (int h = 0; h < kHands; ++h) {
@@ -206,6 +211,7 @@ void VideoPokerScript::startDeal() {
     txtWin->label->text = "0";
     setInteractable({btnBetOne, btnBetMax, btnDeal, btnHome, btnInfo, btnShop}, false);
     lastBet = currentBet;
+    for (Node* row : payRows) row->label->color = kPayRowColor;
     shuffleCard();
     analyser_.reset();
     analysis_.reset();
@@ -340,6 +346,8 @@ void VideoPokerScript::checkWinType(const HandNodes& cards, int ribbonID) {
     ribbon.image->enabled = true;
     setRibbon(ribbon, type == 0 ? 10 : type);
     currentWin += handWin(type, currentBet);
+    if (type > 0 && type <= static_cast<int>(payRows.size()))
+        payRows[static_cast<std::size_t>(type - 1)]->label->color = kPayRowWonColor;
 }
 
 void VideoPokerScript::setRibbon(Node& ribbon, int type) {

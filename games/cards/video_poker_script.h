@@ -50,6 +50,7 @@ public:
     Node* txtNum1 = nullptr;
     std::array<Node*, 9> txtNumList{};  // the pay-table column at the stake, royal flush first
     Node* txtColumn = nullptr;          // the lit column's caption
+    std::array<Node*, 9> payRows{};     // the hand names beside the column, lit for a hand just won
     int currentBet = videopoker::kMinBet;
     int lastBet = videopoker::kMinBet;
     int currentWin = 0;

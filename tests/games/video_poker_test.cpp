@@ -149,6 +149,10 @@ TEST(VideoPoker, FiveHandsDrawTheirOwnCardsFromTheSame47) {
     EXPECT_EQ(m.app.sprite("ribbon1"), "common/ribbon_lose");
     EXPECT_EQ(m.app.sprite("ribbon3"), "common/ribbon_straight_flush");
     EXPECT_EQ(m.app.sprite("ribbon4"), "common/ribbon_4_of_a_king");
+    // The rows of the hands won light up in the pay table; the others stay as they were.
+    const Color unlit = m.game->payRows[0]->label->color;
+    for (int row : {1, 2, 3, 5}) EXPECT_NE(m.game->payRows[row]->label->color, unlit) << row;
+    for (int row : {4, 6, 7, 8}) EXPECT_EQ(m.game->payRows[row]->label->color, unlit) << row;
 }
 
 TEST(VideoPoker, SeededHandsDrawOnlyUndealtCardsAndKeepTheHeldOnes) {
