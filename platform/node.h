@@ -213,4 +213,8 @@ private:
 // Convenience builders used by the screen templates.
 std::shared_ptr<Node> makeNode(std::string name, Vec3 position = {}, Size size = {});
 
+// A numbered node name: prefix, n and suffix as one text ("hand" 3 "card0"). Appended in place: GCC 12
+// at -O3 warns (-Wrestrict) about the temporaries of literal + std::to_string + literal.
+std::string numbered(std::string_view prefix, long long n, std::string_view suffix = {});
+
 }  // namespace chipstack

@@ -32,12 +32,6 @@ constexpr float kHand1Y = -245;
 constexpr std::array<Vec3, 4> kSmallHands = {{{-290, -55}, {290, -55}, {-290, 81}, {290, 81}}};
 constexpr Color kDim{0.96f, 0.92f, 0.82f, 0.7f};
 
-std::string numbered(std::string_view prefix, int n, std::string_view suffix = {}) {
-    std::string text(prefix);
-    text += std::to_string(n);
-    text += suffix;
-    return text;
-}
 
 void cards(Node& r, App& app, int handNumber, Vec3 centre, Size size, float step) {
     for (int i = 0; i < videopoker::kCardsPerHand; ++i) {

@@ -7,8 +7,9 @@
 //     sum over T within D of (-1)^|T| f(H + T),
 // where f(S) is the summed win of every five-card hand that contains S. f is built once over all hands
 // and indexed by the combinatorial number of each set, so every deal costs 32 look-ups. --check N also
-// compares the first N deals' 32 holds with the trainer's direct enumeration.
+// compares the 32 holds of N deals spread over the whole enumeration with the trainer's direct count.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -62,6 +63,17 @@ Int128 gcd128(Int128 a, Int128 b) {
     return a < 0 ? -a : a;
 }
 
+// Calls f with every five-card hand as ascending card indexes, each hand once.
+template <class F>
+void forEachHand(F&& f) {
+    std::array<int, 5> c{};
+    for (c[0] = 0; c[0] < 48; ++c[0])
+        for (c[1] = c[0] + 1; c[1] < 49; ++c[1])
+            for (c[2] = c[1] + 1; c[2] < 50; ++c[2])
+                for (c[3] = c[2] + 1; c[3] < 51; ++c[3])
+                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) f(c);
+}
+
 // Summed wins of the hands containing each set of up to five cards.
 class ContainingSums {
 public:
@@ -69,20 +81,14 @@ public:
         for (int n = 0; n <= 52; ++n)
             for (int k = 0; k <= 5; ++k) binom_[n][k] = choose(n, k);
         for (int k = 0; k <= 5; ++k) sums_[k].assign(static_cast<std::size_t>(choose(52, k)), 0);
-        std::array<int, 5> c{};
-        for (c[0] = 0; c[0] < 48; ++c[0])
-            for (c[1] = c[0] + 1; c[1] < 49; ++c[1])
-                for (c[2] = c[1] + 1; c[2] < 50; ++c[2])
-                    for (c[3] = c[2] + 1; c[3] < 51; ++c[3])
-                        for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
-                            const bool suited = c[0] % 4 == c[1] % 4 && c[1] % 4 == c[2] % 4 &&
-                                                c[2] % 4 == c[3] % 4 && c[3] % 4 == c[4] % 4;
-                            const int t =
-                                types.type(c[0] / 4, c[1] / 4, c[2] / 4, c[3] / 4, c[4] / 4, suited);
-                            const std::int64_t win = winList[static_cast<std::size_t>(t)];
-                            if (win == 0) continue;
-                            for (unsigned m = 0; m < 32; ++m) sums_[std::popcount(m)][index(c, m)] += win;
-                        }
+        forEachHand([&](const std::array<int, 5>& c) {
+            const bool suited =
+                c[0] % 4 == c[1] % 4 && c[1] % 4 == c[2] % 4 && c[2] % 4 == c[3] % 4 && c[3] % 4 == c[4] % 4;
+            const int t = types.type(c[0] / 4, c[1] / 4, c[2] / 4, c[3] / 4, c[4] / 4, suited);
+            const std::int64_t win = winList[static_cast<std::size_t>(t)];
+            if (win == 0) return;
+            for (unsigned m = 0; m < 32; ++m) sums_[std::popcount(m)][index(c, m)] += win;
+        });
     }
 
     // The combinatorial number of the cards of `sorted` picked by `mask`.
@@ -111,7 +117,7 @@ int main(int argc, char** argv) {
     long check = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0 && i + 1 < argc) {
-            check = std::strtol(argv[++i], nullptr, 10);
+            check = std::clamp(std::strtol(argv[++i], nullptr, 10), 0L, 2598960L);
         } else {
             std::fprintf(stderr, "usage: video_poker_return [--check N]\n");
             return 2;
@@ -132,40 +138,33 @@ int main(int argc, char** argv) {
     Int128 hintTotal = 0, bestTotal = 0;  // in units of 1 / L
     std::array<std::int64_t, 6> hintKept{};
     std::int64_t deals = 0, checked = 0, mismatches = 0, hintIsBest = 0;
-    std::array<int, 5> c{};
-    for (c[0] = 0; c[0] < 48; ++c[0])
-        for (c[1] = c[0] + 1; c[1] < 49; ++c[1])
-            for (c[2] = c[1] + 1; c[2] < 50; ++c[2])
-                for (c[3] = c[2] + 1; c[3] < 51; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
-                        Hand dealt{};
-                        for (int i = 0; i < 5; ++i) dealt[i] = idOf(c[i]);
-                        std::array<std::int64_t, 32> g{};
-                        for (unsigned m = 0; m < 32; ++m) g[m] = f.sum(c, m);
-                        // Keep H, avoid the rest: alternate over the discarded cards (a subset transform).
-                        for (int bit = 0; bit < 5; ++bit)
-                            for (unsigned m = 0; m < 32; ++m)
-                                if (!(m >> bit & 1u)) g[m] -= g[m | 1u << bit];
-                        const unsigned hint = holdMask(doCheckHint(dealt));
-                        const int kept = std::popcount(hint);
-                        ++hintKept[kept];
-                        hintTotal += Int128(g[hint]) * (lcm / draws[kept]);
-                        unsigned best = 0;
-                        for (unsigned m = 1; m < 32; ++m)
-                            if (Int128(g[m]) * draws[std::popcount(best)] >
-                                Int128(g[best]) * draws[std::popcount(m)])
-                                best = m;
-                        bestTotal += Int128(g[best]) * (lcm / draws[std::popcount(best)]);
-                        if (Int128(g[hint]) * draws[std::popcount(best)] == Int128(g[best]) * draws[kept])
-                            ++hintIsBest;
-                        if (checked < check) {
-                            ++checked;
-                            const HoldAnalysis a = analyseHolds(types, dealt);
-                            for (unsigned m = 0; m < 32; ++m)
-                                if (a.holds[m].totalWin() != g[m]) ++mismatches;
-                        }
-                        ++deals;
-                    }
+    forEachHand([&](const std::array<int, 5>& c) {
+        Hand dealt{};
+        for (int i = 0; i < 5; ++i) dealt[i] = idOf(c[i]);
+        std::array<std::int64_t, 32> g{};
+        for (unsigned m = 0; m < 32; ++m) g[m] = f.sum(c, m);
+        // Keep H, avoid the rest: alternate over the discarded cards (a subset transform).
+        for (int bit = 0; bit < 5; ++bit)
+            for (unsigned m = 0; m < 32; ++m)
+                if (!(m >> bit & 1u)) g[m] -= g[m | 1u << bit];
+        const unsigned hint = holdMask(doCheckHint(dealt));
+        const int kept = std::popcount(hint);
+        ++hintKept[kept];
+        hintTotal += Int128(g[hint]) * (lcm / draws[kept]);
+        unsigned best = 0;
+        for (unsigned m = 1; m < 32; ++m)
+            if (Int128(g[m]) * draws[std::popcount(best)] > Int128(g[best]) * draws[std::popcount(m)])
+                best = m;
+        bestTotal += Int128(g[best]) * (lcm / draws[std::popcount(best)]);
+        if (Int128(g[hint]) * draws[std::popcount(best)] == Int128(g[best]) * draws[kept]) ++hintIsBest;
+        if (check > 0 && deals % (2598960 / check) == 0 && checked < check) {
+            ++checked;
+            const HoldAnalysis a = analyseHolds(types, dealt);
+            for (unsigned m = 0; m < 32; ++m)
+                if (a.holds[m].totalWin() != g[m]) ++mismatches;
+        }
+        ++deals;
+    });
 
     auto report = [&](const char* what, Int128 total) {
         const Int128 den = Int128(lcm) * deals;

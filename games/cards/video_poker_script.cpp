@@ -24,12 +24,6 @@ using namespace videopoker;
 constexpr Color kPayRowColor = Color::rgb(0xf6ecd2);
 constexpr Color kPayRowWonColor = Color::rgb(0xffd84a);
 
-std::string numbered(std::string_view prefix, int n, std::string_view suffix = {}) {
-    std::string text(prefix);
-    text += std::to_string(n);
-    text += suffix;
-    return text;
-}
 
 std::string chips(double value) {
     char buf[32];
