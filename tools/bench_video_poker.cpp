@@ -37,6 +37,17 @@ void BM_AnalyseHolds(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseHolds)->DenseRange(0, kHands.size() - 1)->Unit(benchmark::kMillisecond);
 
+// The screen counts a few lowest cards a tick; the first slice holds the most hands, so it is the longest.
+void BM_FirstSlice(benchmark::State& state) {
+    const HandTypeTable table;
+    for (auto _ : state) {
+        HoldAnalyser analyser(table, kHands[0]);
+        benchmark::DoNotOptimize(analyser.step(static_cast<int>(state.range(0))));
+    }
+    state.SetLabel("the longest tick of the screen's sliced analysis");
+}
+BENCHMARK(BM_FirstSlice)->Arg(4)->Unit(benchmark::kMillisecond);
+
 void BM_BuildTypeTables(benchmark::State& state) {
     for (auto _ : state) {
         HandTypeTable table;
