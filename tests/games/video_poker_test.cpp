@@ -183,6 +183,9 @@ TEST(VideoPoker, HoldingAllFiveDrawsNothingAndPaysOnTheNextTick) {
     ASSERT_EQ(m.holds(), "11111");
     ASSERT_TRUE(m.app.click("btnDeal"));
     EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_DRAW);
+    for (int h = 0; h < 5; ++h)
+        for (Node* card : m.game->hand(h))
+            EXPECT_TRUE(!card->animator || card->animator->playing.empty()) << "no card turns in hand " << h + 1;
     m.app.ticks(1);
     EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_PAYMENT);
     EXPECT_EQ(m.game->currentWin, 5 * 2500 * 50) << "five royals at fifty units";
