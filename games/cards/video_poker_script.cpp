@@ -13,6 +13,7 @@
 #include "games/cards/video_poker_hints.h"
 #include "table/card_display.h"
 #include "table/card_shoe.h"
+#include "table/chip_table_script.h"
 #include "table/custom_data.h"
 
 namespace chipstack {
@@ -23,7 +24,6 @@ using namespace videopoker;
 
 constexpr Color kPayRowColor = Color::rgb(0xf6ecd2);
 constexpr Color kPayRowWonColor = Color::rgb(0xffd84a);
-
 
 std::string chips(double value) {
     char buf[32];
@@ -195,6 +195,10 @@ void VideoPokerScript::doDeal() {
 }
 
 void VideoPokerScript::startDeal() {
+    if (!stakesAllowed()) {
+        showMessage(ChipTableScript::kCannotSave);
+        return;
+    }
     if (storedBalance() < currentBet) {
         showNoChipsAlert();
         return;

@@ -102,6 +102,10 @@ protected:
     void bindScreen() override;
     void createScreen() override;
     void tickScreen() override;
+    // From the deal until the hands are paid the stake is out and unpaid.
+    bool roundAtStake() const override {
+        return state_ == STATE_DEAL || state_ == STATE_HOLD_SELECT || state_ == STATE_DRAW;
+    }
 
 private:
     int enterState(int newState, int delayTicks);

@@ -12,6 +12,7 @@
 #include "games/cards/video_poker_script.h"
 #include "games/video_poker_cards.h"
 #include "lobby/menu_script.h"
+#include "platform/headless/headless_services.h"
 #include "support/stacked_shoe.h"
 
 namespace chipstack {
@@ -111,6 +112,19 @@ TEST(VideoPoker, ShortBalanceOpensTheAlertAndAWholeBalanceDeals) {
     EXPECT_EQ(exact.app.label("txtBalance"), "0");
 }
 
+TEST(VideoPoker, NoStakeIsTakenWhileTheChipsCannotBeSaved) {
+    Machine m;
+    auto& prefs = static_cast<MemoryPrefs&>(m.app.prefs());
+    prefs.failSaves = true;
+    m.app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);  // a write whose save fails
+    m.app.prefs().save();
+    m.app.ticks(1);
+    m.app.click("btnDeal");
+    EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_BET);
+    EXPECT_EQ(m.stored(), 1000);
+    EXPECT_EQ(m.app.label("txtAlert"), "Your chips cannot be saved yet. Please wait.");
+}
+
 TEST(VideoPoker, TheStakeIsSavedAtDealAndTheWinAtPayment) {
     Machine m;
     m.app.click("btnBetOne");  // 100: two units
@@ -185,7 +199,8 @@ TEST(VideoPoker, HoldingAllFiveDrawsNothingAndPaysOnTheNextTick) {
     EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_DRAW);
     for (int h = 0; h < 5; ++h)
         for (Node* card : m.game->hand(h))
-            EXPECT_TRUE(!card->animator || card->animator->playing.empty()) << "no card turns in hand " << h + 1;
+            EXPECT_TRUE(!card->animator || card->animator->playing.empty())
+                << "no card turns in hand " << h + 1;
     m.app.ticks(1);
     EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_PAYMENT);
     EXPECT_EQ(m.game->currentWin, 5 * 2500 * 50) << "five royals at fifty units";
@@ -265,7 +280,7 @@ TEST(VideoPoker, TheTrainerIsRememberedAndPricesTheHolds) {
     EXPECT_EQ(app.find("btnTrainer")->findPath("txt")->label->text, "TRAINER ON");
 }
 
-TEST(VideoPoker, TheBackKeyDuringTheDealGoesHomeWithoutTheStake) {
+TEST(VideoPoker, TheBackKeyDuringTheDealAsksAndLeavingLosesTheStake) {
     Machine m({.edition = "com.chipstack.videopoker"});
     ASSERT_NE(m.game, nullptr) << "the edition opens the machine at once";
     ASSERT_TRUE(m.app.click("btnDeal"));
@@ -274,6 +289,10 @@ TEST(VideoPoker, TheBackKeyDuringTheDealGoesHomeWithoutTheStake) {
     m.app.holdBack(true);
     m.app.ticks(1);
     m.app.holdBack(false);
+    ASSERT_NE(m.app.find("leaveQuestion"), nullptr) << "a round at stake asks first";
+    m.app.ticks(200);
+    EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_DEAL) << "the deal waits for the answer";
+    ASSERT_TRUE(m.app.click("btnLeave"));
     m.app.frames(1);
     EXPECT_EQ(m.app.screen<VideoPokerScript>(), nullptr);
     EXPECT_EQ(m.stored(), 950);
