@@ -38,6 +38,7 @@ void GameScreenScript::onAttached() {
     alert = &need("alert");
     needButton("alert/btnOK");
     needButton("alert/btnCancel");
+    btnSpeed = info->findPath("btnSpeed");
     if (Node* q = node().findPath("leaveQuestion")) {
         leaveQuestion = q;
         needButton("leaveQuestion/btnStay");
@@ -63,8 +64,12 @@ void GameScreenScript::onTick() {
         onBackPressed();
         if (node().destroyed()) return;
     }
-    if (leaveQuestion && leaveQuestion->activeSelf()) return;  // the round waits for the answer
-    tickScreen();
+    // At a higher game speed the screen takes several steps a tick: the same steps in the same order.
+    for (int step = 0; step < app().gameSpeed(); ++step) {
+        if (leaveQuestion && leaveQuestion->activeSelf()) return;  // the round waits for the answer
+        tickScreen();
+        if (node().destroyed() || !node().activeSelf()) return;
+    }
 }
 
 void GameScreenScript::onBackPressed() {
@@ -108,6 +113,23 @@ void GameScreenScript::onBtnHome() {
 void GameScreenScript::onBtnInfo() {
     info->setActive(true);
     info->image->enabled = true;
+    showSpeed();
+}
+
+void GameScreenScript::showSpeed() {
+    if (!btnSpeed) return;
+    if (Node* caption = btnSpeed->findPath("txt"); caption && caption->label)
+        caption->label->text = speedCaption(app().gameSpeed());
+}
+
+std::string GameScreenScript::speedCaption(int speed) {
+    return speed == 4 ? "SPEED: TURBO 4x" : speed == 2 ? "SPEED: FAST 2x" : "SPEED: NORMAL";
+}
+
+void GameScreenScript::onSpeedCycle() {
+    const int speed = app().gameSpeed();
+    app().setGameSpeed(speed == 1 ? 2 : speed == 2 ? 4 : 1);
+    showSpeed();
 }
 
 void GameScreenScript::onInfo() {

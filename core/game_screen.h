@@ -15,6 +15,7 @@
 // "btnStay" and "btnLeave" (without it, leaving never asks).
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/screen_script.h"
@@ -38,6 +39,7 @@ public:
     Node* alert = nullptr;
     Node* soundClip = nullptr;  // holds the chip and win sound sources; created on creation
     Node* leaveQuestion = nullptr;  // optional
+    Node* btnSpeed = nullptr;       // optional, on the rules panel
 
     // Lifecycle (final: screens extend through bindScreen, createScreen and tickScreen).
     void onAttached() final;
@@ -57,6 +59,9 @@ public:
     void requestLeave();
     void onLeaveStay();
     void onLeaveConfirm();
+    // The rules panel's speed control ("info/btnSpeed", optional): normal, fast, turbo, and round again.
+    void onSpeedCycle();
+    static std::string speedCaption(int speed);
 
     int storedBalance() const;
     int countUpSoundPeriod() const { return countUpSoundPeriod_; }
@@ -85,6 +90,7 @@ protected:
 private:
     // The back key's press: closes what is open, else asks to leave. False when nothing was done.
     void onBackPressed();
+    void showSpeed();
 
     int countUpSoundPeriod_;
     bool backWasHeld_ = false;

@@ -95,6 +95,9 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
     label(info, "close", "Click or press Esc to close", {0, -top + 64}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
+    // The game speed, also set from the lobby's settings.
+    button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 200, -top + 64}, {300, 64},
+           call(root, &GameScreenScript::onSpeedCycle), {.fontSize = 24, .bold = true});
 
     info.image->enabled = false;
     info.setActive(false);

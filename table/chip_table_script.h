@@ -91,6 +91,7 @@ public:
     static constexpr int kPaymentTicks = 600;
     static constexpr float kChipSize = 80;
     static constexpr int kStackLevels = 12;
+    static constexpr float kUnaffordableAlpha = 0.45f;
     // Shown on Deal (and a mid-round stake) while the chips cannot be saved.
     static constexpr std::string_view kCannotSave = "Your chips cannot be saved yet. Please wait.";
 

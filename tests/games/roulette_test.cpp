@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -423,6 +425,46 @@ TEST(Roulette, EscapeClosesTheRulesAndTheAlertBeforeItLeaves) {
     press();
     EXPECT_EQ(t.app.screen<RouletteScript>(), nullptr);
     EXPECT_TRUE(t.app.app().lobby()->activeSelf());
+}
+
+// Turbo runs four steps a tick: the same pocket and payment in a quarter of the ticks.
+TEST(Roulette, TurboFinishesTheSameRoundInAQuarterOfTheTicks) {
+    auto play = [](int speed) {
+        HeadlessApp app({.seed = 99});
+        app.prefs().setInt("balance", 1000);
+        app.prefs().setInt("speed", speed);
+        app.start();
+        EXPECT_TRUE(app.click("btnRoulette"));
+        app.ticks(1);
+        auto* game = app.screen<RouletteScript>();
+        app.clickNode(game->node().findPath("btn/btn17"));
+        app.clickNode(game->node().findPath("btn/btn8"));
+        app.click("btnDeal");
+        int ticks = 0;
+        while (game->state() != RouletteScript::STATE_PAYMENT && ticks < 1000) {
+            app.ticks(1);
+            ++ticks;
+        }
+        return std::tuple{ticks, game->result, app.prefs().getInt("balance")};
+    };
+    const auto [normalTicks, normalPocket, normalBalance] = play(1);
+    const auto [turboTicks, turboPocket, turboBalance] = play(4);
+    EXPECT_EQ(normalTicks, 181);
+    EXPECT_EQ(turboTicks, (181 + 3) / 4);
+    EXPECT_EQ(turboPocket, normalPocket);
+    EXPECT_EQ(turboBalance, normalBalance);
+}
+
+// Selector chips worth more than the balance left are dimmed, and picking one still opens the alert.
+TEST(Roulette, AChipThatCannotBeAffordedIsDimmedAndStillOpensTheAlert) {
+    RouletteTable t(60);
+    EXPECT_LT(t.game->selectChipList[4]->image->color.a, 1.0f);  // 100
+    EXPECT_EQ(t.game->selectChipList[3]->image->color.a, 1.0f);  // 25
+    t.place("btn3", 25);
+    t.place("btn3", 25);
+    EXPECT_LT(t.game->selectChipList[3]->image->color.a, 1.0f) << "10 left";
+    t.place("btn3", 100);
+    EXPECT_TRUE(t.game->alert->activeSelf());
 }
 
 TEST(Roulette, TheBallRestsOnTheNewestHistoryNumberAfterEachSpin) {
