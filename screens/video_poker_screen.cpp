@@ -32,7 +32,6 @@ constexpr float kHand1Y = -245;
 constexpr std::array<Vec3, 4> kSmallHands = {{{-290, -55}, {290, -55}, {-290, 81}, {290, 81}}};
 constexpr Color kDim{0.96f, 0.92f, 0.82f, 0.7f};
 
-
 void cards(Node& r, App& app, int handNumber, Vec3 centre, Size size, float step) {
     for (int i = 0; i < videopoker::kCardsPerHand; ++i) {
         const float x = centre.x + (static_cast<float>(i) - 2) * step;
@@ -121,8 +120,8 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
         hold.button->colors.highlighted = {1, 1, 1, 0.45f};
         hold.button->colors.pressed = {1, 1, 1, 0.7f};
         hold.setRecord<CustomData>();
-        label(r, numbered("holdKey", i), std::to_string(i + 1), {x, kHand1Y - kBigCard.height / 2 - 2},
-              {40, 24}, {.fontSize = 18, .color = kDim, .bold = true});
+        label(r, numbered("holdKey", i), std::to_string(i + 1), {x, kHand1Y - kBigCard.height / 2 - 5},
+              {40, 22}, {.fontSize = 19, .color = {0.96f, 0.84f, 0.48f, 0.9f}, .bold = true});
     }
 
     // Ribbons over the middle of each hand.
