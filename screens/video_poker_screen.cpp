@@ -65,9 +65,10 @@ void payTable(Node& r) {
 
 void trainerPanel(Node& r) {
     // Behind it, the machine's name, seen while the trainer is off.
-    label(r, "marquee", "VIDEO POKER", {670, 340}, {560, 90},
+    Node& marquee = r.addChild(makeNode("marquee", {670, 300}));
+    label(marquee, "marqueeTitle", "VIDEO POKER", {0, 40}, {560, 90},
           {.fontSize = 60, .color = kGold, .bold = true, .serif = true, .shadow = true});
-    label(r, "marqueeSub", "FIVE HANDS \u00b7 ONE DRAW", {670, 272}, {480, 40},
+    label(marquee, "marqueeSub", "FIVE HANDS \u00b7 ONE DRAW", {0, -28}, {480, 40},
           {.fontSize = 26, .color = kDim, .bold = true});
     Node& t = r.addChild(makeNode("trainer", {670, 300}, {520, 290}));
     solidPanel(t, {520, 290});
@@ -76,8 +77,7 @@ void trainerPanel(Node& r) {
     label(t, "txtTrainerHold", "", {0, 44}, {460, 40}, {.fontSize = 25});
     label(t, "txtTrainerBest", "", {0, -4}, {460, 40}, {.fontSize = 25, .color = kGold});
     label(t, "txtTrainerVerdict", "", {0, -56}, {460, 44}, {.fontSize = 27, .bold = true});
-    label(t, "trainerNote", "exact, over every draw from the 47 unseen cards", {0, -106}, {460, 30},
-          {.fontSize = 18, .color = kDim});
+    label(t, "txtTrainerNote", "", {0, -106}, {470, 30}, {.fontSize = 18, .color = kDim});
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ void VideoPokerScript::bindScreen() {
     txtTrainerHold = &needLabel("txtTrainerHold");
     txtTrainerBest = &needLabel("txtTrainerBest");
     txtTrainerVerdict = &needLabel("txtTrainerVerdict");
+    txtTrainerNote = &needLabel("txtTrainerNote");
+    marquee = &need("marquee");
 }
 
 void VideoPokerScript::createScreen() {
@@ -364,7 +366,10 @@ void VideoPokerScript::setTrainer() {
     btnTrainer->findPath("txt")->label->text = on ? "TRAINER ON" : "TRAINER OFF";
     const bool holding = state_ == STATE_HOLD_SELECT;
     trainer->setActive(on);
+    marquee->setActive(!on);
     if (!on) return;
+    txtTrainerNote->label->text =
+        "a hand staking " + std::to_string(currentBet / kHands) + ", exact over every draw";
     if (!holding) {
         txtTrainerHold->label->text = "Deal: each hold's exact return";
         txtTrainerBest->label->text = "over every draw is shown here.";

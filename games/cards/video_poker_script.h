@@ -68,6 +68,8 @@ public:
     Node* txtTrainerHold = nullptr;
     Node* txtTrainerBest = nullptr;
     Node* txtTrainerVerdict = nullptr;
+    Node* txtTrainerNote = nullptr;
+    Node* marquee = nullptr;  // the machine's name, shown where the trainer would be
 
     int state() const { return state_; }
     const HandNodes& hand(int index) const;  // 0..4: playerCard1 .. playerCard5
