@@ -38,6 +38,7 @@ std::string holdText(const Hand& dealt, unsigned mask) {
                                                                 "8", "9", "10", "J", "Q", "K"};
     static constexpr std::array<std::string_view, 4> kSuits = {"\u2660", "\u2665", "\u2663", "\u2666"};
     if (mask == 0) return "draw five";
+    if (mask == 31) return "all five";
     std::string out;
     for (int i = 0; i < kCardsPerHand; ++i) {
         if (!(mask >> i & 1u)) continue;
@@ -46,7 +47,7 @@ std::string holdText(const Hand& dealt, unsigned mask) {
         out += kRanks[static_cast<std::size_t>(id % 13)];
         out += kSuits[static_cast<std::size_t>(id / 13)];
     }
-    return mask == 31 ? "all five" : out;
+    return out;
 }
 
 }  // namespace
