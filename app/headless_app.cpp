@@ -24,6 +24,10 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
     app_ = std::make_unique<App>(AppServices{*prefs_, clock_, random_, http_, audio_, log_, platform, options.edition},
                                  makeScreenSet());
     app_->loop().beforeFrame = [this] { queue_.drain(); };
+    if (options.unwatched) {
+        app_->loop().setFramesEnabled(false);
+        audio_.recording = false;
+    }
 }
 
 HeadlessApp::~HeadlessApp() = default;

@@ -24,6 +24,8 @@ struct HeadlessOptions {
     std::string edition = std::string(kDefaultEdition);
     std::uint64_t seed = 7;
     std::optional<std::filesystem::path> dataDir;  // in-memory prefs when absent
+    // A run nobody watches or listens to: no frames (only ticks) and no record of the sounds played.
+    bool unwatched = false;
 };
 
 struct HeadlessServices {

@@ -12,6 +12,10 @@ void Loop::setFrameRate(int fps) {
 void Loop::advance(std::int64_t microseconds) {
     const std::int64_t until = now_ + std::max<std::int64_t>(0, microseconds);
     while (std::min(nextTick_, nextFrame_) <= until) {
+        if (!framesEnabled_ && nextFrame_ < nextTick_) {
+            nextFrame_ += timing::framePeriodMicros(frameRate_);  // kept on schedule for when frames return
+            continue;
+        }
         if (nextTick_ <= nextFrame_) {
             now_ = nextTick_;
             nextTick_ += kTickMicros;

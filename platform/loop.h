@@ -20,6 +20,9 @@ public:
     std::function<void()> afterFrame;
 
     void setFrameRate(int fps);
+    // Without frames only the ticks run (a simulation nobody watches); frames are on by default.
+    void setFramesEnabled(bool on) { framesEnabled_ = on; }
+    bool framesEnabled() const { return framesEnabled_; }
     int frameRate() const { return frameRate_; }
 
     // Runs every tick and frame due up to now + microseconds.
@@ -39,6 +42,7 @@ private:
 
     Scene& scene_;
     int frameRate_ = timing::kDefaultFrameRate;
+    bool framesEnabled_ = true;
     std::int64_t now_ = 0;
     std::int64_t nextTick_ = kTickMicros;
     std::int64_t nextFrame_ = timing::framePeriodMicros(timing::kDefaultFrameRate);

@@ -64,7 +64,10 @@ Node* Node::root() {
 }
 
 void Node::setSceneRecursive(Scene* s) {
-    if (controller_ && s && !controller_->created_) s->controllerAttached(*controller_);
+    if (controller_ && s) {
+        s->registerController(*controller_);
+        if (!controller_->created_) s->controllerAttached(*controller_);
+    }
     for (auto& c : children_) c->setSceneRecursive(s);
 }
 
@@ -120,7 +123,10 @@ void Node::attachController(std::unique_ptr<Controller> c) {
     controller_->node_ = this;
     for (const auto& check : controllerChecks) check(*controller_);
     controller_->onAttached();
-    if (Scene* s = scene()) s->controllerAttached(*controller_);
+    if (Scene* s = scene()) {
+        s->registerController(*controller_);
+        s->controllerAttached(*controller_);
+    }
 }
 
 std::shared_ptr<Node> Node::clone() const {

@@ -110,6 +110,7 @@ private:
     friend class Scene;
     Node* node_ = nullptr;
     bool created_ = false;
+    Scene* registeredIn_ = nullptr;
 };
 
 class Node : public std::enable_shared_from_this<Node> {

@@ -61,6 +61,7 @@ Node* Scene::addScreen(std::shared_ptr<Node> root) {
     if (root->parent()) root->detach();
     Node* r = root.get();
     screens_.push_back(std::move(root));
+    controllerOrderStale_ = true;
     r->scene_ = this;
     r->setSceneRecursive(this);
     if (r->activeSelf() && r->controller_) r->controller_->onShown();
@@ -117,7 +118,35 @@ void Scene::controllerAttached(Controller& c) {
         pendingCreation_.push_back(&c);
 }
 
-void Scene::forgetController(Controller& c) { std::erase(pendingCreation_, &c); }
+void Scene::forgetController(Controller& c) {
+    std::erase(pendingCreation_, &c);
+    if (c.registeredIn_ == this) {
+        std::erase(controllers_, &c);
+        c.registeredIn_ = nullptr;
+    }
+}
+
+void Scene::registerController(Controller& c) {
+    if (c.registeredIn_ == this) return;
+    c.registeredIn_ = this;
+    controllers_.push_back(&c);
+    controllerOrderStale_ = true;
+}
+
+const std::vector<Controller*>& Scene::controllersInOrder() {
+    if (controllerOrderStale_) {
+        for (Controller* c : controllers_) c->registeredIn_ = nullptr;
+        controllers_.clear();
+        for (std::size_t i = 0; i < screens_.size(); ++i)
+            forEachPreOrder(*screens_[i], [&](Node& n) {
+                if (!n.controller_ || n.destroyed()) return;
+                n.controller_->registeredIn_ = this;
+                controllers_.push_back(n.controller_.get());
+            });
+        controllerOrderStale_ = false;
+    }
+    return controllers_;
+}
 
 void Scene::runPendingCreation() {
     // A creation step may instantiate further screens; those run in the same pass.
@@ -135,25 +164,23 @@ void Scene::runPendingCreation() {
 }
 
 void Scene::tick() {
-    std::vector<Controller*> ctrls;
-    for (std::size_t i = 0; i < screens_.size(); ++i)
-        forEachPreOrder(*screens_[i], [&](Node& n) {
-            if (n.controller_) ctrls.push_back(n.controller_.get());
-        });
-    for (Controller* c : ctrls)
-        if (c->created_ && !c->node().destroyed() && c->node().activeInHierarchy()) c->onTick();
+    // A snapshot: a tick may add or destroy screens; those added are reached from the next tick on.
+    stepScratch_ = controllersInOrder();
+    for (Controller* c : stepScratch_)
+        if (c->created_ && !c->node().destroyed() && c->node().scene() == this && c->node().activeInHierarchy())
+            c->onTick();
 }
 
 void Scene::frame(double dt) {
-    std::vector<Controller*> ctrls;
     std::vector<Node*> animated;
     for (std::size_t i = 0; i < screens_.size(); ++i)
         forEachPreOrder(*screens_[i], [&](Node& n) {
-            if (n.controller_) ctrls.push_back(n.controller_.get());
             if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
         });
-    for (Controller* c : ctrls)
-        if (c->created_ && !c->node().destroyed() && c->node().activeInHierarchy()) c->onFrame();
+    stepScratch_ = controllersInOrder();
+    for (Controller* c : stepScratch_)
+        if (c->created_ && !c->node().destroyed() && c->node().scene() == this && c->node().activeInHierarchy())
+            c->onFrame();
 
     for (Node* n : animated) {
         if (n->destroyed() || !n->activeInHierarchy() || !n->animator) continue;
@@ -200,6 +227,7 @@ void Scene::flushDestroyed() {
             n->detach();
         } else {
             std::erase_if(screens_, [&](const std::shared_ptr<Node>& s) { return s.get() == n; });
+            controllerOrderStale_ = true;
         }
     }
 }

@@ -101,12 +101,19 @@ private:
     // Runs the hover-end step of `old` when neither the pointer nor the focus is on it any more.
     void endHover(Node* old);
     void forgetController(Controller& c);
+    // Controllers are kept in scene order, so a tick reaches them without walking every node; the order is
+    // rebuilt by one walk only after a screen or controller came or went.
+    void registerController(Controller& c);
+    const std::vector<Controller*>& controllersInOrder();
 
     Audio& audio_;
     Log& log_;
     std::vector<std::shared_ptr<Node>> screens_;
     std::vector<Node*> pendingDestroy_;
     std::vector<Controller*> pendingCreation_;
+    std::vector<Controller*> controllers_;
+    std::vector<Controller*> stepScratch_;
+    bool controllerOrderStale_ = false;
     std::map<std::string, AnimationClip, std::less<>> clips_;
     double animationSpeed_ = 1;
     Node* selected_ = nullptr;

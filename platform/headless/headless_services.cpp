@@ -86,7 +86,10 @@ double ScriptedRandom::fraction() {
     return f;
 }
 
-void RecordingAudio::play(std::string_view clip) { played.emplace_back(clip); }
+void RecordingAudio::play(std::string_view clip) {
+    ++plays;
+    if (recording) played.emplace_back(clip);
+}
 
 std::size_t RecordingAudio::count(std::string_view clip) const {
     return static_cast<std::size_t>(std::count(played.begin(), played.end(), clip));

@@ -3,6 +3,7 @@
 // The headless backend's services: in-memory prefs, a settable clock, scripted random numbers,
 // recorded sound, canned HTTP answers and a scriptable device.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -85,7 +86,11 @@ public:
     void setMasterVolume(float volume) override { volume_ = volume; }
     float masterVolume() const override { return volume_; }
 
+    // Every clip in order while recording; a long run that reads none turns recording off and only
+    // counts, so memory stays flat.
     std::vector<std::string> played;
+    bool recording = true;
+    std::uint64_t plays = 0;
     std::size_t count(std::string_view clip) const;
 
 private:

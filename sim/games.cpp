@@ -1,0 +1,275 @@
+// The simulator's games: each bet as a player lays it on the real screen, the strategies where the player
+// decides, and the exact return from the game's own rule functions.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "core/pref_keys.h"
+#include "games/cards/baccarat_rules.h"
+#include "games/cards/baccarat_script.h"
+#include "games/cards/video_poker_script.h"
+#include "games/dice/fishprawncrab_rules.h"
+#include "games/dice/fishprawncrab_script.h"
+#include "games/dice/keno_rules.h"
+#include "games/dice/keno_script.h"
+#include "games/dice/roulette_rules.h"
+#include "games/dice/roulette_script.h"
+#include "games/dice/sicbo_rules.h"
+#include "games/dice/sicbo_script.h"
+#include "games/return_table.h"
+#include "sim/sim.h"
+#include "table/custom_data.h"
+
+namespace chipstack::sim {
+namespace {
+
+// The balance is kept far from both ends, so no round is ever short of chips or near the 32-bit ceiling.
+constexpr int kBankroll = 1'000'000'000;
+constexpr int kTopUpBelow = 500'000'000;
+constexpr int kChip = 10;
+// A round that has not reached its payment in this many ticks is a fault of the screen, not a long round.
+constexpr int kMaxRoundTicks = 20000;
+
+int balanceOf(HeadlessApp& app) { return app.prefs().getInt(prefkeys::kBalance); }
+
+void topUp(HeadlessApp& app) {
+    if (balanceOf(app) < kTopUpBelow) app.prefs().setInt(prefkeys::kBalance, kBankroll);
+}
+
+template <class Script>
+Script& screenOf(HeadlessApp& app) {
+    auto* s = app.screen<Script>();
+    if (!s) throw std::runtime_error("the game screen did not open");
+    return *s;
+}
+
+void press(HeadlessApp& app, Node* button, std::string_view what) {
+    if (!button || !app.clickNode(button)) throw std::runtime_error("could not press " + std::string(what));
+}
+
+// The chip-table games: one chip of 10 on one area, then each round Deal, the ticks to the payment, and
+// Rebet, which opens the next round with the same chip.
+template <class Script>
+class ChipTablePlayer : public Player {
+public:
+    ChipTablePlayer(HeadlessApp& app, Node* area, std::string_view what) : app_(app), game_(screenOf<Script>(app)) {
+        topUp(app);
+        for (Node* chip : game_.selectChipList)
+            if (dataOf(*chip).count == kChip) press(app, chip, "the chip of 10");
+        press(app, area, what);
+        if (game_.currentBet != kChip) throw std::runtime_error("the chip did not go on " + std::string(what));
+    }
+
+    Round play() override {
+        topUp(app_);
+        if (game_.inPayment()) press(app_, game_.btnRebet, "Rebet");
+        const int before = balanceOf(app_);
+        press(app_, game_.btnDeal, "Deal");
+        const int staked = before - balanceOf(app_);
+        if (staked <= 0) throw std::runtime_error("Deal took no stake");
+        const int afterStake = balanceOf(app_);
+        for (int t = 0; !game_.inPayment(); ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("the round never reached its payment");
+            app_.ticks(1);
+        }
+        return {staked, balanceOf(app_) - afterStake};
+    }
+
+private:
+    HeadlessApp& app_;
+    Script& game_;
+};
+
+// --- Roulette --------------------------------------------------------------------------------------------
+
+struct RouletteBet {
+    const char* name;
+    const char* node;
+    const char* what;
+};
+constexpr RouletteBet kRouletteBets[] = {
+    {"straight", "btn17", "straight up on 17"},
+    {"split", "split_17_20", "split 17-20"},
+    {"street", "street_31_32_33", "street 31-32-33"},
+    {"trio", "trio_0_1_2", "trio 0-1-2"},
+    {"corner", "corner_25_26_28_29", "corner 25-26-28-29"},
+    {"sixline", "sixline_1_2_3_4_5_6", "six line 1-6"},
+    {"column", "btn37", "first column"},
+    {"dozen", "btn41", "second dozen"},
+    {"red", "btn45", "red"},
+    {"black", "btn46", "black"},
+    {"odd", "btn47", "odd"},
+    {"even", "btn44", "even"},
+    {"low", "btn43", "1-18"},
+    {"high", "btn48", "19-36"},
+};
+
+GameSpec roulette() {
+    GameSpec g{.id = "roulette", .strategies = {"as-laid"}};
+    for (const auto& b : kRouletteBets)
+        g.bets.push_back({b.name, b.what, [name = std::string(b.name)] { return returns::exactRoulette(name); }});
+    g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
+        for (const auto& b : kRouletteBets)
+            if (bet.name == b.name)
+                return std::make_unique<ChipTablePlayer<RouletteScript>>(
+                    app, screenOf<RouletteScript>(app).node().findPath(std::string("btn/") + b.node), b.what);
+        throw std::runtime_error("no roulette bet " + bet.name);
+    };
+    return g;
+}
+
+// --- Baccarat --------------------------------------------------------------------------------------------
+
+GameSpec baccaratGame() {
+    GameSpec g{.id = "baccarat", .strategies = {"as-dealt"}};
+    for (const char* name : {"banker", "player", "tie"})
+        g.bets.push_back({name, std::string("a chip of 10 on ") + name,
+                          [n = std::string(name)] { return returns::exactBaccarat(n); }});
+    g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
+        auto& s = screenOf<BaccaratScript>(app);
+        Node* area = bet.name == "banker" ? s.btnBanker : bet.name == "player" ? s.btnPlayer : s.btnTie;
+        return std::make_unique<ChipTablePlayer<BaccaratScript>>(app, area, bet.name);
+    };
+    return g;
+}
+
+// --- The dice tables -------------------------------------------------------------------------------------
+
+template <class Script>
+GameSpec diceGame(std::string id, int areas, std::string (*nameOf)(int)) {
+    GameSpec g{.id = id, .strategies = {"as-laid"}};
+    for (int i = 0; i < areas; ++i)
+        g.bets.push_back({returns::betKey(nameOf(i)), nameOf(i),
+                          [id, i] { return returns::exactDice(id, i); }});
+    g.makePlayer = [areas, nameOf](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
+        auto& s = screenOf<Script>(app);
+        for (int i = 0; i < areas; ++i)
+            if (returns::betKey(nameOf(i)) == bet.name)
+                return std::make_unique<ChipTablePlayer<Script>>(app, s.betArea[static_cast<std::size_t>(i)],
+                                                                  bet.name);
+        throw std::runtime_error("no area " + bet.name);
+    };
+    return g;
+}
+
+std::string sicboName(int i) { return sicbo::areaName(i); }
+std::string fpcName(int i) { return std::string(fishprawncrab::figureName(i + 1)); }
+
+// --- Keno ------------------------------------------------------------------------------------------------
+
+// Marks 1..m by hand once (fixed), or a quick pick every game cut to its first m numbers.
+class KenoPlayer : public Player {
+public:
+    KenoPlayer(HeadlessApp& app, int marks, bool quick) : app_(app), game_(screenOf<KenoScript>(app)), marks_(marks), quick_(quick) {
+        topUp(app);
+        if (!quick_) {
+            press(app, game_.btnClear, "Clear");
+            for (int n = 1; n <= marks_; ++n) press(app, &game_.pickOf(n), "a number");
+        }
+    }
+
+    Round play() override {
+        topUp(app_);
+        for (int t = 0; game_.state() != KenoScript::STATE_BET; ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("keno never came back to its bet state");
+            if (game_.state() == KenoScript::STATE_PAYMENT) press(app_, game_.btnDeal, "Start");
+            app_.ticks(1);
+        }
+        if (quick_) {
+            press(app_, game_.btnQuick, "Quick Pick");
+            // Ten numbers are picked; all but the first m of the pick's list are tapped off again.
+            std::array<Node*, keno::kMaxMarks> extra{};
+            for (int k = marks_; k < keno::kMaxMarks; ++k)
+                extra[static_cast<std::size_t>(k)] = game_.selectHistoryList[static_cast<std::size_t>(k)];
+            for (int k = marks_; k < keno::kMaxMarks; ++k) press(app_, extra[static_cast<std::size_t>(k)], "a picked number");
+        }
+        const int before = balanceOf(app_);
+        press(app_, game_.btnDeal, "Start");
+        const int staked = before - balanceOf(app_);
+        if (staked <= 0) throw std::runtime_error("Start took no stake");
+        const int afterStake = balanceOf(app_);
+        for (int t = 0; game_.state() != KenoScript::STATE_PAYMENT; ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("the draw never reached its payment");
+            app_.ticks(1);
+        }
+        return {staked, balanceOf(app_) - afterStake};
+    }
+
+private:
+    HeadlessApp& app_;
+    KenoScript& game_;
+    int marks_;
+    bool quick_;
+};
+
+GameSpec kenoGame() {
+    GameSpec g{.id = "keno", .strategies = {"quick-pick", "fixed"}};
+    for (int m = 1; m <= keno::kMaxMarks; ++m)
+        g.bets.push_back({"marks-" + std::to_string(m), std::to_string(m) + " numbers marked, 10 a number",
+                          [m] { return std::optional<double>(keno::returnRatio(m)); }});
+    g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view strategy) -> std::unique_ptr<Player> {
+        return std::make_unique<KenoPlayer>(app, std::stoi(bet.name.substr(6)), strategy == "quick-pick");
+    };
+    return g;
+}
+
+// --- Video poker -----------------------------------------------------------------------------------------
+
+// The lowest stake on five hands; the hint's holds are drawn as the machine preselects them.
+class VideoPokerPlayer : public Player {
+public:
+    explicit VideoPokerPlayer(HeadlessApp& app) : app_(app), game_(screenOf<VideoPokerScript>(app)) { topUp(app); }
+
+    Round play() override {
+        topUp(app_);
+        for (int t = 0; game_.state() != VideoPokerScript::STATE_BET; ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("video poker never came back to its bet state");
+            app_.ticks(1);
+        }
+        const int before = balanceOf(app_);
+        press(app_, game_.btnDeal, "Deal");
+        const int staked = before - balanceOf(app_);
+        if (staked <= 0) throw std::runtime_error("Deal took no stake");
+        const int afterStake = balanceOf(app_);
+        for (int t = 0; game_.state() != VideoPokerScript::STATE_HOLD_SELECT; ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("the deal never reached the holds");
+            app_.ticks(1);
+        }
+        press(app_, game_.btnDeal, "Draw");
+        for (int t = 0; game_.state() != VideoPokerScript::STATE_PAYMENT; ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("the draw never reached its payment");
+            app_.ticks(1);
+        }
+        return {staked, balanceOf(app_) - afterStake};
+    }
+
+private:
+    HeadlessApp& app_;
+    VideoPokerScript& game_;
+};
+
+GameSpec videoPokerGame() {
+    GameSpec g{.id = "videopoker", .strategies = {"hint"}};
+    g.bets.push_back({"five-hands", "the lowest stake on all five hands",
+                      [] { return returns::exactVideoPokerHint(); }});
+    g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view) -> std::unique_ptr<Player> {
+        return std::make_unique<VideoPokerPlayer>(app);
+    };
+    return g;
+}
+
+}  // namespace
+
+std::vector<GameSpec> catalogue() {
+    std::vector<GameSpec> games;
+    games.push_back(roulette());
+    games.push_back(baccaratGame());
+    games.push_back(diceGame<SicboScript>("sicbo", sicbo::kAreas, sicboName));
+    games.push_back(diceGame<FishPrawnCrabScript>("fishprawncrab", fishprawncrab::kAreas, fpcName));
+    games.push_back(kenoGame());
+    games.push_back(videoPokerGame());
+    return games;
+}
+
+}  // namespace chipstack::sim
