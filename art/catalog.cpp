@@ -154,6 +154,7 @@ std::optional<Painter> findPainter(std::string_view key) {
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
     if (consume(rest, "card/card_")) return cardPainter(rest);
+    if (consume(rest, "blackjack/")) return blackjackPainter(rest);
     if (consume(rest, "common/icon_")) {
         for (auto name : kIcons)
             if (rest == name) return Painter([name](Canvas& c) { paintIcon(c, name); });
@@ -272,6 +273,7 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/card_slot", 150, 210});
     baccarat.push_back({"baccarat/total_panel", 110, 110});
     baccarat.push_back({"baccarat/history_board", 300, 640});
+    groups.push_back(blackjackCatalog());
     return groups;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "art/canvas.h"
+#include "art/catalog.h"
 
 namespace chipstack::art::detail {
 
@@ -60,6 +61,10 @@ void paintAreaHighlight(Canvas& c);
 void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
+
+// Blackjack: the painter of a key below "blackjack/", and the blackjack keys of the contact sheet.
+std::optional<Painter> blackjackPainter(std::string_view name);
+CatalogGroup blackjackCatalog();
 
 // Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
 // Pips of a die face of size s centred at (cx, cy); `value` 1..6.
