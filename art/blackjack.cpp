@@ -81,12 +81,12 @@ void paintBlackjackArc(Canvas& c) {
     arcText(k, "BLACKJACK PAYS 3 TO 2", cx, cy, 1058, big, pal::goldLight, 0.95);
 
     Font rule;
-    rule.px = 30;
+    rule.px = 28;
     rule.letterSpacing = 0.14;
-    arcText(k, "DEALER STANDS ON ALL 17S", cx, cy, 1106, rule, pal::cream, 0.85);
+    arcText(k, "DEALER STANDS ON ALL 17S", cx, cy, 1100, rule, pal::cream, 0.85);
 
     // The insurance band: two gold lines with the lettering between them.
-    const double inner = 1134, outer = 1196;
+    const double inner = 1120, outer = 1176;
     for (double r : {inner, outer}) lowerArc(cr, cx, cy, r, half);
     setColor(cr, {0, 0, 0}, 0.3);
     cairo_set_line_width(cr, 6);
@@ -100,7 +100,7 @@ void paintBlackjackArc(Canvas& c) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     Font ins;
-    ins.px = 30;
+    ins.px = 28;
     ins.bold = true;
     ins.letterSpacing = 0.2;
     const double span =

@@ -10,6 +10,7 @@ ScreenTemplates makeScreenTemplates(App& app) {
     t.store = [&app] { return buildStoreScreen(app); };
     t.roulette = [&app] { return buildRouletteScreen(app); };
     t.baccarat = [&app] { return buildBaccaratScreen(app); };
+    t.blackjack = [&app] { return buildBlackjackScreen(app); };
     return t;
 }
 

@@ -30,5 +30,6 @@ std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildBlackjackScreen(App& app);
 
 }  // namespace chipstack
