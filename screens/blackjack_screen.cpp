@@ -1,9 +1,10 @@
 #include <array>
 #include <tuple>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "games/cards/blackjack_script.h"
 #include "screens/chip_table_parts.h"
+#include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -83,18 +84,16 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     playButton(r, "btnSplit", "blackjack/btn_split", betX + 320, &BlackjackScript::onSplit);
 
     // Top bar.
-    button(r, "btnHome", "common/btn_gray", "HOME", {-835, 478}, {200, 80},
-           call(r, &BlackjackScript::onBtnHome));
-    button(r, "btnInfo", "common/btn_blue", "RULES", {-620, 478}, {200, 80},
-           call(r, &BlackjackScript::onBtnInfo));
-    tableparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
-    button(r, "btnShop", "common/btn_gold", "SHOP", {835, 478}, {200, 80}, call(r, &BlackjackScript::onShop));
+    screenparts::homeButton(r, {-835, 478}, {200, 80});
+    screenparts::rulesButton(r, {-620, 478}, {200, 80});
+    screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
+    screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
 
     // Bottom: figures, the chip selector, the message line and the table buttons.
-    tableparts::statPanel(r, "txtCurrentBet", "BET", {-840, -380}, {200, 96});
-    tableparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -380}, {200, 96});
-    tableparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -484}, {200, 96});
-    tableparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -484}, {200, 96});
+    screenparts::statPanel(r, "txtCurrentBet", "BET", {-840, -380}, {200, 96});
+    screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -380}, {200, 96});
+    screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -484}, {200, 96});
+    screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -484}, {200, 96});
     label(r, "txtAlert", "", {600, -270}, {720, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
     tableparts::selectorChips(r, kSelectorValues, {betX - 40, -480}, 124, 104);
 
@@ -113,19 +112,19 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     button(ins, "btnNo", "common/btn_red", "NO", {120, -72}, {200, 80}, call(r, &BlackjackScript::onNo));
     ins.setActive(false);
 
-    tableparts::noChipsAlert(r);
-    tableparts::rulesPanel(r, "BLACKJACK RULES",
-                           {{"BLACKJACK (a two-card 21)", "3 to 2"},
-                            {"WIN", "1 to 1"},
-                            {"INSURANCE (against the dealer's blackjack)", "2 to 1"},
-                            {"PUSH (equal totals)", "bet returned"}},
-                           {"The dealer draws to 16 and stands on all 17s, soft or hard.",
-                            "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
-                            "Double on your first two cards for one more card; split a pair once.",
-                            "Split aces take one card each; an ace and a ten there pays 1 to 1.",
-                            "Insurance, offered when the dealer shows an ace, costs half the bet.",
-                            "Keys: H hit, S stand, D double, P split, Y / N insurance, Enter deal."},
-                           {1240, 900});
+    screenparts::noChipsAlert(r);
+    screenparts::rulesPanel(r, "BLACKJACK RULES",
+                            {{"BLACKJACK (a two-card 21)", "3 to 2"},
+                             {"WIN", "1 to 1"},
+                             {"INSURANCE (against the dealer's blackjack)", "2 to 1"},
+                             {"PUSH (equal totals)", "bet returned"}},
+                            {"The dealer draws to 16 and stands on all 17s, soft or hard.",
+                             "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
+                             "Double on your first two cards for one more card; split a pair once.",
+                             "Split aces take one card each; an ace and a ten there pays 1 to 1.",
+                             "Insurance, offered when the dealer shows an ace, costs half the bet.",
+                             "Keys: H hit, S stand, D double, P split, Y / N insurance, Enter deal."},
+                            {1240, 900});
 
     root->setController<BlackjackScript>(app);
     return root;

@@ -3,12 +3,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/app.h"
-#include "app/balance.h"
+#include "core/app.h"
 
 namespace chipstack {
 
 namespace bj = blackjack;
+
+namespace {
+
+constexpr std::string_view kNotEnoughChips = "Not enough chips!";
+
+}  // namespace
 
 ChipTableConfig BlackjackScript::tableConfig() {
     ChipTableConfig c;
@@ -156,19 +161,17 @@ void BlackjackScript::dealRound() {
 }
 
 void BlackjackScript::enterPlayerCardState(int ticks) {
-    state = STATE_PLAYER_GIVE_CARD;
-    playerGiveCardDelay = gameCount + ticks;
+    playerGiveCardDelay = enterState(STATE_PLAYER_GIVE_CARD, ticks);
 }
 
 void BlackjackScript::enterDealerCardState() {
-    state = STATE_DEALER_GIVE_CARD;
-    dealerGiveCardDelay = gameCount + kCardTicks;
+    dealerGiveCardDelay = enterState(STATE_DEALER_GIVE_CARD, kCardTicks);
 }
 
 void BlackjackScript::tickState() {
-    if (state == STATE_PLAYER_GIVE_CARD && playerGiveCardDelay < gameCount)
+    if (state() == STATE_PLAYER_GIVE_CARD && playerGiveCardDelay < gameCount)
         doPlay();
-    else if (state == STATE_DEALER_GIVE_CARD && dealerGiveCardDelay < gameCount)
+    else if (state() == STATE_DEALER_GIVE_CARD && dealerGiveCardDelay < gameCount)
         doDealerGiveCard();
 }
 
@@ -200,7 +203,7 @@ void BlackjackScript::doPlay() {
             btnDouble->setActive(bj::canDouble(cards));
             btnStand->setActive(true);
             btnHit->setActive(true);
-            state = STATE_PLAY;
+            enterState(STATE_PLAY, 0);
             break;
         }
     }
@@ -211,28 +214,15 @@ void BlackjackScript::doPlay() {
 void BlackjackScript::doInsurance() {
     showMessage("Please select Yes or No.");
     insurance->setActive(true);
-    state = STATE_INSURANCE;
+    enterState(STATE_INSURANCE, 0);
     focus("btnNo");
 }
 
-bool BlackjackScript::coversStake(int amount) {
-    if (storedBalance() >= amount) return true;
-    showMessage("Not enough chips!");
-    return false;
-}
-
-void BlackjackScript::takeRoundStake(int amount) {
-    showMessage("");
-    txtBalance->label->text = std::to_string(balance::take(app().prefs(), amount));
-}
-
 void BlackjackScript::onYes() {
-    if (state != STATE_INSURANCE) return;
-    const auto cost = static_cast<int>(bj::insuranceCost(startBet));
-    if (!coversStake(cost)) return;
-    currentBet = static_cast<int>(bj::insuredBet(startBet));
-    txtCurrentBet->label->text = std::to_string(currentBet);
-    takeRoundStake(cost);
+    if (state() != STATE_INSURANCE) return;
+    // The round's bet becomes the insured bet, the stake and a half.
+    if (!takeExtraStake(static_cast<int>(bj::insuranceCost(startBet)), kNotEnoughChips)) return;
+    showMessage("");
     isCheckInsurance = true;
     isInsurance = true;
     insurance->setActive(false);
@@ -240,7 +230,7 @@ void BlackjackScript::onYes() {
 }
 
 void BlackjackScript::onNo() {
-    if (state != STATE_INSURANCE) return;
+    if (state() != STATE_INSURANCE) return;
     showMessage("");
     isCheckInsurance = true;
     isInsurance = false;
@@ -253,7 +243,7 @@ void BlackjackScript::hidePlayButtons() {
 }
 
 void BlackjackScript::onHit() {
-    if (state != STATE_PLAY) return;
+    if (state() != STATE_PLAY) return;
     hidePlayButtons();
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -269,7 +259,7 @@ void BlackjackScript::doPlayerGiveCard() {
 }
 
 void BlackjackScript::onStand() {
-    if (state != STATE_PLAY) return;
+    if (state() != STATE_PLAY) return;
     hidePlayButtons();
     if (isShiftRight)
         doShiftRight();
@@ -278,22 +268,18 @@ void BlackjackScript::onStand() {
 }
 
 void BlackjackScript::doDouble() {
-    if (state != STATE_PLAY || !coversStake(startBet)) return;
+    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return;
     hidePlayButtons();
-    currentBet += startBet;
-    txtCurrentBet->label->text = std::to_string(currentBet);
-    takeRoundStake(startBet);
+    showMessage("");
     dataOf(*cardList[kHandRow]).isDouble = true;
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
 }
 
 void BlackjackScript::doSplitLeft() {
-    if (state != STATE_PLAY || !coversStake(startBet)) return;
+    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return;
     hidePlayButtons();
-    currentBet += startBet;
-    txtCurrentBet->label->text = std::to_string(currentBet);
-    takeRoundStake(startBet);
+    showMessage("");
     isShiftRight = true;
     isSplit = true;
     if (dataOf(*cardList[kHandRow]).cardNum == bj::kAce &&

@@ -116,10 +116,6 @@ private:
     void enterPlayerCardState(int ticks);
     void enterDealerCardState();
     void hidePlayButtons();
-    // Whether the stored balance covers a stake laid during the round; says so when it does not.
-    bool coversStake(int amount);
-    // Takes that stake from the stored balance and shows the new balance.
-    void takeRoundStake(int amount);
     // Moves the card of slot `from` to slot `to`, its holder by dx.
     void moveCard(int from, int to, float dx);
     blackjack::Hand handAt(int firstSlot) const;

@@ -1,4 +1,4 @@
-#include "screens/screenshot_scenarios.h"
+#include "app/screenshot_scenarios.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -7,7 +7,7 @@
 #include "games/cards/baccarat_script.h"
 #include "games/cards/blackjack_script.h"
 #include "games/dice/roulette_script.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 
 namespace chipstack {
 namespace {
@@ -61,14 +61,14 @@ BlackjackScript* blackjackDealt(HeadlessApp& app, std::initializer_list<std::pai
     app.click("selectChip2");
     app.click("btnBet");
     app.click("btnDeal");
-    for (int i = 0; i < 200 && game->state == BlackjackScript::STATE_PLAYER_GIVE_CARD; ++i) app.ticks(1);
+    for (int i = 0; i < 200 && game->state() == BlackjackScript::STATE_PLAYER_GIVE_CARD; ++i) app.ticks(1);
     return game;
 }
 
 // Plays until the player decides again, or the round is paid.
 void blackjackUntilDecision(HeadlessApp& app, BlackjackScript& game) {
-    for (int i = 0;
-         i < 400 && game.state != BlackjackScript::STATE_PLAY && game.state != BlackjackScript::STATE_PAYMENT;
+    for (int i = 0; i < 400 && game.state() != BlackjackScript::STATE_PLAY &&
+                    game.state() != BlackjackScript::STATE_PAYMENT;
          ++i)
         app.ticks(1);
     app.ticks(15);
@@ -120,7 +120,7 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              baccaratWithChips(app);
              app.click("btnDeal");
              auto* game = app.screen<BaccaratScript>();
-             for (int i = 0; i < 400 && game && game->state != BaccaratScript::STATE_PAYMENT; ++i)
+             for (int i = 0; i < 400 && game && game->state() != BaccaratScript::STATE_PAYMENT; ++i)
                  app.ticks(1);
              app.ticks(40);
          }},
