@@ -50,6 +50,13 @@ void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(dire
 
 void HeadlessApp::submit() { app_->scene().submit(); }
 
+bool HeadlessApp::pressKey(char key) {
+    if (app_->scene().pressShortcut(key)) return true;
+    if (key != '\r' || !app_->scene().selected()) return false;
+    app_->scene().submit();
+    return true;
+}
+
 void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 
 void HeadlessApp::frames(int n) {

@@ -301,6 +301,21 @@ void Scene::submit() {
     if (selected_) click(*selected_);
 }
 
+bool Scene::pressShortcut(char key) {
+    if (key == 0) return false;
+    const char k = key >= 'A' && key <= 'Z' ? static_cast<char>(key - 'A' + 'a') : key;
+    for (auto screens = screensInDrawingOrder(); !screens.empty(); screens.pop_back()) {
+        Node* found = nullptr;
+        forEachPreOrder(*screens.back(), [&](Node& n) {
+            if (found || !isClickable(n) || n.button->shortcut != k) return;
+            const auto at = n.world();
+            if (buttonAt(at.x, at.y) == &n) found = &n;
+        });
+        if (found) return click(*found);
+    }
+    return false;
+}
+
 ButtonVisual Scene::buttonVisual(const Node& node) const {
     if (!node.button) return ButtonVisual::Normal;
     if (!node.button->interactable) return ButtonVisual::Disabled;

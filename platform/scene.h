@@ -69,6 +69,10 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
+    // Clicks the clickable button whose shortcut is `key` (letters in either case), the topmost screen's
+    // first, when a tap at its centre would reach it: a panel over a button keeps it from the keyboard too.
+    // False when no button takes the key.
+    bool pressShortcut(char key);
     void setCancelHeld(bool held) { cancelHeld_ = held; }
     bool cancelHeld() const { return cancelHeld_; }
 

@@ -1,5 +1,6 @@
 #include <array>
-#include <tuple>
+#include <string>
+#include <utility>
 
 #include "core/app.h"
 #include "games/cards/blackjack_script.h"
@@ -34,10 +35,27 @@ void countPanel(Node& r, int index, float x, float y) {
     panel.setActive(false);
 }
 
-Node& playButton(Node& r, const char* name, const char* art, float x, void (BlackjackScript::*onTap)()) {
+Node& playButton(Node& r, const char* name, const char* art, float x, char key,
+                 void (BlackjackScript::*onTap)()) {
     Node& b = pictureButton(r, name, art, {x, -460}, {136, 136}, call(r, onTap));
+    b.button->shortcut = key;
     b.setActive(false);
     return b;
+}
+
+// The keyboard under the rules panel's notes.
+void keysTable(Node& info) {
+    static constexpr std::pair<const char*, const char*> kKeys[] = {
+        {"H", "Hit"},   {"S", "Stand"},         {"D", "Double"},
+        {"P", "Split"}, {"Y / N", "Insurance"}, {"Enter", "Deal"}};
+    label(info, "keysTitle", "KEYS", {0, -230}, {900, 40}, {.fontSize = 26, .color = kGold, .bold = true});
+    constexpr float kStep = 170;
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        const float x = (static_cast<float>(i) - 2.5f) * kStep;
+        Node& key = sprite(info, "key" + std::to_string(i), "common/panel", {x, -290}, {150, 62});
+        label(key, "txt", kKeys[i].first, {}, {130, 50}, {.fontSize = 28, .color = kGold, .bold = true});
+        label(info, "keyAction" + std::to_string(i), kKeys[i].second, {x, -346}, {160, 36}, {.fontSize = 24});
+    }
 }
 
 }  // namespace
@@ -78,10 +96,10 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     }
 
     // Play buttons, in the chip selector's place while the player decides, on either side of the bet.
-    playButton(r, "btnHit", "blackjack/btn_hit", betX - 320, &BlackjackScript::onHit);
-    playButton(r, "btnStand", "blackjack/btn_stand", betX - 176, &BlackjackScript::onStand);
-    playButton(r, "btnDouble", "blackjack/btn_double", betX + 176, &BlackjackScript::onDouble);
-    playButton(r, "btnSplit", "blackjack/btn_split", betX + 320, &BlackjackScript::onSplit);
+    playButton(r, "btnHit", "blackjack/btn_hit", betX - 320, 'h', &BlackjackScript::onHit);
+    playButton(r, "btnStand", "blackjack/btn_stand", betX - 176, 's', &BlackjackScript::onStand);
+    playButton(r, "btnDouble", "blackjack/btn_double", betX + 176, 'd', &BlackjackScript::onDouble);
+    playButton(r, "btnSplit", "blackjack/btn_split", betX + 320, 'p', &BlackjackScript::onSplit);
 
     // Top bar.
     screenparts::homeButton(r, {-835, 478}, {200, 80});
@@ -102,29 +120,32 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     button(r, "btnRebet", "common/btn_blue", "REBET", {610, -484}, {210, 84},
            call(r, &BlackjackScript::onBtnRebet));
     button(r, "btnDeal", "common/btn_green", "DEAL", {840, -432}, {230, 150},
-           call(r, &BlackjackScript::onBtnDeal), {.fontSize = 56, .bold = true});
+           call(r, &BlackjackScript::onBtnDeal), {.fontSize = 56, .bold = true})
+        .button->shortcut = '\r';
 
     // The insurance question, over the bet while it is asked.
     Node& ins = r.addChild(makeNode("insurance", {betX, -396}));
     sprite(ins, "panel", "blackjack/insurance_panel", {}, {700, 276});
-    button(ins, "btnYes", "common/btn_green", "YES", {-120, -72}, {200, 80},
-           call(r, &BlackjackScript::onYes));
-    button(ins, "btnNo", "common/btn_red", "NO", {120, -72}, {200, 80}, call(r, &BlackjackScript::onNo));
+    button(ins, "btnYes", "common/btn_green", "YES", {-120, -72}, {200, 80}, call(r, &BlackjackScript::onYes))
+        .button->shortcut = 'y';
+    button(ins, "btnNo", "common/btn_red", "NO", {120, -72}, {200, 80}, call(r, &BlackjackScript::onNo))
+        .button->shortcut = 'n';
     ins.setActive(false);
 
     screenparts::noChipsAlert(r);
-    screenparts::rulesPanel(r, "BLACKJACK RULES",
-                            {{"BLACKJACK (a two-card 21)", "3 to 2"},
-                             {"WIN", "1 to 1"},
-                             {"INSURANCE (against the dealer's blackjack)", "2 to 1"},
-                             {"PUSH (equal totals)", "bet returned"}},
-                            {"The dealer draws to 16 and stands on all 17s, soft or hard.",
-                             "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
-                             "Double on your first two cards for one more card; split a pair once.",
-                             "Split aces take one card each; an ace and a ten there pays 1 to 1.",
-                             "Insurance, offered when the dealer shows an ace, costs half the bet.",
-                             "Keys: H hit, S stand, D double, P split, Y / N insurance, Enter deal."},
-                            {1240, 900});
+    Node& info =
+        screenparts::rulesPanel(r, "BLACKJACK RULES",
+                                {{"BLACKJACK (a two-card 21)", "3 to 2"},
+                                 {"WIN", "1 to 1"},
+                                 {"INSURANCE (against the dealer's blackjack)", "2 to 1"},
+                                 {"PUSH (equal totals)", "bet returned"}},
+                                {"The dealer draws to 16 and stands on all 17s, soft or hard.",
+                                 "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
+                                 "Double on your first two cards for one more card; split a pair once.",
+                                 "Split aces take one card each; an ace and a ten there pays 1 to 1.",
+                                 "Insurance, offered when the dealer shows an ace, costs half the bet."},
+                                {1240, 900});
+    keysTable(info);
 
     root->setController<BlackjackScript>(app);
     return root;

@@ -122,6 +122,37 @@ TEST_F(SceneFixture, TapsGoToTheTopmostButtonAndNeedPressAndReleaseOnIt) {
     EXPECT_EQ(under + over, 2);
 }
 
+TEST_F(SceneFixture, ShortcutKeysClickOnlyAButtonATapCouldReach) {
+    Node* s = addScreen();
+    int hits = 0, deals = 0;
+    Node& hit = s->addChild(makeNode("hit", {-300, 0}, {100, 100}));
+    hit.image.emplace();
+    hit.button = Button{.onClick = [&](Node&) { ++hits; }, .shortcut = 'h'};
+    Node& deal = s->addChild(makeNode("deal", {300, 0}, {100, 100}));
+    deal.image.emplace();
+    deal.button = Button{.onClick = [&](Node&) { ++deals; }, .shortcut = '\r'};
+
+    EXPECT_TRUE(scene.pressShortcut('H'));
+    EXPECT_TRUE(scene.pressShortcut('\r'));
+    EXPECT_FALSE(scene.pressShortcut('s'));
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(deals, 1);
+
+    hit.setActive(false);  // hidden buttons and disabled ones do not take their keys
+    deal.button->interactable = false;
+    EXPECT_FALSE(scene.pressShortcut('h'));
+    EXPECT_FALSE(scene.pressShortcut('\r'));
+    hit.setActive(true);
+    deal.button->interactable = true;
+
+    // A panel over the table keeps its buttons from the keyboard as from the pointer.
+    Node& panel = s->addChild(makeNode("panel", {0, 0}, {1920, 1080}));
+    panel.image.emplace();
+    EXPECT_FALSE(scene.pressShortcut('h'));
+    EXPECT_FALSE(scene.pressShortcut('\r'));
+    EXPECT_EQ(hits + deals, 2);
+}
+
 TEST_F(SceneFixture, PathsFindAndClonesCopyTheSubtree) {
     Node* s = addScreen();
     Node& b1 = s->addChild("B1");
