@@ -71,22 +71,22 @@ void paintBlackjackArc(Canvas& c) {
     cairo_save(cr);
     cairo_scale(cr, c.w / 1500, c.h / 380);
     Canvas k{cr, 1500, 380, c.fonts};
-    const double cx = 750, cy = -900;
-    const double half = 0.56;
+    const double cx = 750, cy = -1500;
+    const double half = 0.42;
 
     Font big;
     big.px = 56;
     big.serif = true;
     big.letterSpacing = 0.08;
-    arcText(k, "BLACKJACK PAYS 3 TO 2", cx, cy, 1058, big, pal::goldLight, 0.95);
+    arcText(k, "BLACKJACK PAYS 3 TO 2", cx, cy, 1658, big, pal::goldLight, 0.95);
 
     Font rule;
     rule.px = 28;
     rule.letterSpacing = 0.14;
-    arcText(k, "DEALER STANDS ON ALL 17S", cx, cy, 1100, rule, pal::cream, 0.85);
+    arcText(k, "DEALER STANDS ON ALL 17S", cx, cy, 1700, rule, pal::cream, 0.85);
 
     // The insurance band: two gold lines with the lettering between them.
-    const double inner = 1120, outer = 1176;
+    const double inner = 1720, outer = 1776;
     for (double r : {inner, outer}) lowerArc(cr, cx, cy, r, half);
     setColor(cr, {0, 0, 0}, 0.3);
     cairo_set_line_width(cr, 6);
@@ -107,7 +107,7 @@ void paintBlackjackArc(Canvas& c) {
         arcText(k, "INSURANCE PAYS 2 TO 1", cx, cy, (inner + outer) / 2 + 12, ins, pal::goldLight, 0.9);
     // Small diamonds inside the band on either side of the lettering.
     for (int side : {-1, 1})
-        for (double step : {0.06, 0.16, 0.26}) {
+        for (double step : {0.04, 0.11, 0.18, 0.25}) {
             const double theta = side * (span / 2 + step);
             if (std::abs(theta) > half - 0.03) continue;
             const double r = (inner + outer) / 2;

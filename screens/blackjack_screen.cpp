@@ -20,7 +20,7 @@ using namespace widgets;
 // first hand is over, that hand kSplitShift to its left.
 constexpr float kHandX = 60;
 constexpr float kHandY = -215;  // the player's anchor; cards sit kCardRaise above it
-constexpr float kDealerY = 212;
+constexpr float kDealerY = 222;
 constexpr float kBetY = -332;
 constexpr Size kCardSize{150, 210};
 constexpr std::array<int, 6> kSelectorValues = {5, 10, 25, 100, 500, 1000};
@@ -48,13 +48,13 @@ void keysTable(Node& info) {
     static constexpr std::pair<const char*, const char*> kKeys[] = {
         {"H", "Hit"},   {"S", "Stand"},         {"D", "Double"},
         {"P", "Split"}, {"Y / N", "Insurance"}, {"Enter", "Deal"}};
-    label(info, "keysTitle", "KEYS", {0, -230}, {900, 40}, {.fontSize = 26, .color = kGold, .bold = true});
+    label(info, "keysTitle", "KEYS", {0, -196}, {900, 40}, {.fontSize = 26, .color = kGold, .bold = true});
     constexpr float kStep = 170;
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         const float x = (static_cast<float>(i) - 2.5f) * kStep;
-        Node& key = sprite(info, "key" + std::to_string(i), "common/panel", {x, -290}, {150, 62});
+        Node& key = sprite(info, "key" + std::to_string(i), "common/panel", {x, -252}, {150, 62});
         label(key, "txt", kKeys[i].first, {}, {130, 50}, {.fontSize = 28, .color = kGold, .bold = true});
-        label(info, "keyAction" + std::to_string(i), kKeys[i].second, {x, -346}, {160, 36}, {.fontSize = 24});
+        label(info, "keyAction" + std::to_string(i), kKeys[i].second, {x, -306}, {160, 36}, {.fontSize = 24});
     }
 }
 
@@ -67,7 +67,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight}, true);
     label(r, "tableTitle", "BLACKJACK", {-165, 478}, {600, 70},
           {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true});
-    sprite(r, "arc", "blackjack/arc", {kHandX + 40, 86}, {1500, 380});
+    sprite(r, "arc", "blackjack/arc", {kHandX + 40, 78}, {1500, 380});
     sprite(r, "shoe", "blackjack/shoe", {770, 296}, {280, 220});
     label(r, "dealerTitle", "DEALER", {kHandX - 190, kDealerY + 150}, {240, 40},
           {.fontSize = 28, .color = {0.96f, 0.92f, 0.82f, 0.55f}, .bold = true, .serif = true});

@@ -431,5 +431,19 @@ TEST(Blackjack, CardsTurnPlayerFirstThenDealerAndTheHoleCardStaysDown) {
     EXPECT_EQ(shows(BJ::kDealerRow + 1), "card/card_8_4");
 }
 
+TEST(Blackjack, TheLobbyTileAndTheSingleGameEditionOpenTheTable) {
+    HeadlessApp lobby;
+    lobby.start();
+    EXPECT_EQ(lobby.screen<BJ>(), nullptr);
+    ASSERT_TRUE(lobby.click("btnBlackjack"));
+    lobby.frames(1);
+    EXPECT_NE(lobby.screen<BJ>(), nullptr);
+
+    HeadlessApp edition({.edition = "com.chipstack.blackjack"});
+    edition.start();
+    edition.frames(1);
+    EXPECT_NE(edition.screen<BJ>(), nullptr);
+}
+
 }  // namespace
 }  // namespace chipstack
