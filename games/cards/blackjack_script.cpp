@@ -191,10 +191,7 @@ void BlackjackScript::doPlay() {
             doDealerGiveCard();
             break;
         case bj::Next::HandOver:
-            if (isShiftRight)
-                doShiftRight();
-            else
-                doDealerGiveCard();
+            finishHand();
             break;
         case bj::Next::PlayerDecides: {
             const int cards = cardsInRow(kHandRow);
@@ -219,21 +216,21 @@ void BlackjackScript::doInsurance() {
 }
 
 void BlackjackScript::onYes() {
-    if (state() != STATE_INSURANCE) return;
     // The round's bet becomes the insured bet, the stake and a half.
-    if (!takeExtraStake(static_cast<int>(bj::insuranceCost(startBet)), kNotEnoughChips)) return;
-    showMessage("");
-    isCheckInsurance = true;
-    isInsurance = true;
-    insurance->setActive(false);
-    doPlay();
+    if (state() != STATE_INSURANCE ||
+        !takeExtraStake(static_cast<int>(bj::insuranceCost(startBet)), kNotEnoughChips))
+        return;
+    answerInsurance(true);
 }
 
 void BlackjackScript::onNo() {
-    if (state() != STATE_INSURANCE) return;
+    if (state() == STATE_INSURANCE) answerInsurance(false);
+}
+
+void BlackjackScript::answerInsurance(bool taken) {
     showMessage("");
     isCheckInsurance = true;
-    isInsurance = false;
+    isInsurance = taken;
     insurance->setActive(false);
     doPlay();
 }
@@ -261,25 +258,32 @@ void BlackjackScript::doPlayerGiveCard() {
 void BlackjackScript::onStand() {
     if (state() != STATE_PLAY) return;
     hidePlayButtons();
+    finishHand();
+}
+
+void BlackjackScript::finishHand() {
     if (isShiftRight)
         doShiftRight();
     else
         doDealerGiveCard();
 }
 
-void BlackjackScript::doDouble() {
-    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return;
+bool BlackjackScript::takePlayStake() {
+    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return false;
     hidePlayButtons();
     showMessage("");
+    return true;
+}
+
+void BlackjackScript::doDouble() {
+    if (!takePlayStake()) return;
     dataOf(*cardList[kHandRow]).isDouble = true;
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
 }
 
 void BlackjackScript::doSplitLeft() {
-    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return;
-    hidePlayButtons();
-    showMessage("");
+    if (!takePlayStake()) return;
     isShiftRight = true;
     isSplit = true;
     if (dataOf(*cardList[kHandRow]).cardNum == bj::kAce &&

@@ -116,6 +116,12 @@ private:
     void enterPlayerCardState(int ticks);
     void enterDealerCardState();
     void hidePlayButtons();
+    void answerInsurance(bool taken);
+    // A hand is over: the waiting split hand is played next, or the dealer's turn begins.
+    void finishHand();
+    // The stake of a double or a split, taken while the player decides; false ("Not enough chips!") when the
+    // balance cannot cover it, with nothing changed.
+    bool takePlayStake();
     // Moves the card of slot `from` to slot `to`, its holder by dx.
     void moveCard(int from, int to, float dx);
     blackjack::Hand handAt(int firstSlot) const;

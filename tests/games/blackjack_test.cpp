@@ -38,6 +38,13 @@ struct Table {
         ASSERT_TRUE(app.click("selectChip" + std::to_string(selector)));
         for (int i = 0; i < times; ++i) ASSERT_TRUE(app.click("btnBet"));
     }
+    // Lays `amount` in the fewest chips of 100, 25, 10 and 5.
+    void betAmount(int amount) {
+        for (auto [selector, value] : {std::pair{3, 100}, {2, 25}, {1, 10}, {0, 5}}) {
+            if (amount >= value) bet(selector, amount / value);
+            amount %= value;
+        }
+    }
     // Ticks until the player is asked something or the round is paid.
     void untilAsked() {
         for (int i = 0; i < 600 && game->state() != BJ::STATE_PLAY && game->state() != BJ::STATE_INSURANCE &&
@@ -60,180 +67,56 @@ struct Table {
 TEST(Blackjack, RoundsArePlayedAndSettled) {
     struct Case {
         const char* what;
-        std::vector<std::pair<int, int>> chips;  // selector index, times
+        int bet;
         std::vector<int> shoe;
         std::string keys;  // pressed one per question (insurance or play), in order
-        int staked;
-        int returned;
-        std::string dealerTotal, handTotal, ribbon1, ribbon2;  // ribbon2: "" when no split
+        int staked, returned;
+        std::string dealerTotal, handTotal;
+        std::string ribbon1, ribbon2;  // "win", "lose" or "draw"; ribbon2 "" when there was no split
     };
+    // clang-format off
     const Case cases[] = {
-        {"ten up, ace in the hole: no play, the player loses",
-         {{3, 1}},
-         {card(K), card(A), card(10), card(9)},
-         "",
-         100,
-         0,
-         "21",
-         "19",
-         "common/ribbon_lose",
-         ""},
-        {"ten up, ace in the hole: a natural ties",
-         {{3, 1}},
-         {card(Q), card(A, 1), card(A, 2), card(J)},
-         "",
-         100,
-         100,
-         "21",
-         "21",
-         "common/ribbon_draw",
-         ""},
-        {"ace up, insured 20 against a ten in the hole",
-         {{3, 1}},
-         {card(A), card(K), card(10), card(Q)},
-         "y",
-         150,
-         150,
-         "21",
-         "20",
-         "common/ribbon_draw",
-         ""},
-        {"ace up, insured 15 against a ten in the hole",
-         {{0, 1}, {1, 1}},
-         {card(A), card(J), card(10), card(9)},
-         "y",
-         22,
-         22,
-         "21",
-         "19",
-         "common/ribbon_draw",
-         ""},
-        {"ace up, insurance refused, blackjack",
-         {{3, 1}},
-         {card(A), card(10), card(10, 1), card(K)},
-         "n",
-         100,
-         0,
-         "21",
-         "20",
-         "common/ribbon_lose",
-         ""},
-        {"a natural against an ace up: no question, blackjack ties",
-         {{3, 1}},
-         {card(A), card(K), card(A, 1), card(10)},
-         "",
-         100,
-         100,
-         "21",
-         "21",
-         "common/ribbon_draw",
-         ""},
-        {"a natural against an ace up and soft 17",
-         {{3, 1}},
-         {card(A), card(6), card(A, 1), card(K)},
-         "",
-         100,
-         250,
-         "17",
-         "21",
-         "common/ribbon_win",
-         ""},
-        {"a natural against a three-card 21",
-         {{3, 1}},
-         {card(5), card(6), card(A), card(K), card(10)},
-         "",
-         100,
-         250,
-         "21",
-         "21",
-         "common/ribbon_win",
-         ""},
-        {"the dealer stands on soft 17",
-         {{3, 1}},
-         {card(A), card(6), card(10), card(8), card(4)},
-         "ns",
-         100,
-         200,
-         "17",
-         "18",
-         "common/ribbon_win",
-         ""},
-        {"ace, five and a ten count 16",
-         {{3, 1}},
-         {card(10), card(7), card(A), card(5), card(10, 1)},
-         "hs",
-         100,
-         0,
-         "17",
-         "16",
-         "common/ribbon_lose",
-         ""},
-        {"a bust loses though the dealer busts too",
-         {{3, 1}},
-         {card(10), card(6), card(10, 1), card(6, 1), card(K), card(K, 1)},
-         "h",
-         100,
-         0,
-         "26",
-         "26",
-         "common/ribbon_lose",
-         ""},
-        {"15 doubled against a dealer bust",
-         {{0, 1}, {1, 1}},
-         {card(10), card(6), card(5), card(6, 1), card(10, 1), card(K)},
-         "d",
-         30,
-         60,
-         "26",
-         "21",
-         "common/ribbon_win",
-         ""},
-        {"split aces take one card each; ace-ten pays 1 to 1",
-         {{3, 1}},
-         {card(9), card(8), card(A), card(A, 1), card(10), card(5)},
-         "p",
-         200,
-         200,
-         "17",
-         "16",
-         "common/ribbon_lose",
-         "common/ribbon_win"},
-        {"split aces' ace-ten ties the dealer's 21",
-         {{3, 1}},
-         {card(10), card(6), card(A), card(A, 1), card(10, 1), card(9), card(5)},
-         "p",
-         200,
-         100,
-         "21",
-         "20",
-         "common/ribbon_lose",
-         "common/ribbon_draw"},
-        {"after a split only the doubled hand's return doubles",
-         {{3, 1}},
-         {card(10), card(7), card(8), card(8, 1), card(10, 1), card(3), card(9)},
-         "psd",
-         300,
-         600,
-         "17",
-         "20",
-         "common/ribbon_win",
-         "common/ribbon_win"},
-        {"a two-card 21 after splitting tens pays 3 to 2",
-         {{3, 1}},
-         {card(10), card(8), card(K), card(10, 1), card(A), card(9)},
-         "ps",
-         200,
-         450,
-         "18",
-         "19",
-         "common/ribbon_win",
-         "common/ribbon_win"},
+        {"ten up, ace in the hole: no play, the player loses", 100,
+         {card(K), card(A), card(10), card(9)}, "", 100, 0, "21", "19", "lose", ""},
+        {"ten up, ace in the hole: a natural ties", 100,
+         {card(Q), card(A, 1), card(A, 2), card(J)}, "", 100, 100, "21", "21", "draw", ""},
+        {"ace up, insured 20 against a ten in the hole", 100,
+         {card(A), card(K), card(10), card(Q)}, "y", 150, 150, "21", "20", "draw", ""},
+        {"ace up, insured 15 against a ten in the hole", 15,
+         {card(A), card(J), card(10), card(9)}, "y", 22, 22, "21", "19", "draw", ""},
+        {"ace up, insurance refused, blackjack", 100,
+         {card(A), card(10), card(10, 1), card(K)}, "n", 100, 0, "21", "20", "lose", ""},
+        {"a natural against an ace up: no question, blackjack ties", 100,
+         {card(A), card(K), card(A, 1), card(10)}, "", 100, 100, "21", "21", "draw", ""},
+        {"a natural against an ace up and soft 17", 100,
+         {card(A), card(6), card(A, 1), card(K)}, "", 100, 250, "17", "21", "win", ""},
+        {"a natural against a three-card 21", 100,
+         {card(5), card(6), card(A), card(K), card(10)}, "", 100, 250, "21", "21", "win", ""},
+        {"the dealer stands on soft 17", 100,
+         {card(A), card(6), card(10), card(8), card(4)}, "ns", 100, 200, "17", "18", "win", ""},
+        {"ace, five and a ten count 16", 100,
+         {card(10), card(7), card(A), card(5), card(10, 1)}, "hs", 100, 0, "17", "16", "lose", ""},
+        {"a bust loses though the dealer busts too", 100,
+         {card(10), card(6), card(10, 1), card(6, 1), card(K), card(K, 1)}, "h", 100, 0, "26", "26", "lose", ""},
+        {"15 doubled against a dealer bust", 15,
+         {card(10), card(6), card(5), card(6, 1), card(10, 1), card(K)}, "d", 30, 60, "26", "21", "win", ""},
+        {"split aces take one card each; ace-ten pays 1 to 1", 100,
+         {card(9), card(8), card(A), card(A, 1), card(10), card(5)}, "p", 200, 200, "17", "16", "lose", "win"},
+        {"split aces' ace-ten ties the dealer's 21", 100,
+         {card(10), card(6), card(A), card(A, 1), card(10, 1), card(9), card(5)}, "p", 200, 100, "21", "20",
+         "lose", "draw"},
+        {"after a split only the doubled hand's return doubles", 100,
+         {card(10), card(7), card(8), card(8, 1), card(10, 1), card(3), card(9)}, "psd", 300, 600, "17", "20",
+         "win", "win"},
+        {"a two-card 21 after splitting tens pays 3 to 2", 100,
+         {card(10), card(8), card(K), card(10, 1), card(A), card(9)}, "ps", 200, 450, "18", "19", "win", "win"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Table t(c.shoe);
         ASSERT_NE(t.game, nullptr);
-        for (auto [selector, times] : c.chips) t.bet(selector, times);
+        t.betAmount(c.bet);
         ASSERT_TRUE(t.app.pressKey('\r'));
         std::size_t next = 0;
         for (t.untilAsked(); !t.game->inPayment(); t.untilAsked()) {
@@ -247,11 +130,11 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
         EXPECT_EQ(t.stored(), 1000 - c.staked + c.returned);
         EXPECT_EQ(t.total(0), c.dealerTotal);
         EXPECT_EQ(t.total(1), c.handTotal);
-        EXPECT_EQ(t.game->playerRibbon1->image->shownSprite(), c.ribbon1);
+        EXPECT_EQ(t.game->playerRibbon1->image->shownSprite(), "common/ribbon_" + c.ribbon1);
         EXPECT_TRUE(t.game->playerRibbon1->image->enabled);
         EXPECT_EQ(t.game->playerRibbon2->image->enabled, !c.ribbon2.empty());
         if (!c.ribbon2.empty()) {
-            EXPECT_EQ(t.game->playerRibbon2->image->shownSprite(), c.ribbon2);
+            EXPECT_EQ(t.game->playerRibbon2->image->shownSprite(), "common/ribbon_" + c.ribbon2);
         }
         // Every card has turned face up, the hole card too, and the play buttons are gone.
         t.app.frames(30);
