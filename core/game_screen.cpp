@@ -25,6 +25,8 @@ GameScreenScript::GameScreenScript(App& app, int countUpSoundPeriod)
 
 int GameScreenScript::storedBalance() const { return balance::read(app().prefs()); }
 
+bool GameScreenScript::stakesAllowed() const { return !app().prefs().saveFailing(); }
+
 void GameScreenScript::onAttached() {
     txtBalance = &needLabel("txtBalance");
     btnHome = &needButton("btnHome");
@@ -40,7 +42,7 @@ void GameScreenScript::onAttached() {
 }
 
 void GameScreenScript::onCreate() {
-    balance::ensureExists(app().prefs());
+    balance::ensureExists(app().prefs(), app().log());
     soundClip = &node().addChild("soundClip");
     soundClip->sounds.push_back(SoundSource{"sound/place_chips", false});
     soundClip->sounds.push_back(SoundSource{"sound/win", false});

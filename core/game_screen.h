@@ -48,6 +48,8 @@ public:
 
     int storedBalance() const;
     int countUpSoundPeriod() const { return countUpSoundPeriod_; }
+    // False while the chips cannot be saved: no new stake may be taken (the save guard says why).
+    bool stakesAllowed() const;
 
 protected:
     // Binds the screen's own nodes after the shared ones.

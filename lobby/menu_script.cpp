@@ -17,7 +17,7 @@ void MenuScript::onAttached() {
 void MenuScript::onShown() { setCurrentBet(); }
 
 void MenuScript::onCreate() {
-    balance::ensureExists(app().prefs());
+    balance::ensureExists(app().prefs(), app().log());
     setCurrentBet();
     setSound(app().prefs().getInt(prefkeys::kSound, 1));
     iap = app().scene().instantiate(iapTemplate);

@@ -135,6 +135,8 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
     label(r, "txtAlert", "", {kTableX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
     tableparts::selectorChips(r, kSelectorValues, {kTableX - 10, -420}, 128, 120);
+    // Where the selector chips are, which the payment state hides.
+    screenparts::resultBanner(r, {kTableX - 10, -420}, {820, 110}, 38);
 
     button(r, "btnClear", "common/btn_red", "CLEAR", {350, -365}, {210, 84},
            call(r, &BaccaratScript::onBtnClear));
@@ -147,6 +149,7 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     Node& info = screenparts::rulesPanel(
         r, "BACCARAT RULES", {{"PLAYER", "1 to 1"}, {"BANKER", "0.95 to 1"}, {"TIE", "8 to 1"}},
         {"On a tie, bets on Player and Banker are returned.",
+         "Banker pays 0.95 to 1; a round's return is rounded down to whole chips (10 returns 19).",
          "Ace 1, two to nine their pips, tens and pictures 0: a hand counts the last digit.",
          "A two-card 8 or 9 (a natural) on either side ends the round.",
          "The Player draws a third card on 0-5 and stands on 6-7.",

@@ -19,6 +19,14 @@ Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
     return button(root, "btnShop", std::move(sprite), "SHOP", pos, size, call(root, &GameScreenScript::onShop));
 }
 
+Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
+    Node& result = sprite(root, "resultPanel", "common/panel", pos, size);
+    label(result, "txtResult", "", {0, 0}, {size.width - 40, size.height - 20},
+          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true});
+    result.setActive(false);
+    return result;
+}
+
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size) {
     Node& panel = sprite(root, labelName + "Panel", "common/panel", pos, size);
     label(panel, "caption", std::move(caption), {0, size.height * 0.22f},
@@ -72,7 +80,7 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     for (std::size_t i = 0; i < notes.size(); ++i, y -= 40)
         label(info, "note" + std::to_string(i), notes[i], {0, y}, {panelSize.width - 120, 40},
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
-    label(info, "close", "Tap anywhere to close", {0, -top + 64}, {600, 36},
+    label(info, "close", "Click or press Esc to close", {0, -top + 64}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
 
     info.image->enabled = false;

@@ -16,6 +16,9 @@ Node& homeButton(Node& root, Vec3 pos, Size size);
 Node& rulesButton(Node& root, Vec3 pos, Size size);
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite = "common/btn_gold");
 
+// The result banner "resultPanel" with its label "txtResult", hidden until a round is paid.
+Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize = 44);
+
 // A dark panel with a gold caption over a value label named `labelName` (showing "0").
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size);
 

@@ -13,10 +13,13 @@ ChipTableConfig RouletteScript::tableConfig() {
     return {.chipParent = "btn",
             .offsetX = 10,
             .offsetY = 10,
+            .chipScale = 0.55f,
+            .tagSize = {52, 22},
             .hasUndo = true,
             .countUpSoundPeriod = 2,
             .paymentTickFocus = "btnRebet",
             .chipMessage = "Press Spin to start.",
+            .nextRoundMessage = "Press Spin for the next round.",
             .paymentState = STATE_PAYMENT};
 }
 
@@ -30,8 +33,7 @@ void RouletteScript::bindGame() {
             throw std::logic_error("roulette: history node 'num" + std::to_string(i) + "' has no image");
         historyNumList[static_cast<std::size_t>(i)] = &n;
     }
-    resultPanel = &need("resultPanel");
-    txtResult = &needLabel("resultPanel/txtResult");
+    if (!resultPanel) throw std::logic_error("roulette: the template has no result banner 'resultPanel'");
     wheel = &need("wheel");
     ball = &need("ball");
 
@@ -60,6 +62,19 @@ void RouletteScript::createGame() {
 Node* RouletteScript::anchorFor(int typeID) const {
     if (typeID < 0 || static_cast<std::size_t>(typeID) >= betNodes.size()) return nullptr;
     return betNodes[static_cast<std::size_t>(typeID)];
+}
+
+Vec3 RouletteScript::stackOffsetFor(int typeID) const {
+    if (typeID < 0 || typeID >= static_cast<int>(betNodes.size())) return {};
+    const Size size = betNodes[static_cast<std::size_t>(typeID)]->size;
+    // Inside bets sit on their lines; a number's stack goes to the foot of its cell, below the number,
+    // and an outside area's to the end of its box, beside its words.
+    if (typeID <= 36) return {size.width / 2 - 22, -size.height / 2 + 24, 0};
+    if (typeID < roulette::kAreas) {
+        if (size.width > size.height * 1.3f) return {size.width / 2 - 24, 0, 0};
+        return {0, -size.height / 2 + 24, 0};
+    }
+    return {};
 }
 
 void RouletteScript::decorateChip(CustomData& chip, int typeID) {
@@ -103,7 +118,6 @@ void RouletteScript::resetForBet() {
     areas.setAreasActive(true);
     hideAllSprite();
     setHistory();
-    resultPanel->setActive(false);
     // A highlight from an earlier round is gone from the table, so it no longer steers where chips go.
     lastSelectObject = nullptr;
 }
@@ -159,10 +173,7 @@ void RouletteScript::doPayment() {
     const char* colour = result == 0                                   ? "GREEN"
                          : blackList[static_cast<std::size_t>(result)] ? "BLACK"
                                                                        : "RED";
-    txtResult->label->text = std::to_string(result) + " " + colour + "   " +
-                             (total > 0 ? "YOU WIN " + std::to_string(total) : std::string("NO WIN"));
-    resultPanel->setActive(true);
-    enterPayment(total);
+    enterPayment(total, std::to_string(result) + " " + colour);
 }
 
 void RouletteScript::setHistory() {

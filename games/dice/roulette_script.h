@@ -43,8 +43,6 @@ public:
     std::array<Node*, kHistory> historyNumList{};
     std::vector<Node*> betNodes;  // the 49 areas first, then the inside bets in template order
     Node* lastSelectObject = nullptr;
-    Node* resultPanel = nullptr;  // the winning number and the return, shown in the payment state
-    Node* txtResult = nullptr;
     Node* wheel = nullptr;
     Node* ball = nullptr;
     int result = -1;
@@ -75,6 +73,7 @@ protected:
     void dealRound() override;
     void tickState() override;
     Node* anchorFor(int typeID) const override;
+    Vec3 stackOffsetFor(int typeID) const override;
     void decorateChip(CustomData& chip, int typeID) override;
 };
 

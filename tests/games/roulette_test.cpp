@@ -136,10 +136,13 @@ TEST(Roulette, SingleNumberOfTenOnTheWinnerEndsThreeHundredFiftyUpAndTheLabelCou
     EXPECT_GT(t.app.audio().count("sound/place_chips"), 1u);
     EXPECT_EQ(t.app.audio().count("sound/roulette"), 1u);
     EXPECT_EQ(t.app.audio().count("sound/win"), 1u);
+    EXPECT_EQ(t.app.label("txtResult"), "17 BLACK   YOU WIN 360 (+350)");
+    EXPECT_EQ(t.app.label("txtAlert"), "Press Spin for the next round.");
     t.app.click("btnDeal");
     t.place("btn17", 10);
     t.spinTo(18);
     EXPECT_EQ(t.app.audio().count("sound/win"), 1u) << "a lost round plays no win chime";
+    EXPECT_EQ(t.app.label("txtResult"), "18 RED   NO WIN (-10)");
 }
 
 TEST(Roulette, ZeroPaysOnlyTheBetsWhoseListsHoldZeroAndLightsOnlyItsOwnOverlay) {
@@ -167,7 +170,7 @@ TEST(Roulette, TwoChipsOnOneNodeArePaidEachByItself) {
     EXPECT_EQ(t.app.label("txtCurrentWin"), "540");
 }
 
-TEST(Roulette, ChipsCopyTheirBetAndLieWithinTheOffsetOfItsPosition) {
+TEST(Roulette, ChipsCopyTheirBetAndStackOnItsPosition) {
     RouletteTable t;
     t.app.random().pushInts({-10, 9});
     t.place("corner_25_26_28_29", 25);
@@ -178,9 +181,31 @@ TEST(Roulette, ChipsCopyTheirBetAndLieWithinTheOffsetOfItsPosition) {
               (std::vector<int>{25, 26, 28, 29, -1}));
     const Node& spot = t.bet("corner_25_26_28_29");
     EXPECT_EQ(t.chips()[0]->parent(), spot.parent());
-    EXPECT_FLOAT_EQ(t.chips()[0]->position.x, spot.position.x - 10);
-    EXPECT_FLOAT_EQ(t.chips()[0]->position.y, spot.position.y + 9);
+    EXPECT_FLOAT_EQ(t.chips()[0]->position.x, spot.position.x - 3);
+    EXPECT_FLOAT_EQ(t.chips()[0]->position.y, spot.position.y + 1);
     EXPECT_EQ(t.chips()[0]->image->sprite, "common/chip_25_table");
+}
+
+// Chips on one area stack, the newest on top, and only the top chip carries the tag with the total.
+TEST(Roulette, AStackOfChipsOnOneAreaShowsItsTotalOnTheTopChip) {
+    RouletteTable t;
+    t.place("btn0", 500);
+    t.place("btn0", 300);
+    t.place("btn0", 100);
+    t.place("btn17", 25);
+    const auto chips = t.chips();
+    ASSERT_EQ(chips.size(), 4u);
+    EXPECT_LT(chips[0]->position.y, chips[1]->position.y);
+    EXPECT_LT(chips[1]->position.y, chips[2]->position.y);
+    for (int i : {0, 1}) EXPECT_FALSE(chips[static_cast<std::size_t>(i)]->findPath("tag")->activeSelf());
+    EXPECT_TRUE(chips[2]->findPath("tag")->activeSelf());
+    EXPECT_EQ(chips[2]->findPath("tag")->label->text, "900");
+    EXPECT_EQ(chips[3]->findPath("tag")->label->text, "25");
+    ASSERT_TRUE(t.app.click("btnUndo"));  // the 25, then the 100: the stack comes back down to 800
+    ASSERT_TRUE(t.app.click("btnUndo"));
+    ASSERT_EQ(t.chips().size(), 2u);
+    EXPECT_TRUE(t.chips()[1]->findPath("tag")->activeSelf());
+    EXPECT_EQ(t.chips()[1]->findPath("tag")->label->text, "800");
 }
 
 TEST(Roulette, HighlightShowsTheCoveredNumbersAndTheNextTapLandsOnIt) {
@@ -246,6 +271,7 @@ TEST(Roulette, RebetLaysTheLeadingEntriesThatFitAndStopsAtTheFirstThatDoesNot) {
     ASSERT_EQ(t.chips().size(), 1u);
     EXPECT_EQ(dataOf(*t.chips()[0]).count, 100);
     EXPECT_EQ(t.app.label("txtBalance"), "450");
+    EXPECT_EQ(t.app.label("txtAlert"), "Rebet 100 of 610: not enough chips.");
     EXPECT_EQ(t.app.scene().selected(), t.game->btnDeal);
     // What was laid is now the most recent bet: the entries after the stop are gone from the log.
     t.app.prefs().setInt("balance", 1000);
