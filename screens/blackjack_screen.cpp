@@ -123,6 +123,9 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
            call(r, &BlackjackScript::onBtnDeal), {.fontSize = 56, .bold = true})
         .button->shortcut = '\r';
 
+    // The result of a round, in the chip selector's place.
+    screenparts::resultBanner(r, {betX - 40, -484}, {820, 90}, 29);
+
     // The insurance question, over the bet while it is asked.
     Node& ins = r.addChild(makeNode("insurance", {betX, -396}));
     sprite(ins, "panel", "blackjack/insurance_panel", {}, {700, 276});

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view kNotEnoughChips = "Not enough chips!";
 
+// A hand as the result banner names it: BLACKJACK, BUST or its total.
+std::string handWord(const blackjack::Hand& hand) {
+    if (blackjack::isNatural(hand)) return "BLACKJACK";
+    return hand.total > 21 ? "BUST" : std::to_string(hand.total);
+}
+
 }  // namespace
 
 ChipTableConfig BlackjackScript::tableConfig() {
@@ -342,16 +348,24 @@ void BlackjackScript::doPayment() {
     const bj::Dealer dealer{.total = countCardNum(kDealerRow),
                             .cards = cardsInRow(kDealerRow),
                             .aceUpTenInHole = up == bj::kAce && hole == bj::kTen};
-    const bj::Settlement inPlay = bj::settleHand(startBet, handAt(kHandRow), dealer, isInsurance);
+    const bj::Hand hand = handAt(kHandRow);
+    const bj::Settlement inPlay = bj::settleHand(startBet, hand, dealer, isInsurance);
     setRibbon(*playerRibbon1, inPlay.ribbon);
     std::int64_t total = inPlay.returned;
+    std::string headline = handWord(hand);
     if (countCardNum(kFirstHandRow) > 0) {
-        const bj::Settlement firstHand = bj::settleHand(startBet, handAt(kFirstHandRow), dealer);
+        const bj::Hand first = handAt(kFirstHandRow);
+        const bj::Settlement firstHand = bj::settleHand(startBet, first, dealer);
         setRibbon(*playerRibbon2, firstHand.ribbon);
         total += firstHand.returned;
+        headline = handWord(first) + " & " + headline;  // in their order on the table, left to right
     }
+    headline += " v DEALER ";
+    headline += bj::isBlackjack(dealer) ? "BLACKJACK"
+                : dealer.total > 21     ? "BUST"
+                                        : std::to_string(dealer.total);
     hidePlayButtons();
-    enterPayment(total);
+    enterPayment(total, headline);
 }
 
 void BlackjackScript::setRibbon(Node& ribbon, int type) {

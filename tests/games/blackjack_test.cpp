@@ -73,43 +73,56 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
         int staked, returned;
         std::string dealerTotal, handTotal;
         std::string ribbon1, ribbon2;  // "win", "lose" or "draw"; ribbon2 "" when there was no split
+        std::string headline;          // the result banner's account of the hands
     };
     // clang-format off
     const Case cases[] = {
         {"ten up, ace in the hole: no play, the player loses", 100,
-         {card(K), card(A), card(10), card(9)}, "", 100, 0, "21", "19", "lose", ""},
+         {card(K), card(A), card(10), card(9)}, "", 100, 0, "21", "19", "lose", "", "19 v DEALER BLACKJACK"},
         {"ten up, ace in the hole: a natural ties", 100,
-         {card(Q), card(A, 1), card(A, 2), card(J)}, "", 100, 100, "21", "21", "draw", ""},
+         {card(Q), card(A, 1), card(A, 2), card(J)}, "", 100, 100, "21", "21",
+         "draw", "", "BLACKJACK v DEALER BLACKJACK"},
         {"ace up, insured 20 against a ten in the hole", 100,
-         {card(A), card(K), card(10), card(Q)}, "y", 150, 150, "21", "20", "draw", ""},
+         {card(A), card(K), card(10), card(Q)}, "y", 150, 150, "21", "20",
+         "draw", "", "20 v DEALER BLACKJACK"},
         {"ace up, insured 15 against a ten in the hole", 15,
-         {card(A), card(J), card(10), card(9)}, "y", 22, 22, "21", "19", "draw", ""},
+         {card(A), card(J), card(10), card(9)}, "y", 22, 22, "21", "19", "draw", "", "19 v DEALER BLACKJACK"},
         {"ace up, insurance refused, blackjack", 100,
-         {card(A), card(10), card(10, 1), card(K)}, "n", 100, 0, "21", "20", "lose", ""},
+         {card(A), card(10), card(10, 1), card(K)}, "n", 100, 0, "21", "20",
+         "lose", "", "20 v DEALER BLACKJACK"},
         {"a natural against an ace up: no question, blackjack ties", 100,
-         {card(A), card(K), card(A, 1), card(10)}, "", 100, 100, "21", "21", "draw", ""},
+         {card(A), card(K), card(A, 1), card(10)}, "", 100, 100, "21", "21",
+         "draw", "", "BLACKJACK v DEALER BLACKJACK"},
         {"a natural against an ace up and soft 17", 100,
-         {card(A), card(6), card(A, 1), card(K)}, "", 100, 250, "17", "21", "win", ""},
+         {card(A), card(6), card(A, 1), card(K)}, "", 100, 250, "17", "21",
+         "win", "", "BLACKJACK v DEALER 17"},
         {"a natural against a three-card 21", 100,
-         {card(5), card(6), card(A), card(K), card(10)}, "", 100, 250, "21", "21", "win", ""},
+         {card(5), card(6), card(A), card(K), card(10)}, "", 100, 250, "21", "21",
+         "win", "", "BLACKJACK v DEALER 21"},
         {"the dealer stands on soft 17", 100,
-         {card(A), card(6), card(10), card(8), card(4)}, "ns", 100, 200, "17", "18", "win", ""},
+         {card(A), card(6), card(10), card(8), card(4)}, "ns", 100, 200, "17", "18",
+         "win", "", "18 v DEALER 17"},
         {"ace, five and a ten count 16", 100,
-         {card(10), card(7), card(A), card(5), card(10, 1)}, "hs", 100, 0, "17", "16", "lose", ""},
+         {card(10), card(7), card(A), card(5), card(10, 1)}, "hs", 100, 0, "17", "16",
+         "lose", "", "16 v DEALER 17"},
         {"a bust loses though the dealer busts too", 100,
-         {card(10), card(6), card(10, 1), card(6, 1), card(K), card(K, 1)}, "h", 100, 0, "26", "26", "lose", ""},
+         {card(10), card(6), card(10, 1), card(6, 1), card(K), card(K, 1)}, "h", 100, 0, "26", "26",
+         "lose", "", "BUST v DEALER BUST"},
         {"15 doubled against a dealer bust", 15,
-         {card(10), card(6), card(5), card(6, 1), card(10, 1), card(K)}, "d", 30, 60, "26", "21", "win", ""},
+         {card(10), card(6), card(5), card(6, 1), card(10, 1), card(K)}, "d", 30, 60, "26", "21",
+         "win", "", "21 v DEALER BUST"},
         {"split aces take one card each; ace-ten pays 1 to 1", 100,
-         {card(9), card(8), card(A), card(A, 1), card(10), card(5)}, "p", 200, 200, "17", "16", "lose", "win"},
+         {card(9), card(8), card(A), card(A, 1), card(10), card(5)}, "p", 200, 200, "17", "16",
+         "lose", "win", "21 & 16 v DEALER 17"},
         {"split aces' ace-ten ties the dealer's 21", 100,
          {card(10), card(6), card(A), card(A, 1), card(10, 1), card(9), card(5)}, "p", 200, 100, "21", "20",
-         "lose", "draw"},
+         "lose", "draw", "21 & 20 v DEALER 21"},
         {"after a split only the doubled hand's return doubles", 100,
          {card(10), card(7), card(8), card(8, 1), card(10, 1), card(3), card(9)}, "psd", 300, 600, "17", "20",
-         "win", "win"},
+         "win", "win", "18 & 20 v DEALER 17"},
         {"a two-card 21 after splitting tens pays 3 to 2", 100,
-         {card(10), card(8), card(K), card(10, 1), card(A), card(9)}, "ps", 200, 450, "18", "19", "win", "win"},
+         {card(10), card(8), card(K), card(10, 1), card(A), card(9)}, "ps", 200, 450, "18", "19",
+         "win", "win", "BLACKJACK & 19 v DEALER 18"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -131,6 +144,7 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
         EXPECT_EQ(t.total(0), c.dealerTotal);
         EXPECT_EQ(t.total(1), c.handTotal);
         EXPECT_EQ(t.game->playerRibbon1->image->shownSprite(), "common/ribbon_" + c.ribbon1);
+        EXPECT_TRUE(t.app.label("txtResult").starts_with(c.headline + "   ")) << t.app.label("txtResult");
         EXPECT_TRUE(t.game->playerRibbon1->image->enabled);
         EXPECT_EQ(t.game->playerRibbon2->image->enabled, !c.ribbon2.empty());
         if (!c.ribbon2.empty()) {
