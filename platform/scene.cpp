@@ -166,7 +166,7 @@ void Scene::frame(double dt) {
                 continue;
             }
             const double before = st.elapsed / c->length;
-            st.elapsed += dt;
+            st.elapsed += dt * animationSpeed_;
             const double after = st.elapsed / c->length;
             if (after < 0) continue;  // held on the first frame
             if (c->sample) c->sample(*n, std::min(after, 1.0));

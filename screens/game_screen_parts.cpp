@@ -8,7 +8,7 @@ namespace chipstack::screenparts {
 using namespace widgets;
 
 Node& homeButton(Node& root, Vec3 pos, Size size) {
-    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::onBtnHome));
+    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::requestLeave));
 }
 
 Node& rulesButton(Node& root, Vec3 pos, Size size) {
@@ -48,6 +48,19 @@ Node& noChipsAlert(Node& root) {
            call(root, &GameScreenScript::onNoCoinAlertOK));
     button(alert, "btnCancel", "common/btn_gold", "SHOP", {170, -130}, {300, 92},
            call(root, &GameScreenScript::onNoCoinAlertCancel));
+    pictureButton(alert, "btnAlertClose", "common/icon_close", {380, 170}, {64, 64},
+                  call(root, &GameScreenScript::onNoCoinAlertClose));
+
+    // Asked before leaving a round whose stake is not yet paid; Stay is the default.
+    Node& question = modalPanel(root, "leaveQuestion", {860, 380});
+    label(question, "title", "LEAVE THE TABLE?", {0, 110}, {760, 60},
+          {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
+    label(question, "txtQuestion", "Leave the table? The bet on this round is lost.", {0, 20}, {760, 80},
+          {.fontSize = 30});
+    button(question, "btnStay", "common/btn_green", "STAY", {-170, -110}, {300, 92},
+           call(root, &GameScreenScript::onLeaveStay));
+    button(question, "btnLeave", "common/btn_red", "LEAVE", {170, -110}, {300, 92},
+           call(root, &GameScreenScript::onLeaveConfirm));
     return alert;
 }
 
@@ -82,6 +95,9 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
     label(info, "close", "Click or press Esc to close", {0, -top + 64}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
+    // The game speed, also set from the lobby's settings.
+    button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 200, -top + 64}, {300, 64},
+           call(root, &GameScreenScript::onSpeedCycle), {.fontSize = 24, .bold = true});
 
     info.image->enabled = false;
     info.setActive(false);

@@ -200,7 +200,11 @@ void ChipTableScript::setCurrentBet() {
         if (chip) sum += dataOf(*chip).count;
     currentBet = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
     txtCurrentBet->label->text = std::to_string(currentBet);
-    txtBalance->label->text = std::to_string(static_cast<std::int64_t>(storedBalance()) - currentBet);
+    const std::int64_t available = static_cast<std::int64_t>(storedBalance()) - currentBet;
+    txtBalance->label->text = std::to_string(available);
+    // A chip worth more than what is left looks it; picking it still opens the no-chips alert.
+    for (Node* chip : selectChipList)
+        if (chip && chip->image) chip->image->color.a = dataOf(*chip).count > available ? kUnaffordableAlpha : 1.0f;
 }
 
 // --- Table buttons -------------------------------------------------------------------------------------

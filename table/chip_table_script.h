@@ -91,6 +91,7 @@ public:
     static constexpr int kPaymentTicks = 600;
     static constexpr float kChipSize = 80;
     static constexpr int kStackLevels = 12;
+    static constexpr float kUnaffordableAlpha = 0.45f;
     // Shown on Deal (and a mid-round stake) while the chips cannot be saved.
     static constexpr std::string_view kCannotSave = "Your chips cannot be saved yet. Please wait.";
 
@@ -166,6 +167,8 @@ protected:
     virtual void tickState() {}
     // The node whose local position anchors chips of this type; null leaves a chip at the parent's origin.
     virtual Node* anchorFor(int typeID) const;
+    // A stake is at risk from the Deal until the payment.
+    bool roundAtStake() const override { return state_ != STATE_BET && !inPayment(); }
     // Where the stack of this area sits from its anchor (so chips never hide the area's number or title).
     virtual Vec3 stackOffsetFor(int typeID) const {
         (void)typeID;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -363,7 +365,26 @@ TEST(Roulette, SpinLocksTheControlsAndEmptySpinOnlyAsksForABet) {
     EXPECT_EQ(t.chips().size(), 1u);
 }
 
-TEST(Roulette, BackKeyMidSpinReturnsToTheLobbyWithTheStakeGone) {
+// The back key mid-spin asks first; Stay lets the spin finish and pay, Leave goes home with the stake gone.
+TEST(Roulette, BackKeyMidSpinAsksAndStayPaysWhileLeaveLosesTheStake) {
+    {
+        RouletteTable t;
+        t.place("btn17", 10);
+        t.app.random().pushInt(pocketOf(17));
+        t.app.click("btnDeal");
+        t.app.ticks(50);
+        t.app.holdBack(true);
+        t.app.ticks(3);  // held: one press
+        t.app.holdBack(false);
+        ASSERT_NE(t.app.find("leaveQuestion"), nullptr);
+        EXPECT_EQ(t.app.scene().selected(), t.app.find("btnStay")) << "Stay is the default";
+        t.app.ticks(200);
+        EXPECT_EQ(t.game->state(), RouletteScript::STATE_SPIN) << "the round waits for the answer";
+        ASSERT_TRUE(t.app.click("btnStay"));
+        t.app.ticks(140);
+        EXPECT_EQ(t.game->state(), RouletteScript::STATE_PAYMENT);
+        EXPECT_EQ(t.balance(), 1350);
+    }
     RouletteTable t;
     t.place("btn17", 10);
     t.app.random().pushInt(pocketOf(17));
@@ -372,11 +393,78 @@ TEST(Roulette, BackKeyMidSpinReturnsToTheLobbyWithTheStakeGone) {
     t.app.holdBack(true);
     t.app.ticks(1);
     t.app.holdBack(false);
+    ASSERT_TRUE(t.app.click("btnLeave"));
     EXPECT_EQ(t.app.screen<RouletteScript>(), nullptr);
     EXPECT_TRUE(t.app.app().lobby()->activeSelf());
     EXPECT_EQ(t.app.label("txtBalance"), "990");
     t.app.ticks(300);
     EXPECT_EQ(t.balance(), 990);
+}
+
+// Escape closes the topmost panel first and stays in the game; with nothing open and no round at stake it
+// leaves at once.
+TEST(Roulette, EscapeClosesTheRulesAndTheAlertBeforeItLeaves) {
+    RouletteTable t(5);
+    auto press = [&] {
+        t.app.holdBack(true);
+        t.app.ticks(1);
+        t.app.holdBack(false);
+        t.app.ticks(1);
+    };
+    ASSERT_TRUE(t.app.click("btnInfo"));
+    press();
+    EXPECT_FALSE(t.game->info->activeSelf());
+    t.place("btn3", 500);  // more than the balance: the alert
+    ASSERT_TRUE(t.game->alert->activeSelf());
+    ASSERT_TRUE(t.app.click("btnAlertClose"));
+    EXPECT_FALSE(t.game->alert->activeSelf());
+    t.place("btn3", 500);
+    press();
+    EXPECT_FALSE(t.game->alert->activeSelf());
+    EXPECT_NE(t.app.screen<RouletteScript>(), nullptr);
+    press();
+    EXPECT_EQ(t.app.screen<RouletteScript>(), nullptr);
+    EXPECT_TRUE(t.app.app().lobby()->activeSelf());
+}
+
+// Turbo runs four steps a tick: the same pocket and payment in a quarter of the ticks.
+TEST(Roulette, TurboFinishesTheSameRoundInAQuarterOfTheTicks) {
+    auto play = [](int speed) {
+        HeadlessApp app({.seed = 99});
+        app.prefs().setInt("balance", 1000);
+        app.prefs().setInt("speed", speed);
+        app.start();
+        EXPECT_TRUE(app.click("btnRoulette"));
+        app.ticks(1);
+        auto* game = app.screen<RouletteScript>();
+        app.clickNode(game->node().findPath("btn/btn17"));
+        app.clickNode(game->node().findPath("btn/btn8"));
+        app.click("btnDeal");
+        int ticks = 0;
+        while (game->state() != RouletteScript::STATE_PAYMENT && ticks < 1000) {
+            app.ticks(1);
+            ++ticks;
+        }
+        return std::tuple{ticks, game->result, app.prefs().getInt("balance")};
+    };
+    const auto [normalTicks, normalPocket, normalBalance] = play(1);
+    const auto [turboTicks, turboPocket, turboBalance] = play(4);
+    EXPECT_EQ(normalTicks, 181);
+    EXPECT_EQ(turboTicks, (181 + 3) / 4);
+    EXPECT_EQ(turboPocket, normalPocket);
+    EXPECT_EQ(turboBalance, normalBalance);
+}
+
+// Selector chips worth more than the balance left are dimmed, and picking one still opens the alert.
+TEST(Roulette, AChipThatCannotBeAffordedIsDimmedAndStillOpensTheAlert) {
+    RouletteTable t(60);
+    EXPECT_LT(t.game->selectChipList[4]->image->color.a, 1.0f);  // 100
+    EXPECT_EQ(t.game->selectChipList[3]->image->color.a, 1.0f);  // 25
+    t.place("btn3", 25);
+    t.place("btn3", 25);
+    EXPECT_LT(t.game->selectChipList[3]->image->color.a, 1.0f) << "10 left";
+    t.place("btn3", 100);
+    EXPECT_TRUE(t.game->alert->activeSelf());
 }
 
 TEST(Roulette, TheBallRestsOnTheNewestHistoryNumberAfterEachSpin) {
