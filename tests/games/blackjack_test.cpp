@@ -260,19 +260,33 @@ TEST(Blackjack, EveryStakeIsSavedWhenTakenAndTheReturnWhenPaid) {
     EXPECT_EQ(t.game->currentBet, 350);
 }
 
-TEST(Blackjack, TheBackKeyMidHandGoesHomeWithTheStakeGone) {
-    Table t({card(9), card(8), card(10), card(6)});
+// The back key mid-hand asks first; Stay goes on with the hand, Leave goes home with the stakes gone.
+TEST(Blackjack, TheBackKeyMidHandAsksAndLeavingLosesTheStakes) {
+    Table t({card(9), card(8), card(5), card(6)});
     t.bet(3, 2);
     ASSERT_TRUE(t.app.click("btnDeal"));
     t.untilAsked();
     ASSERT_EQ(t.game->state(), BJ::STATE_PLAY);
-    t.app.holdBack(true);
-    t.app.ticks(2);
-    t.app.holdBack(false);
+    auto back = [&] {
+        t.app.holdBack(true);
+        t.app.ticks(1);
+        t.app.holdBack(false);
+        t.app.ticks(1);
+    };
+    back();
+    ASSERT_TRUE(t.shown("leaveQuestion"));
+    EXPECT_FALSE(t.app.pressKey('h')) << "the question keeps the table from the keyboard";
+    ASSERT_TRUE(t.app.click("btnStay"));
+    EXPECT_EQ(t.game->state(), BJ::STATE_PLAY);
+    EXPECT_EQ(t.game->cardsInRow(BJ::kHandRow), 2);
+
+    ASSERT_TRUE(t.app.pressKey('d'));  // 11 doubled: 400 at stake
+    back();
+    ASSERT_TRUE(t.app.click("btnLeave"));
     t.app.frames(1);
     EXPECT_EQ(t.app.screen<BJ>(), nullptr);
     EXPECT_NE(t.app.find("btnBlackjack"), nullptr);
-    EXPECT_EQ(t.stored(), 800);
+    EXPECT_EQ(t.stored(), 600);
 }
 
 TEST(Blackjack, TheShoeIsReshuffledAtADealOnceMoreThan120CardsAreOut) {
