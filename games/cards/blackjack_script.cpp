@@ -353,6 +353,7 @@ void BlackjackScript::doPayment() {
     setRibbon(*playerRibbon1, inPlay.ribbon);
     std::int64_t total = inPlay.returned;
     std::string headline = handWord(hand);
+    if (isInsurance && dealer.aceUpTenInHole) headline += " INSURED";
     if (countCardNum(kFirstHandRow) > 0) {
         const bj::Hand first = handAt(kFirstHandRow);
         const bj::Settlement firstHand = bj::settleHand(startBet, first, dealer);
