@@ -1,9 +1,11 @@
 #include "games/cards/blackjack_script.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "core/app.h"
+#include "table/card_display.h"
 
 namespace chipstack {
 
@@ -60,6 +62,7 @@ void BlackjackScript::bindGame() {
     needButton("insurance/btnYes");
     needButton("insurance/btnNo");
     card = &need("card");
+    shoeOnTable = &need("shoe");
     need("cardGroup");
     dataOf(*card);  // a template without a record throws
     for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card})
@@ -109,6 +112,10 @@ void BlackjackScript::addCard(int slot, Node& anchor, float xOffset, int delay, 
     copy.scale = {1, 1, 1};
     copy.setActive(true);
     dealCard(copy, shoe, delay, faceDown);
+    // Each card leaves the shoe just before its flip; cards dealt one at a time slide as they turn.
+    const Vec3 mouth{shoeOnTable->position.x + kShoeMouthX - holder.position.x,
+                     shoeOnTable->position.y - holder.position.y, 0};
+    slideCardIn(copy, mouth, std::max(delay - 1, 0));
     cardList[static_cast<std::size_t>(slot)] = &copy;
 }
 

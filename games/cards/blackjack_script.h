@@ -40,8 +40,9 @@ public:
     static constexpr int kHandRow = 20;
     static constexpr int kWaitingRow = 40;
     static constexpr int kFirstHandRow = 60;
-    static constexpr float kCardRaise = 80;    // a card's holder sits this far above its row's anchor
-    static constexpr float kSplitShift = 530;  // distance between the hand in play and a split hand
+    static constexpr float kCardRaise = 80;     // a card's holder sits this far above its row's anchor
+    static constexpr float kSplitShift = 530;   // distance between the hand in play and a split hand
+    static constexpr float kShoeMouthX = -100;  // where cards leave the shoe, from its picture's centre
     // The shoe is reshuffled at a Deal once more cards than this have been dealt from it.
     static constexpr int kReshuffleAfter = 120;
 
@@ -74,6 +75,7 @@ public:
     std::array<Node*, kSlots> cardList{};
     int cardShiftX = 80;
     CardShoe shoe{kFourDeckShoe};  // shuffleCardList, shuffleCardID
+    Node* shoeOnTable = nullptr;   // the shoe's picture; cards are dealt in from its mouth
 
     // Buttons.
     void onBet();
