@@ -55,15 +55,16 @@ void BlackjackScript::bindGame() {
     btnDouble = &needButton("btnDouble");
     btnSplit = &needButton("btnSplit");
     for (std::size_t i = 0; i < countList.size(); ++i) {
-        countList[i] = &need("count" + std::to_string(i));
-        txtNumList[i] = &needLabel("count" + std::to_string(i) + "/txtNum");
+        const std::string panel = "count" + std::to_string(i);
+        countList[i] = &need(panel);
+        txtNumList[i] = &needLabel(panel + "/txtNum");
     }
     insurance = &need("insurance");
     needButton("insurance/btnYes");
     needButton("insurance/btnNo");
     card = &need("card");
     shoeOnTable = &need("shoe");
-    need("cardGroup");
+    cardGroup = &need("cardGroup");
     dataOf(*card);  // a template without a record throws
     for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card})
         if (!n->image) throw std::logic_error("blackjack: node '" + n->name + "' needs an image");
@@ -104,9 +105,8 @@ void BlackjackScript::setNextCard(Node& cardNode) {
 }
 
 void BlackjackScript::addCard(int slot, Node& anchor, float xOffset, int delay, bool faceDown) {
-    Node& holder = need("cardGroup")
-                       .addChild(makeNode("cardHolder",
-                                          {anchor.position.x + xOffset, anchor.position.y + kCardRaise, 0}));
+    Node& holder = cardGroup->addChild(
+        makeNode("cardHolder", {anchor.position.x + xOffset, anchor.position.y + kCardRaise, 0}));
     Node& copy = holder.addChild(card->clone());
     copy.position = {};
     copy.scale = {1, 1, 1};

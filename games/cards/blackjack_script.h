@@ -76,6 +76,7 @@ public:
     int cardShiftX = 80;
     CardShoe shoe{kFourDeckShoe};  // shuffleCardList, shuffleCardID
     Node* shoeOnTable = nullptr;   // the shoe's picture; cards are dealt in from its mouth
+    Node* cardGroup = nullptr;     // holds the cards' holder nodes
 
     // Buttons.
     void onBet();
