@@ -37,6 +37,7 @@ void MenuScript::onSettingsClose() {
 void MenuScript::onSpeed(int speed) {
     app().setGameSpeed(speed);
     setSpeedButtons();
+    app().scene().selectByName("btnSpeed" + std::to_string(app().gameSpeed()));
 }
 
 void MenuScript::setSpeedButtons() {

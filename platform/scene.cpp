@@ -204,9 +204,18 @@ void Scene::flushDestroyed() {
     }
 }
 
+void Scene::endHover(Node* old) {
+    if (!old || old == hovered_ || old == selected_ || old->destroyed() || !old->button || !old->button->onHoverEnd)
+        return;
+    auto end = old->button->onHoverEnd;
+    end(*old);
+}
+
 void Scene::select(Node* node) {
     if (node == selected_) return;
+    Node* old = selected_;
     selected_ = node;
+    endHover(old);
     if (node && node->button && node->button->onHover && isClickable(*node)) {
         auto hover = node->button->onHover;
         hover(*node);
@@ -230,7 +239,9 @@ Node* Scene::buttonAt(float x, float y) const { return owningButton(hitTest(x, y
 void Scene::pointerMove(float x, float y) {
     Node* b = buttonAt(x, y);
     if (b == hovered_) return;
+    Node* old = hovered_;
     hovered_ = b;
+    endHover(old);
     if (b && isClickable(*b) && b->button->onHover) {
         auto hover = b->button->onHover;
         hover(*b);
@@ -251,8 +262,10 @@ void Scene::pointerUp(float x, float y) {
 }
 
 void Scene::pointerLeave() {
+    Node* old = hovered_;
     hovered_ = nullptr;
     pressed_ = nullptr;
+    endHover(old);
 }
 
 bool Scene::click(Node& node) {

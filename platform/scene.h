@@ -93,6 +93,8 @@ public:
 private:
     friend class Node;
     void controllerAttached(Controller& c);
+    // Runs the hover-end step of `old` when neither the pointer nor the focus is on it any more.
+    void endHover(Node* old);
     void forgetController(Controller& c);
 
     Audio& audio_;

@@ -44,6 +44,8 @@ void hand(Node& r, App& app, const char* side, const char* title, float middleX)
 void betArea(Node& bg, Node& root, const char* name, const char* art, const char* preview,
              const char* highlight, Vec3 pos, Size size, void (BaccaratScript::*onTap)()) {
     Node& area = pictureButton(bg, name, art, pos, size, call(root, onTap));
+    area.button->onHover = callWithNode(root, &ChipTableScript::onAreaHover);
+    area.button->onHoverEnd = callWithNode(root, &ChipTableScript::onAreaHoverEnd);
     // Locked while a round runs, but the table keeps its colours.
     area.button->colors.disabled = {0.92f, 0.92f, 0.92f, 1};
     // Stays clear of the area's lettering, at its left end.
@@ -145,6 +147,7 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
            call(r, &BaccaratScript::onBtnDeal), {.fontSize = 60, .bold = true});
 
+    screenparts::tooltip(r, {420, 56});
     screenparts::noChipsAlert(r);
     Node& info = screenparts::rulesPanel(
         r, "BACCARAT RULES", {{"PLAYER", "1 to 1"}, {"BANKER", "0.95 to 1"}, {"TIE", "8 to 1"}},

@@ -27,6 +27,14 @@ Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
     return result;
 }
 
+Node& tooltip(Node& root, Size size) {
+    Node& tip = sprite(root, "tooltip", "common/panel", {}, size);
+    label(tip, "txtTooltip", "", {0, 0}, {size.width - 30, size.height - 12},
+          {.fontSize = size.height * 0.48f, .color = kCream, .bold = true});
+    tip.setActive(false);
+    return tip;
+}
+
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size) {
     Node& panel = sprite(root, labelName + "Panel", "common/panel", pos, size);
     label(panel, "caption", std::move(caption), {0, size.height * 0.22f},

@@ -19,6 +19,9 @@ Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite = "common/b
 // The result banner "resultPanel" with its label "txtResult", hidden until a round is paid.
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize = 44);
 
+// The bet areas' tooltip "tooltip" with its label "txtTooltip", hidden; build it last so it draws on top.
+Node& tooltip(Node& root, Size size = {560, 56});
+
 // A dark panel with a gold caption over a value label named `labelName` (showing "0").
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size);
 

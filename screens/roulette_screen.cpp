@@ -100,7 +100,8 @@ Node& betNode(Node& btn, Node& root, std::string name, const Rect& r, std::vecto
     Node& n = btn.addChild(makeNode(std::move(name), r.centre, r.size));
     n.image = Image{.sprite = "", .catchesTaps = true};  // an invisible hot spot over the painted felt
     n.button = Button{.onClick = callWithNode(root, &RouletteScript::onBet),
-                      .onHover = callWithNode(root, &RouletteScript::showSelectedSprite)};
+                      .onHover = callWithNode(root, &RouletteScript::onBetHover),
+                      .onHoverEnd = callWithNode(root, &ChipTableScript::onAreaHoverEnd)};
     n.setRecord<CustomData>().typeList = std::move(covered);
     return n;
 }
@@ -188,6 +189,7 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     screenparts::rulesButton(r, {-630, -440}, {190, 80});
     screenparts::shopButton(r, {-420, -440}, {190, 80}, "common/btn_green");
 
+    screenparts::tooltip(r);
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(r, "ROULETTE",
                            {{"Straight up (one number)", "35 to 1"},

@@ -40,6 +40,10 @@ void ChipTableScript::bindScreen() {
     btnRebet = &needButton("btnRebet");
     btnClear = &needButton("btnClear");
     if (config_.hasUndo) btnUndo = &needButton("btnUndo");
+    if (Node* tip = node().findPath("tooltip")) {
+        tooltip = tip;
+        needLabel("tooltip/txtTooltip");
+    }
     if (Node* panel = node().findPath("resultPanel")) {
         resultPanel = panel;
         txtResult = &needLabel("resultPanel/txtResult");
@@ -207,6 +211,29 @@ void ChipTableScript::setCurrentBet() {
         if (chip && chip->image) chip->image->color.a = dataOf(*chip).count > available ? kUnaffordableAlpha : 1.0f;
 }
 
+void ChipTableScript::onAreaHover(Node& area) {
+    if (!tooltip) return;
+    const std::string text = tooltipFor(area);
+    if (text.empty()) return;
+    tooltipArea_ = &area;
+    tooltip->findPath("txtTooltip")->label->text = text;
+    // Above the area, kept on the canvas.
+    const auto at = area.world();
+    const float halfW = tooltip->size.width / 2, halfH = tooltip->size.height / 2;
+    const float y = at.y + area.size.height * at.scaleY / 2 + halfH + 6;
+    tooltip->position = {std::clamp(at.x, -kCanvasWidth / 2 + halfW, kCanvasWidth / 2 - halfW),
+                         std::min(y, kCanvasHeight / 2 - halfH), 0};
+    tooltip->setActive(true);
+}
+
+void ChipTableScript::onAreaHoverEnd(Node& area) {
+    if (tooltip && tooltipArea_ == &area) {
+        tooltip->setActive(false);
+        tooltipArea_ = nullptr;
+    }
+    areaHoverEnded(area);
+}
+
 // --- Table buttons -------------------------------------------------------------------------------------
 
 void ChipTableScript::onBtnClear() {
@@ -295,6 +322,8 @@ bool ChipTableScript::stakeStep() {
         }
     }
     for (Node* chip : selectChipList) chip->setActive(false);
+    if (tooltip) tooltip->setActive(false);  // the areas are locked for the round
+    tooltipArea_ = nullptr;
     showMessage("");
     txtBalance->label->text = std::to_string(balance::take(app().prefs(), currentBet));
     setSharedControls(false);

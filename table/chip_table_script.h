@@ -148,6 +148,12 @@ public:
     void doBet();
 
     bool inPayment() const { return state_ == config_.paymentState; }
+
+    // Hover and focus on a bet area: its tooltip (name and payout, from tooltipFor) while the pointer or
+    // the focus is on it; the template binds these to each area's onHover and onHoverEnd.
+    void onAreaHover(Node& area);
+    void onAreaHoverEnd(Node& area);
+    Node* tooltip = nullptr;  // optional: "tooltip" with the label "tooltip/txtTooltip"
     // The chips staked on bet area `typeID`.
     int chipTotal(int typeID) const;
 
@@ -167,6 +173,13 @@ protected:
     virtual void tickState() {}
     // The node whose local position anchors chips of this type; null leaves a chip at the parent's origin.
     virtual Node* anchorFor(int typeID) const;
+    // The tooltip text of a bet area; empty shows none.
+    virtual std::string tooltipFor(const Node& area) const {
+        (void)area;
+        return {};
+    }
+    // The pointer and the focus have left a bet area (drop its highlight).
+    virtual void areaHoverEnded(Node& area) { (void)area; }
     // A stake is at risk from the Deal until the payment.
     bool roundAtStake() const override { return state_ != STATE_BET && !inPayment(); }
     // Where the stack of this area sits from its anchor (so chips never hide the area's number or title).
@@ -220,6 +233,7 @@ private:
 
     ChipTableConfig config_;
     int state_ = 0;
+    const Node* tooltipArea_ = nullptr;
     std::vector<Node*> previews_;
     std::vector<Node*> lockedButtons_;
 };

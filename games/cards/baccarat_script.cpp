@@ -231,6 +231,13 @@ void BaccaratScript::doPayment() {
     enterPayment(baccarat::totalReturn(chips, won), headline);
 }
 
+std::string BaccaratScript::tooltipFor(const Node& area) const {
+    if (&area == btnPlayer) return "Player   pays 1 to 1";
+    if (&area == btnBanker) return "Banker   pays 0.95 to 1";
+    if (&area == btnTie) return "Tie   pays 8 to 1";
+    return {};
+}
+
 void BaccaratScript::setRibbon(Node& ribbon, int type) {
     ribbon.image->overrideSprite = type == kRibbonWin    ? "common/ribbon_win"
                                    : type == kRibbonLose ? "common/ribbon_lose"

@@ -64,6 +64,23 @@ Node* RouletteScript::anchorFor(int typeID) const {
     return betNodes[static_cast<std::size_t>(typeID)];
 }
 
+void RouletteScript::onBetHover(Node& betNode) {
+    showSelectedSprite(betNode);
+    onAreaHover(betNode);
+}
+
+std::string RouletteScript::tooltipFor(const Node& area) const {
+    const auto* data = area.record<CustomData>();
+    return data ? roulette::describeBet(data->typeList) : std::string();
+}
+
+void RouletteScript::areaHoverEnded(Node& area) {
+    // No stale lit area once the pointer and the focus are elsewhere (SPIN, say).
+    if (lastSelectObject != &area || state() != STATE_BET) return;
+    hideAllSprite();
+    lastSelectObject = nullptr;
+}
+
 Vec3 RouletteScript::stackOffsetFor(int typeID) const {
     if (typeID < 0 || typeID >= static_cast<int>(betNodes.size())) return {};
     const Size size = betNodes[static_cast<std::size_t>(typeID)]->size;
@@ -95,7 +112,10 @@ void RouletteScript::showSelectedSprite(Node& betNode) {
     if (!data || data->typeList.empty()) return;
     lastSelectObject = &betNode;
     for (int v : data->typeList)
-        if (v >= 0 && v < roulette::kAreas) areas.showOverlay(v);
+        if (v >= 0 && v < roulette::kAreas) {
+            showArea[static_cast<std::size_t>(v)]->image->color.a = 1;
+            areas.showOverlay(v);
+        }
 }
 
 void RouletteScript::onBet(Node& betNode) {
@@ -145,13 +165,22 @@ void RouletteScript::tickState() {
     // Kept within one turn; 180 steps of 4° bring both back to their resting angles.
     wheel->rotation = std::fmod(wheel->rotation + kWheelStep, 360.0f);
     ball->rotation = std::fmod(ball->rotation + kBallStep, 360.0f);
-    showWinBetArea(resultList[static_cast<std::size_t>(gameCount % roulette::kPockets)]);
+    showRunningLight(resultList[static_cast<std::size_t>(gameCount % roulette::kPockets)]);
 }
 
 void RouletteScript::showWinBetArea(int number) {
     hideAllSprite();
-    for (int overlay : roulette::winOverlays(number))
+    for (int overlay : roulette::winOverlays(number)) {
+        showArea[static_cast<std::size_t>(overlay)]->image->color.a = 1;
         areas.showOverlay(overlay);
+    }
+}
+
+void RouletteScript::showRunningLight(int number) {
+    // One dim cell at a time, so the light running round the table never reads as a result.
+    hideAllSprite();
+    showArea[static_cast<std::size_t>(number)]->image->color.a = kRunningLightAlpha;
+    areas.showOverlay(number);
 }
 
 bool RouletteScript::checkWin(const CustomData& chip, int number) {

@@ -55,10 +55,14 @@ public:
     // Bet nodes.
     void onBet(Node& betNode);
     void showSelectedSprite(Node& betNode);
+    // The pointer or focus on a bet node: its highlight and its tooltip.
+    void onBetHover(Node& betNode);
     using ChipTableScript::addChip;
     void addChip(Node& betNode, int count);
 
     void showWinBetArea(int number);
+    void showRunningLight(int number);
+    static constexpr float kRunningLightAlpha = 0.45f;
     static bool checkWin(const CustomData& chip, int number);
     void setHistory();
     void hideAllSprite();
@@ -74,6 +78,8 @@ protected:
     void tickState() override;
     Node* anchorFor(int typeID) const override;
     Vec3 stackOffsetFor(int typeID) const override;
+    std::string tooltipFor(const Node& area) const override;
+    void areaHoverEnded(Node& area) override;
     void decorateChip(CustomData& chip, int typeID) override;
 };
 

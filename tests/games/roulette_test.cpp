@@ -627,3 +627,31 @@ TEST(RouletteScreen, EveryBetNodeCoversTheRightNumbersAndSitsWhereItsNumbersMeet
 
 }  // namespace
 }  // namespace chipstack
+
+namespace chipstack {
+namespace {
+
+// Hover and focus tell the truth: a tooltip with the bet's name and payout, gone with the highlight when
+// the pointer or the focus moves on.
+TEST(Roulette, ATooltipNamesTheBetAndItsPayoutAndLeavesWithTheHighlight) {
+    RouletteTable t;
+    t.app.pointAt(&t.bet("split_17_20"));
+    EXPECT_EQ(t.app.label("txtTooltip"), "Split 17-20   pays 17 to 1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"btn0", "Straight 0   pays 35 to 1"},  {"btn45", "Red   pays 1 to 1"},
+        {"btn41", "2nd 12   pays 2 to 1"},      {"corner_25_26_28_29", "Corner 25-26-28-29   pays 8 to 1"},
+        {"trio_0_1_2", "Trio 0-1-2   pays 11 to 1"},
+    };
+    for (const auto& [bet, text] : cases) {
+        t.app.scene().select(&t.bet(bet));
+        EXPECT_EQ(t.app.label("txtTooltip"), text) << bet;
+    }
+    t.app.pointAt(t.game->btnDeal);
+    t.app.scene().select(t.game->btnDeal);
+    EXPECT_EQ(t.app.find("tooltip"), nullptr);
+    EXPECT_TRUE(t.litOverlays().empty()) << "no stale lit area while SPIN has the focus";
+    EXPECT_EQ(t.game->lastSelectObject, nullptr);
+}
+
+}  // namespace
+}  // namespace chipstack
