@@ -35,10 +35,19 @@ void countPanel(Node& r, int index, float x, float y) {
     panel.setActive(false);
 }
 
+// A button's key, on a small badge at its rim.
+void keyBadge(Node& button, const std::string& key, Vec3 pos) {
+    const float w = 24 + 16 * static_cast<float>(key.size());
+    Node& badge = sprite(button, "keyBadge", "blackjack/count_panel", pos, {w, 40});
+    label(badge, "txt", key, {0, 1}, {w - 8, 32},
+          {.fontSize = key.size() > 1 ? 18.0f : 24.0f, .color = kGold, .bold = true});
+}
+
 Node& playButton(Node& r, const char* name, const char* art, float x, char key,
                  void (BlackjackScript::*onTap)()) {
     Node& b = pictureButton(r, name, art, {x, -460}, {136, 136}, call(r, onTap));
     b.button->shortcut = key;
+    keyBadge(b, std::string(1, static_cast<char>(key - 'a' + 'A')), {50, 50});
     b.setActive(false);
     return b;
 }
@@ -122,17 +131,22 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     button(r, "btnDeal", "common/btn_green", "DEAL", {840, -432}, {230, 150},
            call(r, &BlackjackScript::onBtnDeal), {.fontSize = 56, .bold = true})
         .button->shortcut = '\r';
+    keyBadge(*r.findPath("btnDeal"), "ENTER", {52, 64});
 
     // The result of a round, in the chip selector's place.
     screenparts::resultBanner(r, {betX - 40, -484}, {820, 90}, 29);
 
     // The insurance question, over the bet while it is asked.
     Node& ins = r.addChild(makeNode("insurance", {betX, -396}));
+    // A solid backing, so the bet circle does not show through the panel's soft light.
+    sprite(ins, "backing", "common/dim", {}, {660, 236}).image->color = {1, 1, 1, 0.85f};
     sprite(ins, "panel", "blackjack/insurance_panel", {}, {700, 276});
     button(ins, "btnYes", "common/btn_green", "YES", {-120, -72}, {200, 80}, call(r, &BlackjackScript::onYes))
         .button->shortcut = 'y';
+    keyBadge(*ins.findPath("btnYes"), "Y", {88, 28});
     button(ins, "btnNo", "common/btn_red", "NO", {120, -72}, {200, 80}, call(r, &BlackjackScript::onNo))
         .button->shortcut = 'n';
+    keyBadge(*ins.findPath("btnNo"), "N", {88, 28});
     ins.setActive(false);
 
     screenparts::noChipsAlert(r);

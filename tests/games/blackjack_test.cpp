@@ -290,6 +290,28 @@ TEST(Blackjack, TheBackKeyMidHandAsksAndLeavingLosesTheStakes) {
     EXPECT_EQ(t.stored(), 600);
 }
 
+// Turbo takes four steps a tick: the same split round, paid the same, in a quarter of the ticks.
+TEST(Blackjack, TurboPlaysTheSameRoundInAQuarterOfTheTicks) {
+    auto play = [](int speed) {
+        Table t({card(10), card(6), card(8), card(8, 1), card(3), card(9), card(10, 1), card(7)});
+        t.app.app().setGameSpeed(speed);
+        t.bet(3);
+        EXPECT_TRUE(t.app.click("btnDeal"));
+        int ticks = 0;
+        for (const char key : std::string("pds")) {
+            for (; t.game->state() != BJ::STATE_PLAY && ticks < 1000; ++ticks) t.app.ticks(1);
+            EXPECT_TRUE(t.app.pressKey(key)) << key;
+        }
+        for (; !t.game->inPayment() && ticks < 1000; ++ticks) t.app.ticks(1);
+        return std::pair{ticks, t.stored()};
+    };
+    const auto [normalTicks, normalBalance] = play(1);
+    const auto [turboTicks, turboBalance] = play(4);
+    EXPECT_EQ(normalBalance, 1000 - 300 + 400 + 200);  // a doubled 20 and an 18 against a dealer's 23
+    EXPECT_EQ(turboBalance, normalBalance);
+    EXPECT_NEAR(turboTicks, normalTicks / 4.0, 4) << normalTicks;
+}
+
 TEST(Blackjack, TheShoeIsReshuffledAtADealOnceMoreThan120CardsAreOut) {
     struct Case {
         int dealt;
