@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -310,6 +311,57 @@ TEST(Blackjack, TurboPlaysTheSameRoundInAQuarterOfTheTicks) {
     EXPECT_EQ(normalBalance, 1000 - 300 + 400 + 200);  // a doubled 20 and an 18 against a dealer's 23
     EXPECT_EQ(turboBalance, normalBalance);
     EXPECT_NEAR(turboTicks, normalTicks / 4.0, 4) << normalTicks;
+}
+
+// Seeded rounds with every choice drawn at random: across reshuffles, splits, doubles and insurance the
+// books balance after every payment and the totals shown are the cards' totals.
+TEST(Blackjack, ManySeededRoundsKeepTheBooks) {
+    HeadlessApp app({.seed = 2024});
+    app.start();
+    app.prefs().setInt(prefkeys::kBalance, 1000000);
+    ASSERT_TRUE(app.click("btnBlackjack"));
+    app.frames(1);
+    auto* game = app.screen<BJ>();
+    ASSERT_NE(game, nullptr);
+    std::mt19937 choices(7);
+    int reshuffles = 0, splits = 0, insured = 0;
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(app.click("selectChip" + std::to_string(choices() % 4)));
+        ASSERT_TRUE(app.click("btnBet"));
+        const int before = app.prefs().getInt(prefkeys::kBalance);
+        const int dealtBefore = game->shoe.shuffleCardID;
+        ASSERT_TRUE(app.click("btnDeal"));
+        if (game->shoe.shuffleCardID < dealtBefore) ++reshuffles;
+        for (int i = 0; i < 2000 && !game->inPayment(); ++i) {
+            if (game->state() == BJ::STATE_INSURANCE) {
+                const bool yes = choices() % 2 == 0;
+                insured += yes ? 1 : 0;
+                ASSERT_TRUE(app.click(yes ? "btnYes" : "btnNo"));
+            } else if (game->state() == BJ::STATE_PLAY) {
+                std::vector<const char*> shown;
+                for (const char* b : {"btnHit", "btnStand", "btnDouble", "btnSplit"})
+                    if (Node* n = app.find(b); n && n->activeInHierarchy()) shown.push_back(b);
+                const char* pick = shown[choices() % shown.size()];
+                splits += std::string(pick) == "btnSplit" ? 1 : 0;
+                ASSERT_TRUE(app.click(pick));
+            } else {
+                app.ticks(1);
+            }
+        }
+        ASSERT_TRUE(game->inPayment());
+        const int paid = std::stoi(app.label("txtCurrentWin"));
+        EXPECT_EQ(app.prefs().getInt(prefkeys::kBalance), before - game->currentBet + paid);
+        for (int row : {BJ::kDealerRow, BJ::kHandRow, BJ::kFirstHandRow})
+            if (game->cardsInRow(row) > 0) {
+                const std::size_t panel = row == BJ::kDealerRow ? 0 : row == BJ::kHandRow ? 1 : 3;
+                EXPECT_EQ(game->txtNumList[panel]->label->text, std::to_string(game->countCardNum(row)));
+            }
+        ASSERT_TRUE(app.click("btnDeal"));  // the next betting state
+    }
+    EXPECT_GT(reshuffles, 0);
+    EXPECT_GT(splits, 0);
+    EXPECT_GT(insured, 0);
 }
 
 TEST(Blackjack, TheShoeIsReshuffledAtADealOnceMoreThan120CardsAreOut) {
