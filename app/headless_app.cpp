@@ -55,12 +55,7 @@ void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(dire
 
 void HeadlessApp::submit() { app_->scene().submit(); }
 
-bool HeadlessApp::pressKey(char key) {
-    if (app_->scene().pressShortcut(key)) return true;
-    if (key != '\r' || !app_->scene().selected()) return false;
-    app_->scene().submit();
-    return true;
-}
+bool HeadlessApp::pressShortcut(char key) { return app_->scene().pressShortcut(key); }
 
 void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 

@@ -49,9 +49,8 @@ public:
     void holdBack(bool held);
     void navigate(NavDirection direction);
     void submit();
-    // A key press as the desktop handles it: a button's shortcut letter, or Enter ('\r'), which presses
-    // the button that claims it or else the selection. False when nothing took the key.
-    bool pressKey(char key);
+    // A key with a button shortcut (a letter, or '\n' for Enter); false when no reachable button has it.
+    bool pressShortcut(char key);
 
     void ticks(int n);
     void frames(int n);

@@ -316,15 +316,15 @@ void Scene::submit() {
 
 bool Scene::pressShortcut(char key) {
     if (key == 0) return false;
-    const char k = key >= 'A' && key <= 'Z' ? static_cast<char>(key - 'A' + 'a') : key;
-    for (auto screens = screensInDrawingOrder(); !screens.empty(); screens.pop_back()) {
-        Node* found = nullptr;
-        forEachPreOrder(*screens.back(), [&](Node& n) {
-            if (found || !isClickable(n) || n.button->shortcut != k) return;
-            const auto at = n.world();
-            if (buttonAt(at.x, at.y) == &n) found = &n;
+    auto screens = screensInDrawingOrder();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        Node* hit = nullptr;
+        forEachPreOrder(**it, [&](Node& n) {
+            if (hit || !n.button || n.button->shortcut != key || !isClickable(n)) return;
+            const auto w = n.world();
+            if (buttonAt(w.x, w.y) == &n) hit = &n;
         });
-        if (found) return click(*found);
+        if (hit) return click(*hit);
     }
     return false;
 }

@@ -130,7 +130,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
            call(r, &BlackjackScript::onBtnRebet));
     button(r, "btnDeal", "common/btn_green", "DEAL", {840, -432}, {230, 150},
            call(r, &BlackjackScript::onBtnDeal), {.fontSize = 56, .bold = true})
-        .button->shortcut = '\r';
+        .button->shortcut = '\n';
     keyBadge(*r.findPath("btnDeal"), "ENTER", {52, 64});
 
     // The result of a round, in the chip selector's place.

@@ -134,8 +134,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            // A screen may give Enter to one button (a table's Deal); otherwise it presses the selection.
-            if (!key.repeat && !scene.pressShortcut('\r')) scene.submit();
+            if (!key.repeat && !scene.pressShortcut('\n')) scene.submit();
             break;
         case SDLK_SPACE:
             if (!key.repeat) scene.submit();

@@ -132,11 +132,11 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
         Table t(c.shoe);
         ASSERT_NE(t.game, nullptr);
         t.betAmount(c.bet);
-        ASSERT_TRUE(t.app.pressKey('\r'));
+        ASSERT_TRUE(t.app.pressShortcut('\n'));
         std::size_t next = 0;
         for (t.untilAsked(); !t.game->inPayment(); t.untilAsked()) {
             ASSERT_LT(next, c.keys.size()) << "asked once more, in state " << t.game->state();
-            ASSERT_TRUE(t.app.pressKey(c.keys[next])) << "key " << c.keys[next];
+            ASSERT_TRUE(t.app.pressShortcut(c.keys[next])) << "key " << c.keys[next];
             ++next;
         }
         EXPECT_EQ(next, c.keys.size()) << "the round ended before every question";
@@ -277,12 +277,12 @@ TEST(Blackjack, TheBackKeyMidHandAsksAndLeavingLosesTheStakes) {
     };
     back();
     ASSERT_TRUE(t.shown("leaveQuestion"));
-    EXPECT_FALSE(t.app.pressKey('h')) << "the question keeps the table from the keyboard";
+    EXPECT_FALSE(t.app.pressShortcut('h')) << "the question keeps the table from the keyboard";
     ASSERT_TRUE(t.app.click("btnStay"));
     EXPECT_EQ(t.game->state(), BJ::STATE_PLAY);
     EXPECT_EQ(t.game->cardsInRow(BJ::kHandRow), 2);
 
-    ASSERT_TRUE(t.app.pressKey('d'));  // 11 doubled: 400 at stake
+    ASSERT_TRUE(t.app.pressShortcut('d'));  // 11 doubled: 400 at stake
     back();
     ASSERT_TRUE(t.app.click("btnLeave"));
     t.app.frames(1);
@@ -301,7 +301,7 @@ TEST(Blackjack, TurboPlaysTheSameRoundInAQuarterOfTheTicks) {
         int ticks = 0;
         for (const char key : std::string("pds")) {
             for (; t.game->state() != BJ::STATE_PLAY && ticks < 1000; ++ticks) t.app.ticks(1);
-            EXPECT_TRUE(t.app.pressKey(key)) << key;
+            EXPECT_TRUE(t.app.pressShortcut(key)) << key;
         }
         for (; !t.game->inPayment() && ticks < 1000; ++ticks) t.app.ticks(1);
         return std::pair{ticks, t.stored()};
@@ -412,7 +412,7 @@ TEST(Blackjack, CardsTurnPlayerFirstThenDealerAndTheHoleCardStaysDown) {
     EXPECT_EQ(shows(BJ::kDealerRow + 1), "card_back");
     t.untilAsked();
     EXPECT_EQ(t.total(0), "9");  // the hole card does not count while it lies face down
-    ASSERT_TRUE(t.app.pressKey('s'));
+    ASSERT_TRUE(t.app.pressShortcut('s'));
     t.app.frames(12);
     EXPECT_EQ(shows(BJ::kDealerRow + 1), "card/card_8_4");
 }

@@ -122,35 +122,35 @@ TEST_F(SceneFixture, TapsGoToTheTopmostButtonAndNeedPressAndReleaseOnIt) {
     EXPECT_EQ(under + over, 2);
 }
 
-TEST_F(SceneFixture, ShortcutKeysClickOnlyAButtonATapCouldReach) {
+TEST_F(SceneFixture, ShortcutKeysClickOnlyButtonsATapWouldReach) {
     Node* s = addScreen();
-    int hits = 0, deals = 0;
-    Node& hit = s->addChild(makeNode("hit", {-300, 0}, {100, 100}));
-    hit.image.emplace();
-    hit.button = Button{.onClick = [&](Node&) { ++hits; }, .shortcut = 'h'};
-    Node& deal = s->addChild(makeNode("deal", {300, 0}, {100, 100}));
-    deal.image.emplace();
-    deal.button = Button{.onClick = [&](Node&) { ++deals; }, .shortcut = '\r'};
+    int starts = 0, closes = 0;
+    Node& start = s->addChild(makeNode("start", {300, -300}, {200, 100}));
+    start.image.emplace();
+    start.button = Button{.onClick = [&](Node&) { ++starts; }, .shortcut = '\n'};
+    Node& hidden = s->addChild(makeNode("hidden", {0, 0}, {100, 100}));
+    hidden.image.emplace();
+    hidden.button = Button{.onClick = [&](Node&) { ++starts; }, .shortcut = 'q'};
+    hidden.setActive(false);
 
-    EXPECT_TRUE(scene.pressShortcut('H'));
-    EXPECT_TRUE(scene.pressShortcut('\r'));
-    EXPECT_FALSE(scene.pressShortcut('s'));
-    EXPECT_EQ(hits, 1);
-    EXPECT_EQ(deals, 1);
+    EXPECT_TRUE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(scene.pressShortcut('q')) << "an inactive button takes no key";
+    EXPECT_FALSE(scene.pressShortcut(0));
+    start.button->interactable = false;
+    EXPECT_FALSE(scene.pressShortcut('\n'));
+    start.button->interactable = true;
 
-    hit.setActive(false);  // hidden buttons and disabled ones do not take their keys
-    deal.button->interactable = false;
-    EXPECT_FALSE(scene.pressShortcut('h'));
-    EXPECT_FALSE(scene.pressShortcut('\r'));
-    hit.setActive(true);
-    deal.button->interactable = true;
-
-    // A panel over the table keeps its buttons from the keyboard as from the pointer.
+    // A full-screen panel over the button catches the tap, and so the key.
     Node& panel = s->addChild(makeNode("panel", {0, 0}, {1920, 1080}));
     panel.image.emplace();
-    EXPECT_FALSE(scene.pressShortcut('h'));
-    EXPECT_FALSE(scene.pressShortcut('\r'));
-    EXPECT_EQ(hits + deals, 2);
+    panel.button = Button{.onClick = [&](Node&) { ++closes; }};
+    EXPECT_FALSE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 1);
+    panel.setActive(false);
+    EXPECT_TRUE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(SceneFixture, PathsFindAndClonesCopyTheSubtree) {
