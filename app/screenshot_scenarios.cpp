@@ -1,11 +1,13 @@
 #include "app/screenshot_scenarios.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "games/cards/baccarat_script.h"
+#include "games/cards/blackjack_script.h"
 #include "games/dice/keno_rules.h"
 #include "games/dice/keno_script.h"
 #include "games/dice/fishprawncrab_script.h"
@@ -47,6 +49,49 @@ void baccaratWithChips(HeadlessApp& app) {
         app.click(chip);
         for (int i = 0; i < times; ++i) app.click(area);
     }
+}
+
+// The blackjack table with the next cards of its shoe chosen (rank 1 ace .. 13 king, suit index), a bet of
+// 100 and 25 dealt, and the deal played up to the player's first decision.
+BlackjackScript* blackjackDealt(HeadlessApp& app, std::initializer_list<std::pair<int, int>> cards) {
+    app.click("btnBlackjack");
+    app.frames(2);
+    auto* game = app.screen<BlackjackScript>();
+    if (!game) return nullptr;
+    auto& list = game->shoe.shuffleCardList;
+    auto at = list.begin() + game->shoe.shuffleCardID;
+    for (auto [rank, suit] : cards) {
+        std::iter_swap(at, std::find(at, list.end(), suit * 13 + rank - 1));
+        ++at;
+    }
+    app.click("selectChip3");
+    app.click("btnBet");
+    app.click("selectChip2");
+    app.click("btnBet");
+    app.click("btnDeal");
+    for (int i = 0; i < 200 && game->state() == BlackjackScript::STATE_PLAYER_GIVE_CARD; ++i) app.ticks(1);
+    return game;
+}
+
+// Plays until the player decides again, or the round is paid.
+void blackjackUntilDecision(HeadlessApp& app, BlackjackScript& game) {
+    for (int i = 0; i < 400 && game.state() != BlackjackScript::STATE_PLAY &&
+                    game.state() != BlackjackScript::STATE_PAYMENT;
+         ++i)
+        app.ticks(1);
+    app.ticks(15);
+}
+
+// A pair of eights against a six: split, the first hand stands on 18, the second on 8 and 3 is in play.
+BlackjackScript* blackjackSplit(HeadlessApp& app) {
+    BlackjackScript* game =
+        blackjackDealt(app, {{6, 0}, {10, 1}, {8, 2}, {8, 3}, {10, 0}, {3, 1}, {9, 2}, {3, 3}});
+    if (!game) return nullptr;
+    app.click("btnSplit");
+    blackjackUntilDecision(app, *game);
+    app.click("btnStand");
+    blackjackUntilDecision(app, *game);
+    return game;
 }
 
 // Keno opened on a chosen quick pick of ten, and a game played to its payment with five of them drawn.
@@ -167,6 +212,33 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              for (int i = 0; i < 400 && game && game->state() != BaccaratScript::STATE_PAYMENT; ++i)
                  app.ticks(1);
              app.ticks(40);
+         }},
+        {"blackjack",
+         [](HeadlessApp& app) {
+             blackjackDealt(app, {{6, 0}, {12, 1}, {8, 2}, {8, 1}});
+             app.ticks(15);
+         }},
+        {"blackjack-split", [](HeadlessApp& app) { blackjackSplit(app); }},
+        {"blackjack-insurance",
+         [](HeadlessApp& app) {
+             blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
+             app.ticks(15);
+         }},
+        {"blackjack-payment",
+         [](HeadlessApp& app) {
+             // The split hand in play doubles on 11 and makes 20; the dealer draws to 19.
+             if (BlackjackScript* game = blackjackSplit(app)) {
+                 app.click("btnDouble");
+                 blackjackUntilDecision(app, *game);
+                 app.ticks(60);
+             }
+         }},
+        {"blackjack-rules",
+         [](HeadlessApp& app) {
+             app.click("btnBlackjack");
+             app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
          }},
         {"keno", kenoWithMarks},
         {"keno-payment", kenoPayment},

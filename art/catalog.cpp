@@ -174,6 +174,7 @@ std::optional<Painter> findPainter(std::string_view key) {
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
     if (consume(rest, "card/card_")) return cardPainter(rest);
+    if (consume(rest, "blackjack/")) return blackjackPainter(rest);
     if (consume(rest, "common/icon_")) {
         for (auto name : kIcons)
             if (rest == name) return Painter([name](Canvas& c) { paintIcon(c, name); });
@@ -317,6 +318,7 @@ std::vector<CatalogGroup> catalog() {
     videoPoker.push_back({"videopoker/held", 179, 245});
     for (const auto& [name, color] : kMachineButtons)
         videoPoker.push_back({"videopoker/btn_" + std::string(name), 240, 100});
+    groups.push_back(blackjackCatalog());
     return groups;
 }
 

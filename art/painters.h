@@ -64,6 +64,10 @@ void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
 
+// Blackjack: the painter of a key below "blackjack/", and the blackjack keys of the contact sheet.
+std::optional<Painter> blackjackPainter(std::string_view name);
+CatalogGroup blackjackCatalog();
+
 // Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
 std::optional<Painter> kenoPainter(std::string_view name);
 // Video poker.

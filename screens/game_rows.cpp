@@ -12,7 +12,7 @@ ScreenSet makeScreenSet() {
     set.saveGuard = buildSaveGuardScreen;
     set.games = {
         {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
-        {"blackjack", "btnBlackjack", "menu/game_blackjack", nullptr, {"com.chipstack.blackjack"}},
+        {"blackjack", "btnBlackjack", "menu/game_blackjack", buildBlackjackScreen, {"com.chipstack.blackjack"}},
         {"roulette", "btnRoulette", "menu/game_roulette", buildRouletteScreen, {}},
         {"threecard", "btnThreeCardPoker", "menu/game_threecard", nullptr,
          {"com.chipstack.threecardpoker", "com.chipstack.threecardpoker.classic"}},

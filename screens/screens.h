@@ -20,6 +20,7 @@ std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildSaveGuardScreen(App& app);
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildBlackjackScreen(App& app);
 std::shared_ptr<Node> buildKenoScreen(App& app);
 std::shared_ptr<Node> buildSicboScreen(App& app);
 std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
