@@ -24,6 +24,7 @@ constexpr Figure kFigures[] = {
     {"baccarat", "banker", "", 0.96690130935048058, true, 0},
     {"baccarat", "player", "", 0.98713627513165769, true, 0},
     {"baccarat", "tie", "", 0.84253873071339025, true, 0},
+    {"baccarat", "banker-20", "", 0.98988251710889141, true, 0},
     {"sicbo", "small", "", 0.97222222222222221, true, 0},
     {"sicbo", "big", "", 0.97222222222222221, true, 0},
     {"sicbo", "double-1", "", 0.88888888888888884, true, 0},
@@ -90,7 +91,8 @@ constexpr Figure kFigures[] = {
     {"keno", "marks-8", "", 1.1613568507750924, true, 0},
     {"keno", "marks-9", "", 1.0381532538199783, true, 0},
     {"keno", "marks-10", "", 0.94539697083975238, true, 0},
-    {"videopoker", "five-hands", "hint", 0.98079000000000005, true, 0},
+    {"videopoker", "five-hands", "hint", 0.9807855870153355, true, 0},
+    {"videopoker", "five-hands", "best-hold", 0.9837345694844478, true, 0},
 };
 }  // namespace
 

@@ -133,11 +133,10 @@ std::optional<double> exactDice(std::string_view game, int area) {
     return std::nullopt;
 }
 
-std::optional<double> exactVideoPokerHint() {
-    // The summed win of the hint's holds over all 2,598,960 deals and their draws, on their common
-    // denominator, as tools/video_poker_return enumerates it (a minute of work, so not redone here);
-    // per unit and hand, of a stake of ten units per hand's line.
-    const Figure* f = figure("videopoker", "five-hands", "hint");
+std::optional<double> exactVideoPoker(std::string_view strategy) {
+    // tools/video_poker_return: the hint wins 1629185432827 / 166110254310 a unit and hand, the best hold
+    // 35523565111 / 3611092485, each of a stake of ten a unit.
+    const Figure* f = figure("videopoker", "five-hands", strategy);
     return f ? std::optional<double>(f->value) : std::nullopt;
 }
 
@@ -147,6 +146,7 @@ std::vector<Computed> computeExactFigures() {
                             "black", "odd", "even", "low", "high"})
         out.push_back({"roulette", bet, "", *exactRoulette(bet)});
     for (const char* bet : {"banker", "player", "tie"}) out.push_back({"baccarat", bet, "", *exactBaccarat(bet)});
+    out.push_back({"baccarat", "banker-20", "", *exactBaccarat("banker", 20)});
     for (int i = 0; i < sicbo::kAreas; ++i)
         out.push_back({"sicbo", betKey(sicbo::areaName(i)), "", *exactDice("sicbo", i)});
     for (int i = 0; i < fishprawncrab::kAreas; ++i)

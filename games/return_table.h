@@ -47,8 +47,9 @@ double exactRouletteList(std::span<const int> covered);
 std::optional<double> exactBaccarat(std::string_view bet, int chip = 10);
 // Sic Bo ("sicbo") and Fish-Prawn-Crab ("fishprawncrab") areas by index, over the 216 throws.
 std::optional<double> exactDice(std::string_view game, int area);
-// Video poker on the hint's holds (one hand per unit), as the enumeration of every deal found it.
-std::optional<double> exactVideoPokerHint();
+// Video poker with the machine's hint ("hint") or the best hold of every deal ("best-hold"), as
+// tools/video_poker_return enumerates all 2,598,960 deals (a minute of work, so the table keeps its result).
+std::optional<double> exactVideoPoker(std::string_view strategy);
 
 // Every figure the rules give exactly, as the table should hold them (the generator's and the test's).
 struct Computed {

@@ -1,4 +1,6 @@
 #include "screens/dice_table_parts.h"
+
+#include "games/return_table.h"
 #include "platform/text.h"
 
 #include "games/dice/dice_table_script.h"
@@ -71,9 +73,11 @@ void history(Node& root, const HistoryStrip& s) {
     }
 }
 
-std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows) {
+std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows, std::string_view game,
+                                           const std::function<std::string(int)>& betName) {
     std::vector<screenparts::PayLine> lines;
-    for (const dice::PayRow& row : rows) lines.push_back({row.bet, row.pays, dice::percentText(row.exact)});
+    for (const dice::PayRow& row : rows)
+        lines.push_back({row.bet, row.pays, returns::returnText(game, returns::betKey(betName(row.area)))});
     return lines;
 }
 

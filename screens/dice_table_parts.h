@@ -4,7 +4,9 @@
 // binds: the painted areas with their overlays, chip previews and tap spots, the dish with its dice and
 // cover, the history strip, and the table's controls in the place both screens share.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/dice/dice_rules.h"
@@ -42,8 +44,10 @@ struct HistoryStrip {
 };
 void history(Node& root, const HistoryStrip& strip);
 
-// A dice game's pay table as the rules panel's lines, each with its exact return.
-std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows);
+// A dice game's pay table as the rules panel's lines, each with its return from the table of figures
+// (`betName` names a line's first area as the table keys it).
+std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows, std::string_view game,
+                                           const std::function<std::string(int)>& betName);
 
 // The title, stat panels, message line, selector chips, Spin, Undo, Clear and Rebet, Home, Rules and Shop,
 // the no-chips alert and the rules panel with its pay table.

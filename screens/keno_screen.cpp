@@ -3,6 +3,7 @@
 
 #include "art/keno_geometry.h"
 #include "games/dice/keno_rules.h"
+#include "games/return_table.h"
 #include "games/dice/keno_script.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
@@ -66,12 +67,6 @@ void buildBalls(Node& bg) {
     ball.image->enabled = false;
 }
 
-std::string percent(double ratio) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f %%", ratio * 100);
-    return text;
-}
-
 // The rules: how a game goes, the whole pay table by mark count, and what each mark count returns.
 void buildRules(Node& root) {
     const Size panel{1560, 1000};
@@ -107,7 +102,7 @@ void buildRules(Node& root) {
                 info, "pay" + row + "_" + std::to_string(h), std::to_string(keno::payment(m, h)),
                 {kFirstHitX + kHitStep * static_cast<float>(h - 1), y}, {kHitStep - 6, kRow},
                 {.fontSize = 26, .color = keno::payment(m, h) ? kCream : Color{0.96f, 0.92f, 0.82f, 0.45f}});
-        label(info, "return" + row, percent(keno::returnRatio(m)), {kReturnX, y}, {190, kRow},
+        label(info, "return" + row, returns::returnText("keno", "marks-" + row), {kReturnX, y}, {190, kRow},
               {.fontSize = 28, .color = kGold, .bold = true});
     }
     const LabelStyle note{.fontSize = 23, .color = {0.96f, 0.92f, 0.82f, 0.8f}};

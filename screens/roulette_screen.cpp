@@ -7,6 +7,7 @@
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
 #include "art/roulette_geometry.h"
+#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 
@@ -193,13 +194,15 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     screenparts::tooltip(r);
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(r, "ROULETTE",
-                           {{"Straight up (one number)", "35 to 1"},
-                            {"Split (two numbers)", "17 to 1"},
-                            {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1"},
-                            {"Corner (four numbers)", "8 to 1"},
-                            {"Six line (six numbers)", "5 to 1"},
-                            {"Column or dozen (12 numbers)", "2 to 1"},
-                            {"Red / Black, Odd / Even, 1-18 / 19-36", "1 to 1"}},
+                           {{"Straight up (one number)", "35 to 1", returns::returnText("roulette", "straight")},
+                            {"Split (two numbers)", "17 to 1", returns::returnText("roulette", "split")},
+                            {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1",
+                             returns::returnText("roulette", "street")},
+                            {"Corner (four numbers)", "8 to 1", returns::returnText("roulette", "corner")},
+                            {"Six line (six numbers)", "5 to 1", returns::returnText("roulette", "sixline")},
+                            {"Column or dozen (12 numbers)", "2 to 1", returns::returnText("roulette", "column")},
+                            {"Red / Black, Odd / Even, 1-18 / 19-36", "1 to 1",
+                             returns::returnText("roulette", "red")}},
                            {"Single zero. A winning bet is paid at these odds and keeps its stake.",
                             "Zero loses every outside bet (columns, dozens, colours, odd/even, low/high).",
                             "Chips on a line cover both numbers, on a corner four; on the bottom edge",

@@ -74,7 +74,7 @@ std::shared_ptr<Node> buildSicboScreen(App& app) {
                                 .caption = "LAST 10 GAMES"});
     dicetableparts::betAreas(r, feltAreas());
     dicetableparts::controls(
-        r, "SIC BO", dicetableparts::payLines(sicbo::payTable()),
+        r, "SIC BO", dicetableparts::payLines(sicbo::payTable(), "sicbo", sicbo::areaName),
         {"Three dice. A winning bet keeps its stake; RETURN is the long-run share of the stake paid back.",
          "Small and big lose when all three dice match. A single pays by how many dice show its face.",
          "Totals 3 and 18 have no box of their own: they are the triples of one and of six."},

@@ -5,6 +5,7 @@
 #include "games/cards/video_poker_rules.h"
 #include "games/cards/video_poker_script.h"
 #include "screens/game_screen_parts.h"
+#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -155,8 +156,10 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
          "The five dealt cards go to every hand. Tap a card or press 1-5 to hold it; Enter deals and draws.",
          "Each hand replaces its other cards from its own shuffle of the 47 cards not dealt.",
          "A royal flush shows the straight flush ribbon. Pairs below jacks pay nothing.",
-         "The machine's own holds return 9.8079 a unit on each hand (98.08% of the stake);",
-         "the best hold on every deal would return 9.8373 (98.37%). The trainer shows the best hold."},
+         "The machine's own holds return " + returns::returnText("videopoker", "five-hands", "hint") +
+             " of the stake in the long run;",
+         "the best hold on every deal would return " + returns::returnText("videopoker", "five-hands", "best-hold") +
+             ". The trainer shows the best hold."},
         {1300, 940}, "HAND");
 
     root->setController<VideoPokerScript>(app);

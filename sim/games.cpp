@@ -8,6 +8,9 @@
 #include "core/pref_keys.h"
 #include "games/cards/baccarat_rules.h"
 #include "games/cards/baccarat_script.h"
+#include "games/cards/blackjack_rules.h"
+#include "games/cards/blackjack_script.h"
+#include "games/cards/blackjack_strategy.h"
 #include "games/cards/video_poker_script.h"
 #include "games/dice/fishprawncrab_rules.h"
 #include "games/dice/fishprawncrab_script.h"
@@ -66,17 +69,23 @@ public:
         if (game_.inPayment()) press(app_, game_.btnRebet, "Rebet");
         const int before = balanceOf(app_);
         press(app_, game_.btnDeal, "Deal");
-        const int staked = before - balanceOf(app_);
-        if (staked <= 0) throw std::runtime_error("Deal took no stake");
-        const int afterStake = balanceOf(app_);
+        if (balanceOf(app_) >= before) throw std::runtime_error("Deal took no stake");
+        // Mid-round stakes (a double, a split) are taken by the player's decisions before the paying tick.
+        int beforePayment = balanceOf(app_);
         for (int t = 0; !game_.inPayment(); ++t) {
             if (t > kMaxRoundTicks) throw std::runtime_error("the round never reached its payment");
+            decide();
+            beforePayment = balanceOf(app_);
             app_.ticks(1);
         }
-        return {staked, balanceOf(app_) - afterStake};
+        return {before - beforePayment, balanceOf(app_) - beforePayment};
     }
 
-private:
+protected:
+    // The player's decisions during the round, offered on every tick; the tables without any do nothing.
+    virtual void decide() {}
+
+
     HeadlessApp& app_;
     Script& game_;
 };
@@ -108,7 +117,7 @@ constexpr RouletteBet kRouletteBets[] = {
 GameSpec roulette() {
     GameSpec g{.id = "roulette", .strategies = {"as-laid"}};
     for (const auto& b : kRouletteBets)
-        g.bets.push_back({b.name, b.what, [name = std::string(b.name)] { return returns::exactRoulette(name); }});
+        g.bets.push_back({b.name, b.what, [name = std::string(b.name)](std::string_view) { return returns::exactRoulette(name); }});
     g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
         for (const auto& b : kRouletteBets)
             if (bet.name == b.name)
@@ -125,11 +134,57 @@ GameSpec baccaratGame() {
     GameSpec g{.id = "baccarat", .strategies = {"as-dealt"}};
     for (const char* name : {"banker", "player", "tie"})
         g.bets.push_back({name, std::string("a chip of 10 on ") + name,
-                          [n = std::string(name)] { return returns::exactBaccarat(n); }});
+                          [n = std::string(name)](std::string_view) { return returns::exactBaccarat(n); }});
     g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
         auto& s = screenOf<BaccaratScript>(app);
         Node* area = bet.name == "banker" ? s.btnBanker : bet.name == "player" ? s.btnPlayer : s.btnTie;
         return std::make_unique<ChipTablePlayer<BaccaratScript>>(app, area, bet.name);
+    };
+    return g;
+}
+
+// --- Blackjack -------------------------------------------------------------------------------------------
+
+// Basic strategy on the hand in play; insurance declined.
+class BlackjackPlayer : public ChipTablePlayer<BlackjackScript> {
+public:
+    explicit BlackjackPlayer(HeadlessApp& app) : ChipTablePlayer(app, screenOf<BlackjackScript>(app).btnBet, "the bet") {}
+
+protected:
+    void decide() override {
+        if (game_.state() == BlackjackScript::STATE_INSURANCE) {
+            press(app_, game_.insurance ? game_.insurance->findDescendant("btnNo") : nullptr, "No");
+            return;
+        }
+        if (game_.state() != BlackjackScript::STATE_PLAY) return;
+        std::array<int, BlackjackScript::kRowSlots> cards{};
+        std::size_t n = 0;
+        for (int i = 0; i < BlackjackScript::kRowSlots; ++i)
+            if (Node* c = game_.cardList[static_cast<std::size_t>(BlackjackScript::kHandRow + i)])
+                cards[n++] = dataOf(*c).cardNum;
+        const int up = dataOf(*game_.cardList[BlackjackScript::kDealerRow]).cardNum;
+        const std::span<const int> hand(cards.data(), n);
+        const bool splitOk = n == 2 && blackjack::canSplit(cards[0], cards[1], 2, game_.isSplit);
+        auto play = blackjack::basicStrategy(hand, up, splitOk, blackjack::canDouble(static_cast<int>(n)));
+        Node* button = play == blackjack::Play::Hit      ? game_.btnHit
+                       : play == blackjack::Play::Stand  ? game_.btnStand
+                       : play == blackjack::Play::Double ? game_.btnDouble
+                                                         : game_.btnSplit;
+        if (app_.clickNode(button)) return;
+        // The table refused the double or split: play the hand as if it were not offered.
+        play = blackjack::basicStrategy(hand, up, false, false);
+        press(app_, play == blackjack::Play::Hit ? game_.btnHit : game_.btnStand, "Hit or Stand");
+    }
+};
+
+GameSpec blackjackGame() {
+    GameSpec g{.id = "blackjack", .strategies = {"basic"}};
+    g.noExactReason = "blackjack's return with a strategy over a four-deck shoe dealt down to its cut needs a "
+                      "full shoe-state enumeration, not feasible here: the measured figure and its interval stand";
+    g.bets.push_back({"main", "a chip of 10 on the bet, basic strategy, no insurance",
+                      [](std::string_view) { return std::optional<double>(); }});
+    g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view) -> std::unique_ptr<Player> {
+        return std::make_unique<BlackjackPlayer>(app);
     };
     return g;
 }
@@ -141,7 +196,7 @@ GameSpec diceGame(std::string id, int areas, std::string (*nameOf)(int)) {
     GameSpec g{.id = id, .strategies = {"as-laid"}};
     for (int i = 0; i < areas; ++i)
         g.bets.push_back({returns::betKey(nameOf(i)), nameOf(i),
-                          [id, i] { return returns::exactDice(id, i); }});
+                          [id, i](std::string_view) { return returns::exactDice(id, i); }});
     g.makePlayer = [areas, nameOf](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
         auto& s = screenOf<Script>(app);
         for (int i = 0; i < areas; ++i)
@@ -207,7 +262,7 @@ GameSpec kenoGame() {
     GameSpec g{.id = "keno", .strategies = {"quick-pick", "fixed"}};
     for (int m = 1; m <= keno::kMaxMarks; ++m)
         g.bets.push_back({"marks-" + std::to_string(m), std::to_string(m) + " numbers marked, 10 a number",
-                          [m] { return std::optional<double>(keno::returnRatio(m)); }});
+                          [m](std::string_view) { return std::optional<double>(keno::returnRatio(m)); }});
     g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view strategy) -> std::unique_ptr<Player> {
         return std::make_unique<KenoPlayer>(app, std::stoi(bet.name.substr(6)), strategy == "quick-pick");
     };
@@ -216,10 +271,14 @@ GameSpec kenoGame() {
 
 // --- Video poker -----------------------------------------------------------------------------------------
 
-// The lowest stake on five hands; the hint's holds are drawn as the machine preselects them.
+// The lowest stake on five hands; the hint's holds are drawn as the machine preselects them, or the
+// trainer's best hold is set in their place.
 class VideoPokerPlayer : public Player {
 public:
-    explicit VideoPokerPlayer(HeadlessApp& app) : app_(app), game_(screenOf<VideoPokerScript>(app)) { topUp(app); }
+    VideoPokerPlayer(HeadlessApp& app, bool bestHold) : app_(app), game_(screenOf<VideoPokerScript>(app)), best_(bestHold) {
+        topUp(app);
+        if (best_ && !game_.trainerOn()) press(app, game_.btnTrainer, "the trainer");
+    }
 
     Round play() override {
         topUp(app_);
@@ -236,6 +295,7 @@ public:
             if (t > kMaxRoundTicks) throw std::runtime_error("the deal never reached the holds");
             app_.ticks(1);
         }
+        if (best_) holdBest();
         press(app_, game_.btnDeal, "Draw");
         for (int t = 0; game_.state() != VideoPokerScript::STATE_PAYMENT; ++t) {
             if (t > kMaxRoundTicks) throw std::runtime_error("the draw never reached its payment");
@@ -245,16 +305,28 @@ public:
     }
 
 private:
+    void holdBest() {
+        for (int t = 0; !game_.analysis(); ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("the trainer never finished its analysis");
+            app_.ticks(1);
+        }
+        const unsigned best = game_.analysis()->best;
+        for (int i = 0; i < videopoker::kCardsPerHand; ++i)
+            if (game_.isHeld(i) != ((best >> i & 1u) != 0))
+                press(app_, game_.playerHold[static_cast<std::size_t>(i)], "a hold");
+    }
+
     HeadlessApp& app_;
     VideoPokerScript& game_;
+    bool best_;
 };
 
 GameSpec videoPokerGame() {
-    GameSpec g{.id = "videopoker", .strategies = {"hint"}};
+    GameSpec g{.id = "videopoker", .strategies = {"hint", "best-hold"}};
     g.bets.push_back({"five-hands", "the lowest stake on all five hands",
-                      [] { return returns::exactVideoPokerHint(); }});
-    g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view) -> std::unique_ptr<Player> {
-        return std::make_unique<VideoPokerPlayer>(app);
+                      [](std::string_view strategy) { return returns::exactVideoPoker(strategy); }});
+    g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view strategy) -> std::unique_ptr<Player> {
+        return std::make_unique<VideoPokerPlayer>(app, strategy == "best-hold");
     };
     return g;
 }
@@ -265,6 +337,7 @@ std::vector<GameSpec> catalogue() {
     std::vector<GameSpec> games;
     games.push_back(roulette());
     games.push_back(baccaratGame());
+    games.push_back(blackjackGame());
     games.push_back(diceGame<SicboScript>("sicbo", sicbo::kAreas, sicboName));
     games.push_back(diceGame<FishPrawnCrabScript>("fishprawncrab", fishprawncrab::kAreas, fpcName));
     games.push_back(kenoGame());

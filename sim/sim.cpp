@@ -152,7 +152,7 @@ BetReport runBet(const GameSpec& game, const BetSpec& bet, const std::string& st
                  int threads, std::uint64_t seed, RunControl& control) {
     auto report = runPlayers([&](HeadlessApp& app) { return game.makePlayer(app, bet, strategy); },
                              [&](HeadlessApp& app) { openFromLobby(app, game.id); },
-                             bet.exact ? bet.exact() : std::nullopt, rounds, threads, seed, control);
+                             bet.exact ? bet.exact(strategy) : std::nullopt, rounds, threads, seed, control);
     report.bet = bet.name;
     report.strategy = strategy;
     return report;
@@ -213,11 +213,14 @@ std::string listing(const std::vector<GameSpec>& games) {
         for (const auto& s : g.strategies) o << " " << s;
         o << "\n  bets:\n";
         for (const auto& b : g.bets) {
-            const auto exact = b.exact ? b.exact() : std::nullopt;
             char line[256];
-            std::snprintf(line, sizeof line, "    %-14s %-44s exact %s\n", b.name.c_str(), b.description.c_str(),
-                          exact ? percent(*exact).c_str() : "none");
+            std::snprintf(line, sizeof line, "    %-14s %-52s", b.name.c_str(), b.description.c_str());
             o << line;
+            for (const auto& s : g.strategies) {
+                const auto exact = b.exact ? b.exact(s) : std::nullopt;
+                o << "  " << s << ": " << (exact ? percent(*exact) : "no exact figure");
+            }
+            o << "\n";
         }
     }
     return o.str();

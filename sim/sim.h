@@ -34,8 +34,9 @@ public:
 struct BetSpec {
     std::string name;
     std::string description;
-    // The long-run return per unit staked (1 returns what it takes), where the rules give one exactly.
-    std::function<std::optional<double>()> exact;
+    // The long-run return per unit staked (1 returns what it takes) with a strategy, where the rules give
+    // one exactly.
+    std::function<std::optional<double>(std::string_view strategy)> exact;
 };
 
 struct GameSpec {

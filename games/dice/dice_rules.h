@@ -43,6 +43,7 @@ struct PayRow {
     std::string bet;
     std::string pays;
     ExactReturn exact;
+    int area = -1;  // the first area the line covers
 };
 
 // A history of throws, newest first, three faces per game: shifts every face three places toward the end

@@ -61,7 +61,7 @@ std::vector<dice::PayRow> payTable() {
                         "1 WINS " + std::to_string(ratioForCount(1) - 1) + " / " +
                             std::to_string(ratioForCount(2) - 1) + " / " +
                             std::to_string(ratioForCount(3) - 1),
-                        dice::exactReturn([k](const Faces& f) { return returnRatio(k - 1, f); })});
+                        dice::exactReturn([k](const Faces& f) { return returnRatio(k - 1, f); }), k - 1});
     }
     return rows;
 }
