@@ -31,7 +31,10 @@ Node& Node::addChild(std::shared_ptr<Node> child) {
     child->parent_ = this;
     Node& ref = *child;
     children_.push_back(std::move(child));
-    if (Scene* s = scene()) ref.setSceneRecursive(s);
+    if (Scene* s = scene()) {
+        ref.setSceneRecursive(s);
+        s->nodesAppeared(ref);
+    }
     return ref;
 }
 
@@ -77,8 +80,8 @@ bool Node::activeInHierarchy() const {
     return true;
 }
 
-void Node::setActive(bool active) {
-    if (active_ == active) return;
+void Node::changeActive(bool active) {
+    if (Scene* s = scene(); s && active) s->nodesAppeared(*this);
     const bool wasVisible = activeInHierarchy();
     active_ = active;
     const bool visible = activeInHierarchy();

@@ -145,7 +145,9 @@ public:
     // Visibility
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void setActive(bool active);
+    void setActive(bool active) {
+        if (active_ != active) changeActive(active);  // most calls change nothing: no call for those
+    }
     bool destroyed() const { return destroyed_; }
 
     // Look-ups below this node: a slash path of child names ("B1/txtNum"), or a name anywhere below.
@@ -201,6 +203,7 @@ public:
     WorldPlacement world() const;
 
 private:
+    void changeActive(bool active);
     friend class Scene;
     void markDestroyed();
     void setSceneRecursive(Scene* scene);

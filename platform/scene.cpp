@@ -77,8 +77,40 @@ std::vector<Node*> Scene::screensInDrawingOrder() const {
     return out;
 }
 
+namespace {
+
+// The plain walk of find: a name look-up runs on many taps and focus changes, so no call through a
+// std::function per node.
+Node* findNamed(Node& n, std::string_view name) {
+    if (!n.activeSelf() || n.destroyed()) return nullptr;
+    // Names of one length often differ only at the end ("btn17", "btn18"): that byte first.
+    if (n.name.size() == name.size() && (name.empty() || n.name.back() == name.back()) && n.name == name) return &n;
+    for (const auto& c : n.children())
+        if (Node* f = findNamed(*c, name)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+void Scene::nodesAppeared(Node& root) {
+    if (found_.empty()) return;
+    forEachPreOrder(root, [&](Node& n) {
+        if (auto it = found_.find(n.name); it != found_.end()) found_.erase(it);
+    });
+}
+
 Node* Scene::find(std::string_view name) const {
-    return findIf([name](const Node& n) { return n.name == name; });
+    if (auto it = found_.find(name); it != found_.end()) {
+        Node* n = it->second;
+        if (!n->destroyed() && n->name == name && n->activeInHierarchy() && n->scene() == this) return n;
+        found_.erase(it);
+    }
+    for (const auto& s : screens_)
+        if (Node* f = findNamed(*s, name)) {
+            found_.emplace(std::string(name), f);
+            return f;
+        }
+    return nullptr;
 }
 
 Node* Scene::findIf(const std::function<bool(const Node&)>& predicate) const {
@@ -222,6 +254,7 @@ void Scene::flushDestroyed() {
     if (gone(pressed_)) pressed_ = nullptr;
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
+    std::erase_if(found_, [](const auto& entry) { return entry.second->destroyed(); });  // about to be freed
     for (Node* n : pending) {
         if (n->parent()) {
             n->detach();

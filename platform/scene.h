@@ -3,6 +3,7 @@
 // The scene: screens (root nodes) in drawing order, look-ups, deferred destruction, the screen lifecycle,
 // animation clips, pointer and key input with focus. Backend-independent; backends feed input and draw it.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,7 +43,9 @@ public:
     Node* addScreen(std::shared_ptr<Node> root);
     std::vector<Node*> screensInDrawingOrder() const;
 
-    // The first active node of that name in the whole scene, or null.
+    // The first active node of that name in the whole scene, or null. A found node is remembered while
+    // it stays active and no node of its name joins the scene or is shown, so repeated look-ups of one
+    // name walk the scene once (names are given before a node joins the scene).
     Node* find(std::string_view name) const;
     // The first active node, in scene order, that satisfies the predicate.
     Node* findIf(const std::function<bool(const Node&)>& predicate) const;
@@ -104,6 +107,9 @@ private:
     // Controllers are kept in scene order, so a tick reaches them without walking every node; the order is
     // rebuilt by one walk only after a screen or controller came or went.
     void registerController(Controller& c);
+    // Nodes under `root` have joined the scene or been shown: remembered look-ups of their names may
+    // now find an earlier node.
+    void nodesAppeared(Node& root);
     const std::vector<Controller*>& controllersInOrder();
 
     Audio& audio_;
@@ -114,6 +120,7 @@ private:
     std::vector<Controller*> controllers_;
     std::vector<Controller*> stepScratch_;
     bool controllerOrderStale_ = false;
+    mutable std::map<std::string, Node*, std::less<>> found_;
     std::map<std::string, AnimationClip, std::less<>> clips_;
     double animationSpeed_ = 1;
     Node* selected_ = nullptr;

@@ -32,11 +32,22 @@ int BetAreas::indexOf(const Node* node) const {
 }
 
 void BetAreas::hideOverlays() {
-    for (Node* overlay : overlays) overlay->setActive(false);
+    if (!swept_) {
+        for (Node* overlay : overlays) overlay->setActive(false);
+        swept_ = true;
+    } else {
+        for (Node* overlay : shown_) overlay->setActive(false);
+    }
+    shown_.clear();
 }
 
 void BetAreas::showOverlay(int index, bool on) {
-    overlays.at(static_cast<std::size_t>(index))->setActive(on);
+    Node* overlay = overlays.at(static_cast<std::size_t>(index));
+    overlay->setActive(on);
+    if (on)
+        shown_.push_back(overlay);
+    else
+        std::erase(shown_, overlay);
 }
 
 void BetAreas::setAreasActive(bool on) {

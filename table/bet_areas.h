@@ -38,6 +38,12 @@ public:
     void setAreasActive(bool on);
     // Shows `sprite` as the override of every preview.
     void setPreviewSprite(const std::string& sprite);
+
+private:
+    // The overlays shown since the last hideOverlays: a game hides them every tick of a spin, so only
+    // these are touched (the overlays are toggled only through this class).
+    std::vector<Node*> shown_;
+    bool swept_ = false;  // every overlay hidden once, whatever the template started with
 };
 
 }  // namespace chipstack

@@ -140,14 +140,17 @@ void ChipTableScript::layChip(int typeID, int count) {
     if (state_ == STATE_BET && currentBet == 0) rebetCount = 0;
     if (rebetCount >= kMaxChips) return;
     // Chips laid outside the betting state (raises) are not logged, so the table can fill first.
-    auto slot = std::find(chipList.begin(), chipList.end(), nullptr);
-    if (slot == chipList.end()) return;
+    auto slot = std::find(chipList.begin(), chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_), nullptr);
+    if (slot == chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_)) {
+        if (chipSlotsUsed_ == chipList.size()) return;
+        ++chipSlotsUsed_;
+    }
 
     showMessage(config_.chipMessage);
     playChipSound();
 
     int level = 0;
-    for (Node* c : chipList)
+    for (Node* c : placedSlots())
         if (c && dataOf(*c).typeID == typeID) ++level;
     Node& chip = chipParent->addChild(makeNode("chip", {}, {kChipSize, kChipSize}));
     chip.image = Image{.sprite = chipSpriteKey(count, ChipLook::Placed), .catchesTaps = false};
@@ -187,7 +190,7 @@ void ChipTableScript::layChip(int typeID, int count) {
 
 void ChipTableScript::setStackTag(int typeID) {
     Node* top = nullptr;
-    for (Node* c : chipList) {
+    for (Node* c : placedSlots()) {
         if (!c || dataOf(*c).typeID != typeID) continue;
         if (Node* tag = c->findPath("tag")) tag->setActive(false);
         top = c;
@@ -201,7 +204,7 @@ void ChipTableScript::setStackTag(int typeID) {
 
 void ChipTableScript::setCurrentBet() {
     std::int64_t sum = 0;
-    for (Node* chip : chipList)
+    for (Node* chip : placedSlots())
         if (chip) sum += dataOf(*chip).count;
     currentBet = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
     txtCurrentBet->label->text = std::to_string(currentBet);
@@ -245,11 +248,13 @@ void ChipTableScript::onBtnClear() {
 }
 
 void ChipTableScript::doClear() {
-    for (Node*& chip : chipList) {
+    for (std::size_t i = 0; i < chipSlotsUsed_; ++i) {
+        Node*& chip = chipList[i];
         if (!chip) continue;
         app().scene().destroy(chip);
         chip = nullptr;
     }
+    chipSlotsUsed_ = 0;
     setCurrentBet();
     onTableCleared();
 }
@@ -373,7 +378,7 @@ bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
 
 int ChipTableScript::chipTotal(int typeID) const {
     std::int64_t sum = 0;
-    for (Node* chip : chipList)
+    for (Node* chip : placedSlots())
         if (chip) {
             const CustomData& data = dataOf(*chip);
             if (data.typeID == typeID) sum += data.count;
@@ -383,7 +388,7 @@ int ChipTableScript::chipTotal(int typeID) const {
 
 void ChipTableScript::copyChips(int fromType, int toType, int copies) {
     std::vector<int> values;
-    for (Node* chip : chipList)
+    for (Node* chip : placedSlots())
         if (chip && dataOf(*chip).typeID == fromType) values.push_back(dataOf(*chip).count);
     for (int value : values)
         for (int i = 0; i < copies; ++i) layChip(toType, value);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -215,11 +216,15 @@ protected:
     // Every chip on the table, in slot order.
     template <class F>
     void forEachChip(F&& f) {
-        for (Node* chip : chipList)
+        for (Node* chip : placedSlots())
             if (chip) f(*chip, dataOf(*chip));
     }
+    // The slots of chipList that can hold a chip: those up to the highest filled since the table was
+    // last cleared (every slot beyond is empty), so a round's scans do not walk all 2000.
+    std::span<Node* const> placedSlots() const { return {chipList.data(), chipSlotsUsed_}; }
 
 private:
+    std::size_t chipSlotsUsed_ = 0;
     void bindScreen() final;
     void createScreen() final;
     void tickScreen() final;
