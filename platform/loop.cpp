@@ -1,21 +1,25 @@
 #include "platform/loop.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace chipstack {
 
 void Loop::setFrameRate(int fps) {
     frameRate_ = fps > 0 ? fps : 60;
-    nextFrame_ = std::min(nextFrame_, now_ + timing::framePeriodMicros(frameRate_));
+    if (framesEnabled_) nextFrame_ = std::min(nextFrame_, now_ + timing::framePeriodMicros(frameRate_));
+}
+
+void Loop::setFramesEnabled(bool on) {
+    if (on == framesEnabled_) return;
+    framesEnabled_ = on;
+    // Off, no frame is ever due; on again, the next one comes a frame period from now.
+    nextFrame_ = on ? now_ + timing::framePeriodMicros(frameRate_) : std::numeric_limits<std::int64_t>::max();
 }
 
 void Loop::advance(std::int64_t microseconds) {
     const std::int64_t until = now_ + std::max<std::int64_t>(0, microseconds);
     while (std::min(nextTick_, nextFrame_) <= until) {
-        if (!framesEnabled_ && nextFrame_ < nextTick_) {
-            nextFrame_ += timing::framePeriodMicros(frameRate_);  // kept on schedule for when frames return
-            continue;
-        }
         if (nextTick_ <= nextFrame_) {
             now_ = nextTick_;
             nextTick_ += kTickMicros;

@@ -21,7 +21,7 @@ public:
 
     void setFrameRate(int fps);
     // Without frames only the ticks run (a simulation nobody watches); frames are on by default.
-    void setFramesEnabled(bool on) { framesEnabled_ = on; }
+    void setFramesEnabled(bool on);
     bool framesEnabled() const { return framesEnabled_; }
     int frameRate() const { return frameRate_; }
 

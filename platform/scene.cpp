@@ -95,6 +95,7 @@ Node* findNamed(Node& n, std::string_view name) {
 void Scene::nodesAppeared(Node& root) {
     if (found_.empty()) return;
     forEachPreOrder(root, [&](Node& n) {
+        if (!(foundKeys_ & keyBit(n.name))) return;
         if (auto it = found_.find(n.name); it != found_.end()) found_.erase(it);
     });
 }
@@ -108,6 +109,7 @@ Node* Scene::find(std::string_view name) const {
     for (const auto& s : screens_)
         if (Node* f = findNamed(*s, name)) {
             found_.emplace(std::string(name), f);
+            foundKeys_ |= keyBit(name);
             return f;
         }
     return nullptr;
@@ -153,7 +155,10 @@ void Scene::controllerAttached(Controller& c) {
 void Scene::forgetController(Controller& c) {
     std::erase(pendingCreation_, &c);
     if (c.registeredIn_ == this) {
-        std::erase(controllers_, &c);
+        if (stepping_)
+            std::replace(controllers_.begin(), controllers_.end(), &c, static_cast<Controller*>(nullptr));
+        else
+            std::erase(controllers_, &c);
         c.registeredIn_ = nullptr;
     }
 }
@@ -167,7 +172,8 @@ void Scene::registerController(Controller& c) {
 
 const std::vector<Controller*>& Scene::controllersInOrder() {
     if (controllerOrderStale_) {
-        for (Controller* c : controllers_) c->registeredIn_ = nullptr;
+        for (Controller* c : controllers_)
+            if (c) c->registeredIn_ = nullptr;
         controllers_.clear();
         for (std::size_t i = 0; i < screens_.size(); ++i)
             forEachPreOrder(*screens_[i], [&](Node& n) {
@@ -195,13 +201,20 @@ void Scene::runPendingCreation() {
     }
 }
 
-void Scene::tick() {
-    // A snapshot: a tick may add or destroy screens; those added are reached from the next tick on.
-    stepScratch_ = controllersInOrder();
-    for (Controller* c : stepScratch_)
-        if (c->created_ && !c->node().destroyed() && c->node().scene() == this && c->node().activeInHierarchy())
-            c->onTick();
+void Scene::stepControllers(void (Controller::*step)()) {
+    // Controllers added by a step are reached from the next step on; those that go are skipped.
+    const std::size_t count = controllersInOrder().size();
+    stepping_ = true;
+    for (std::size_t i = 0; i < count && i < controllers_.size(); ++i) {
+        Controller* c = controllers_[i];
+        if (c && c->created_ && !c->node().destroyed() && c->node().scene() == this && c->node().activeInHierarchy())
+            (c->*step)();
+    }
+    stepping_ = false;
+    std::erase(controllers_, nullptr);
 }
+
+void Scene::tick() { stepControllers(&Controller::onTick); }
 
 void Scene::frame(double dt) {
     std::vector<Node*> animated;
@@ -209,10 +222,7 @@ void Scene::frame(double dt) {
         forEachPreOrder(*screens_[i], [&](Node& n) {
             if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
         });
-    stepScratch_ = controllersInOrder();
-    for (Controller* c : stepScratch_)
-        if (c->created_ && !c->node().destroyed() && c->node().scene() == this && c->node().activeInHierarchy())
-            c->onFrame();
+    stepControllers(&Controller::onFrame);
 
     for (Node* n : animated) {
         if (n->destroyed() || !n->activeInHierarchy() || !n->animator) continue;

@@ -118,9 +118,18 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::vector<Controller*> pendingCreation_;
     std::vector<Controller*> controllers_;
-    std::vector<Controller*> stepScratch_;
+    // While a tick or frame steps through controllers_, a controller that goes leaves a null (compacted
+    // afterwards) instead of shifting the list under the loop.
+    bool stepping_ = false;
+    void stepControllers(void (Controller::*step)());
     bool controllerOrderStale_ = false;
     mutable std::map<std::string, Node*, std::less<>> found_;
+    // A bit per (length, last character) of the names in found_: most nodes that appear are told apart
+    // from every remembered name without a string comparison.
+    mutable std::uint64_t foundKeys_ = 0;
+    static std::uint64_t keyBit(std::string_view name) {
+        return std::uint64_t{1} << ((name.size() * 31 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) % 64);
+    }
     std::map<std::string, AnimationClip, std::less<>> clips_;
     double animationSpeed_ = 1;
     Node* selected_ = nullptr;

@@ -74,16 +74,16 @@ public:
         int beforePayment = balanceOf(app_);
         for (int t = 0; !game_.inPayment(); ++t) {
             if (t > kMaxRoundTicks) throw std::runtime_error("the round never reached its payment");
-            decide();
-            beforePayment = balanceOf(app_);
+            if (decide()) beforePayment = balanceOf(app_);
             app_.ticks(1);
         }
         return {before - beforePayment, balanceOf(app_) - beforePayment};
     }
 
 protected:
-    // The player's decisions during the round, offered on every tick; the tables without any do nothing.
-    virtual void decide() {}
+    // The player's decisions during the round, offered on every tick; true when a button was pressed (the
+    // tables without decisions never press one).
+    virtual bool decide() { return false; }
 
 
     HeadlessApp& app_;
@@ -151,12 +151,12 @@ public:
     explicit BlackjackPlayer(HeadlessApp& app) : ChipTablePlayer(app, screenOf<BlackjackScript>(app).btnBet, "the bet") {}
 
 protected:
-    void decide() override {
+    bool decide() override {
         if (game_.state() == BlackjackScript::STATE_INSURANCE) {
             press(app_, game_.insurance ? game_.insurance->findDescendant("btnNo") : nullptr, "No");
-            return;
+            return true;
         }
-        if (game_.state() != BlackjackScript::STATE_PLAY) return;
+        if (game_.state() != BlackjackScript::STATE_PLAY) return false;
         std::array<int, BlackjackScript::kRowSlots> cards{};
         std::size_t n = 0;
         for (int i = 0; i < BlackjackScript::kRowSlots; ++i)
@@ -170,10 +170,11 @@ protected:
                        : play == blackjack::Play::Stand  ? game_.btnStand
                        : play == blackjack::Play::Double ? game_.btnDouble
                                                          : game_.btnSplit;
-        if (app_.clickNode(button)) return;
+        if (app_.clickNode(button)) return true;
         // The table refused the double or split: play the hand as if it were not offered.
         play = blackjack::basicStrategy(hand, up, false, false);
         press(app_, play == blackjack::Play::Hit ? game_.btnHit : game_.btnStand, "Hit or Stand");
+        return true;
     }
 };
 
