@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "games/cards/baccarat_script.h"
+#include "games/cards/poker_table_script.h"
 #include "games/dice/roulette_script.h"
 #include "app/headless_app.h"
 
@@ -38,6 +39,32 @@ void baccaratWithChips(HeadlessApp& app) {
         app.click(chip);
         for (int i = 0; i < times; ++i) app.click(area);
     }
+}
+
+// A poker table from the lobby button `tile` with chips on its spots, dealt up to the raise-or-fold
+// decision; with `raise`, raised and played out to the payment.
+void pokerRound(HeadlessApp& app, const char* tile, bool withPair, bool raise) {
+    app.click(tile);
+    app.frames(2);
+    app.click("selectChip3");
+    app.click("btnAnte");
+    if (withPair) {
+        app.click("selectChip2");
+        app.click("btnPair");
+        app.click("btnPair");
+    }
+    app.click("btnDeal");
+    auto* game = app.screen<PokerTableScript>();
+    auto until = [&](int state) {
+        for (int i = 0; i < 400 && game && game->state() != state; ++i) app.ticks(1);
+    };
+    until(PokerTableScript::STATE_RAISE_FOLD);
+    if (raise) {
+        app.click("btnRaise");
+        until(PokerTableScript::STATE_PAYMENT);
+        app.ticks(40);
+    }
+    app.frames(2);
 }
 
 }  // namespace
@@ -78,6 +105,12 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
                  app.ticks(1);
              app.ticks(40);
          }},
+        {"threecard", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, false); }},
+        {"threecard-payment", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, true); }},
+        {"caribbean", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, false); }},
+        {"caribbean-payment", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, true); }},
+        {"holdem", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, false); }},
+        {"holdem-payment", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, true); }},
         {"roulette-rules",
          [](HeadlessApp& app) {
              app.click("btnRoulette");

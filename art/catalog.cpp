@@ -38,7 +38,7 @@ constexpr std::array<RibbonDef, 14> kRibbons = {{
     {"3_of_a_king", "THREE OF A KIND", kHandBody, pal::gold, kHandInk},
     {"2_pairs", "TWO PAIRS", kHandBody, pal::gold, kHandInk},
     {"1_pair", "ONE PAIR", kHandBody, pal::gold, kHandInk},
-    {"high_card", "ACE KING", kHandBody, pal::gold, kHandInk},
+    {"high_card", "HIGH CARD", kHandBody, pal::gold, kHandInk},
     {"not_qualified", "NOT QUALIFIED", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
     {"null", "NO HAND", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
 }};
@@ -143,6 +143,12 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "baccarat/card_slot") return P(paintCardSlot);
     if (key == "baccarat/total_panel") return P(paintTotalPanel);
     if (key == "baccarat/history_board") return P(paintHistoryBoard);
+    if (key == "poker/spot_pair" || key == "poker/spot_ante" || key == "poker/spot_play" ||
+        key == "poker/spot_raise")
+        return P([which = key.substr(11)](Canvas& c) { paintPokerSpot(c, which); });
+    if (key == "poker/spot_glow") return P(paintPokerSpotGlow);
+    if (key == "poker/arrow") return P(paintPokerArrow);
+    if (key == "poker/card_slot") return P(paintCardSlot);
     return std::nullopt;
 }
 
@@ -272,6 +278,12 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/card_slot", 150, 210});
     baccarat.push_back({"baccarat/total_panel", 110, 110});
     baccarat.push_back({"baccarat/history_board", 300, 640});
+
+    auto& poker = groups.emplace_back(CatalogGroup{"poker", {}}).items;
+    for (auto s : {"pair", "ante", "play", "raise"}) poker.push_back({"poker/spot_" + std::string(s), 190, 190});
+    poker.push_back({"poker/spot_glow", 230, 230});
+    poker.push_back({"poker/arrow", 90, 110});
+    poker.push_back({"poker/card_slot", 150, 210});
     return groups;
 }
 

@@ -61,6 +61,11 @@ void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
 
+// Poker tables: a printed betting spot ("pair", "ante", "play", "raise"), its win glow, the betting arrow.
+void paintPokerSpot(Canvas& c, std::string_view which);
+void paintPokerSpotGlow(Canvas& c);
+void paintPokerArrow(Canvas& c);
+
 // Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
 // Pips of a die face of size s centred at (cx, cy); `value` 1..6.
 void diePips(cairo_t* cr, double cx, double cy, double s, int value, Rgb color);
@@ -79,6 +84,9 @@ void cabinet(Canvas& c, double x, double y, double w, double h, double r, Rgb to
 
 // Shared bits used by several families.
 void paintPlaceholder(Canvas& c);
+// Lettering printed on the felt (bet areas and spots), over a faint dark under-print.
+void feltLettering(Canvas& c, std::string_view text, double cx, double cy, const Font& f, Rgb color,
+                   double alpha, double maxWidth);
 // A coin of radius r centred at (cx, cy).
 void drawCoin(Canvas& c, double cx, double cy, double r);
 // A small pile of coins standing in the box, `count` coins spread over a few stacks.

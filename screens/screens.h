@@ -19,5 +19,8 @@ std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildThreeCardPokerScreen(App& app);
+std::shared_ptr<Node> buildCaribbeanScreen(App& app);
+std::shared_ptr<Node> buildHoldemScreen(App& app);
 
 }  // namespace chipstack

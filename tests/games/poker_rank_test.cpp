@@ -10,23 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "support/card_text.h"
+
 namespace chipstack::poker {
 namespace {
 
-// "As Td 2c" -> card ids; ranks A 2..9 T J Q K, suits s h d c as suit index 0..3.
 std::vector<int> hand(const std::string& text) {
-    std::vector<int> ids;
-    std::istringstream in(text);
-    std::string c;
-    while (in >> c) {
-        const std::string ranks = "A23456789TJQK";
-        const std::string suits = "shdc";
-        const auto rank = static_cast<int>(ranks.find(c[0]));
-        const auto suit = static_cast<int>(suits.find(c[1]));
-        if (c.size() != 2 || rank < 0 || suit < 0) throw std::invalid_argument(c);
-        ids.push_back(suit * 13 + rank);
-    }
-    return ids;
+    return support::cards(text);
 }
 
 constexpr Variant kCaribbean = Variant::Caribbean;

@@ -7,24 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/card_text.h"
+
 namespace chipstack::poker {
 namespace {
 
-// "As Td 2c" -> card ids; ranks A 2..9 T J Q K, suits s h d c as suit index 0..3.
 std::vector<int> hand(const std::string& text) {
-    std::vector<int> ids;
-    std::istringstream in(text);
-    std::string c;
-    const std::string ranks = "A23456789TJQK";
-    const std::string suits = "shdc";
-    while (in >> c) {
-        const auto rank = ranks.find(c.at(0));
-        const auto suit = suits.find(c.at(1));
-        if (c.size() != 2 || rank == std::string::npos || suit == std::string::npos)
-            throw std::invalid_argument(c);
-        ids.push_back(static_cast<int>(suit * 13 + rank));
-    }
-    return ids;
+    return support::cards(text);
 }
 
 struct Bets {
