@@ -49,6 +49,8 @@ public:
     void holdBack(bool held);
     void navigate(NavDirection direction);
     void submit();
+    // A key press as the desktop window passes it on: a letter, or '\r' for Enter (Scene::pressShortcut).
+    bool pressKey(char key);
 
     void ticks(int n);
     void frames(int n);

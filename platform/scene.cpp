@@ -301,6 +301,19 @@ void Scene::submit() {
     if (selected_) click(*selected_);
 }
 
+bool Scene::pressShortcut(char key) {
+    Node* target = nullptr;
+    for (Node* s : screensInDrawingOrder())
+        forEachPreOrder(*s, [&](Node& n) {
+            if (target || !n.button || n.button->shortcut != key || !isClickable(n)) return;
+            const auto at = n.world();
+            if (buttonAt(at.x, at.y) == &n) target = &n;
+        });
+    if (target) return click(*target);
+    if (key == '\r') submit();
+    return false;
+}
+
 ButtonVisual Scene::buttonVisual(const Node& node) const {
     if (!node.button) return ButtonVisual::Normal;
     if (!node.button->interactable) return ButtonVisual::Disabled;

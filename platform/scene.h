@@ -69,6 +69,10 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
+    // A key press: clicks the button whose shortcut the key is, when it is clickable and nothing covers
+    // its middle (a panel over a table takes the keys from the buttons under it). False when no button
+    // took the key. Enter that no button takes submits the focused control.
+    bool pressShortcut(char key);
     void setCancelHeld(bool held) { cancelHeld_ = held; }
     bool cancelHeld() const { return cancelHeld_; }
 

@@ -157,9 +157,11 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
         ribbon.image->enabled = false;
     }
     button(r, "btnRaise", "common/btn_green", "RAISE", l.raiseButton, {230, 92},
-           call(r, &PokerTableScript::onBtnRaise), {.fontSize = 40, .bold = true});
+           call(r, &PokerTableScript::onBtnRaise), {.fontSize = 40, .bold = true})
+        .button->shortcut = 'r';
     button(r, "btnFold", "common/btn_red", "FOLD", l.foldButton, {230, 92},
-           call(r, &PokerTableScript::onBtnFold), {.fontSize = 40, .bold = true});
+           call(r, &PokerTableScript::onBtnFold), {.fontSize = 40, .bold = true})
+        .button->shortcut = 'f';
 
     feltPayTable(r, l.payTable);
 
@@ -181,7 +183,8 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     button(r, "btnRebet", "common/btn_blue", "REBET", {350, -470}, {210, 84},
            call(r, &PokerTableScript::onBtnRebet));
     button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
-           call(r, &PokerTableScript::onBtnDeal), {.fontSize = 60, .bold = true});
+           call(r, &PokerTableScript::onBtnDeal), {.fontSize = 60, .bold = true})
+        .button->shortcut = '\r';
 
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(r, l.rulesTitle, l.rulesPays, l.rulesNotes, l.rulesSize);
@@ -314,8 +317,8 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
         .spots = {{"poker/spot_ante", "btnAnte", "ante", {-770, 150}, true},
                   {"poker/spot_raise", "raiseSpot", "raise", {-770, -70}}},
         .arrows = {{-915, 150}},
-        .raiseButton = {-250, -250},
-        .foldButton = {10, -250},
+        .raiseButton = {150, -135},
+        .foldButton = {400, -135},
         .payTable = {{"ANTE", anteRows}, {"RAISE", {payRow("A win", rules.raiseReturns, 9)}}},
         .rulesTitle = "CASINO HOLD'EM RULES",
         .rulesPays = rulesPays,

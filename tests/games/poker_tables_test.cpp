@@ -300,6 +300,30 @@ TEST(PokerTables, DealWithNoChipsAntesTenAndTheBackKeyKeepsTheStakes) {
     }
 }
 
+TEST(PokerTables, KeysRaiseFoldAndDealButNotThroughTheRulesPanel) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem"}) {
+        SCOPED_TRACE(tile);
+        Table t(tile);
+        EXPECT_FALSE(t.app.pressKey('r'));  // no decision open
+        ASSERT_TRUE(t.app.click("btnInfo"));
+        t.app.ticks(1);
+        EXPECT_FALSE(t.app.pressKey('\r'));  // the panel covers Deal: Enter closes the panel instead
+        EXPECT_EQ(t.game->state(), ChipTableScript::STATE_BET);
+        EXPECT_FALSE(t.game->info->activeInHierarchy());
+        EXPECT_TRUE(t.app.pressKey('\r'));
+        EXPECT_EQ(t.game->state(), S::STATE_PLAYER_OPEN);
+        t.until(S::STATE_RAISE_FOLD);
+        EXPECT_TRUE(t.app.pressKey('r'));
+        EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
+        t.until(S::STATE_PAYMENT);
+        EXPECT_TRUE(t.app.pressKey('\r'));  // the payment gives way to the betting state
+        EXPECT_TRUE(t.app.pressKey('\r'));
+        t.until(S::STATE_RAISE_FOLD);
+        EXPECT_TRUE(t.app.pressKey('f'));
+        EXPECT_TRUE(t.game->isFold);
+    }
+}
+
 // Below 10 chips and with none down, a round is dealt with no stake and ends as a fold paying nothing.
 TEST(PokerTables, NoStakeBelowTenPlaysOutAsAFold) {
     Table t("btnCaribbean", 5);
