@@ -67,6 +67,13 @@ void pokerRound(HeadlessApp& app, const char* tile, bool withPair, bool raise) {
     app.frames(2);
 }
 
+void pokerRules(HeadlessApp& app, const char* tile) {
+    app.click(tile);
+    app.frames(2);
+    app.click("btnInfo");
+    app.frames(2);
+}
+
 }  // namespace
 
 std::vector<ScreenshotScenario> screenshotScenarios() {
@@ -111,6 +118,9 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"caribbean-payment", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, true); }},
         {"holdem", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, false); }},
         {"holdem-payment", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, true); }},
+        {"threecard-rules", [](HeadlessApp& app) { pokerRules(app, "btnThreeCardPoker"); }},
+        {"caribbean-rules", [](HeadlessApp& app) { pokerRules(app, "btnCaribbean"); }},
+        {"holdem-rules", [](HeadlessApp& app) { pokerRules(app, "btnHoldem"); }},
         {"roulette-rules",
          [](HeadlessApp& app) {
              app.click("btnRoulette");

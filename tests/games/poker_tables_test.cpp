@@ -324,6 +324,23 @@ TEST(PokerTables, KeysRaiseFoldAndDealButNotThroughTheRulesPanel) {
     }
 }
 
+TEST(PokerTables, SingleGameEditionsOpenTheirTable) {
+    const std::pair<const char*, std::string_view> editions[] = {
+        {"com.chipstack.threecardpoker", "threecard"},
+        {"com.chipstack.threecardpoker.classic", "threecard"},
+        {"com.chipstack.caribbeanstud", "caribbean"},
+        {"com.chipstack.holdem", "holdem"},
+    };
+    for (auto [edition, screen] : editions) {
+        HeadlessApp app({.edition = edition});
+        app.start();
+        app.frames(1);
+        auto* game = app.screen<PokerTableScript>();
+        ASSERT_NE(game, nullptr) << edition;
+        EXPECT_EQ(game->pokerConfig().screenName, screen) << edition;
+    }
+}
+
 // Below 10 chips and with none down, a round is dealt with no stake and ends as a fold paying nothing.
 TEST(PokerTables, NoStakeBelowTenPlaysOutAsAFold) {
     Table t("btnCaribbean", 5);
