@@ -165,26 +165,8 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
 
     feltPayTable(r, l.payTable);
 
-    // Top bar.
-    screenparts::homeButton(r, {-835, 478}, {200, 80});
-    screenparts::rulesButton(r, {-620, 478}, {200, 80});
-    screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
-    screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
-
-    // Bottom: bet and win figures, the chip selector, the message line and the table buttons.
-    screenparts::statPanel(r, "txtCurrentBet", "BET", {-840, -365}, {200, 96});
-    screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -365}, {200, 96});
-    screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -475}, {200, 96});
-    screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
-    label(r, "txtAlert", "", {kTableX, -300}, {800, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
-    tableparts::selectorChips(r, kSelectorValues, {kTableX - 10, -420}, 128, 120);
-    button(r, "btnClear", "common/btn_red", "CLEAR", {350, -365}, {210, 84},
-           call(r, &PokerTableScript::onBtnClear));
-    button(r, "btnRebet", "common/btn_blue", "REBET", {350, -470}, {210, 84},
-           call(r, &PokerTableScript::onBtnRebet));
-    button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
-           call(r, &PokerTableScript::onBtnDeal), {.fontSize = 60, .bold = true})
-        .button->shortcut = '\r';
+    tableparts::cardTableControls(r, kTableX, kSelectorValues);
+    r.findDescendant("btnDeal")->button->shortcut = '\r';
 
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(r, l.rulesTitle, l.rulesPays, l.rulesNotes, l.rulesSize);
