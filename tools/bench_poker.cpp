@@ -17,19 +17,16 @@ namespace {
 
 using namespace chipstack::poker;
 
-const std::vector<std::array<int, 5>>& allFiveCardHands() {
-    static const std::vector<std::array<int, 5>> hands = [] {
-        std::vector<std::array<int, 5>> all;
-        all.reserve(2598960);
-        std::array<int, 5> h{};
-        for (h[0] = 0; h[0] < 52; ++h[0])
-            for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
-                for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
-                    for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
-                        for (h[4] = h[3] + 1; h[4] < 52; ++h[4]) all.push_back(h);
-        return all;
-    }();
-    return hands;
+std::vector<std::array<int, 5>> allFiveCardHands() {
+    std::vector<std::array<int, 5>> all;
+    all.reserve(2598960);
+    std::array<int, 5> h{};
+    for (h[0] = 0; h[0] < 52; ++h[0])
+        for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
+            for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
+                for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
+                    for (h[4] = h[3] + 1; h[4] < 52; ++h[4]) all.push_back(h);
+    return all;
 }
 
 // Sets of N different cards, the same every run.
@@ -49,7 +46,7 @@ std::vector<std::array<int, N>> cardSample(std::size_t count) {
 }
 
 void classifyFiveCards(benchmark::State& state, Variant variant) {
-    const auto& hands = allFiveCardHands();
+    const auto hands = allFiveCardHands();
     for (auto _ : state) {
         std::uint64_t sum = 0;
         for (const auto& h : hands) sum += static_cast<std::uint64_t>(getType(h, variant));
@@ -62,7 +59,7 @@ BENCHMARK_CAPTURE(classifyFiveCards, holdem, Variant::Holdem)->Unit(benchmark::k
 BENCHMARK_CAPTURE(classifyFiveCards, jacks_or_better, Variant::JacksOrBetter)->Unit(benchmark::kMillisecond);
 
 void keyFiveCards(benchmark::State& state) {
-    const auto& hands = allFiveCardHands();
+    const auto hands = allFiveCardHands();
     for (auto _ : state) {
         std::uint64_t sum = 0;
         for (const auto& h : hands) sum += handKey(h, Variant::Caribbean);

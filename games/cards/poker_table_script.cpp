@@ -167,7 +167,7 @@ void PokerTableScript::doRaiseFold() {
 void PokerTableScript::doRaise() {
     if (state() != STATE_RAISE_FOLD) return;
     const std::int64_t stake = raiseStake(rules(), anteBet);
-    if (stake > storedBalance()) {
+    if (stake > storedBalance()) {  // also keeps a raise past 32 bits from reaching takeExtraStake
         showMessage(kRaiseRefusal);
         return;
     }

@@ -122,6 +122,36 @@ TEST_F(SceneFixture, TapsGoToTheTopmostButtonAndNeedPressAndReleaseOnIt) {
     EXPECT_EQ(under + over, 2);
 }
 
+TEST_F(SceneFixture, ShortcutKeysClickTheirButtonUnlessSomethingCoversIt) {
+    Node* s = addScreen();
+    int deals = 0, raises = 0, focused = 0;
+    auto add = [&](const char* name, Vec3 pos, char key, int& count) -> Node& {
+        Node& n = s->addChild(makeNode(name, pos, {100, 100}));
+        n.image.emplace();
+        n.button = Button{.onClick = [&count](Node&) { ++count; }, .shortcut = key};
+        return n;
+    };
+    add("deal", {300, 0}, '\r', deals);
+    Node& raise = add("raise", {-300, 0}, 'r', raises);
+    Node& other = add("other", {0, 300}, 0, focused);
+    scene.select(&other);
+
+    EXPECT_TRUE(scene.pressShortcut('r'));
+    EXPECT_TRUE(scene.pressShortcut('\r'));
+    EXPECT_FALSE(scene.pressShortcut('x'));
+    EXPECT_EQ(raises, 1);
+    EXPECT_EQ(deals, 1);
+
+    raise.button->interactable = false;
+    EXPECT_FALSE(scene.pressShortcut('r'));
+    // A panel over the whole screen takes the keys: Enter goes to the focused control instead.
+    Node& panel = s->addChild(makeNode("panel", {}, {1920, 1080}));
+    panel.image.emplace();
+    EXPECT_FALSE(scene.pressShortcut('\r'));
+    EXPECT_EQ(deals, 1);
+    EXPECT_EQ(focused, 1);
+}
+
 TEST_F(SceneFixture, PathsFindAndClonesCopyTheSubtree) {
     Node* s = addScreen();
     Node& b1 = s->addChild("B1");
