@@ -44,6 +44,8 @@ void hand(Node& r, App& app, const char* side, const char* title, float middleX)
 void betArea(Node& bg, Node& root, const char* name, const char* art, const char* preview,
              const char* highlight, Vec3 pos, Size size, void (BaccaratScript::*onTap)()) {
     Node& area = pictureButton(bg, name, art, pos, size, call(root, onTap));
+    area.button->onHover = callWithNode(root, &ChipTableScript::onAreaHover);
+    area.button->onHoverEnd = callWithNode(root, &ChipTableScript::onAreaHoverEnd);
     // Locked while a round runs, but the table keeps its colours.
     area.button->colors.disabled = {0.92f, 0.92f, 0.92f, 1};
     // Stays clear of the area's lettering, at its left end.
@@ -124,10 +126,12 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
 
     tableparts::cardTableControls(r, kTableX, kSelectorValues);
 
+    screenparts::tooltip(r, {420, 56});
     screenparts::noChipsAlert(r);
     Node& info = screenparts::rulesPanel(
         r, "BACCARAT RULES", {{"PLAYER", "1 to 1"}, {"BANKER", "0.95 to 1"}, {"TIE", "8 to 1"}},
         {"On a tie, bets on Player and Banker are returned.",
+         "Banker pays 0.95 to 1; a round's return is rounded down to whole chips (10 returns 19).",
          "Ace 1, two to nine their pips, tens and pictures 0: a hand counts the last digit.",
          "A two-card 8 or 9 (a natural) on either side ends the round.",
          "The Player draws a third card on 0-5 and stands on 6-7.",
