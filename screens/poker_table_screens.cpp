@@ -101,6 +101,9 @@ void spot(Node& bg, const SpotLayout& s) {
     if (s.tappable) {
         Node& area = pictureButton(bg, s.name, s.art, s.pos, kSpot, {});
         area.button->colors.disabled = {0.92f, 0.92f, 0.92f, 1};  // locked in a round, same colours
+        Node& root = *bg.parent();
+        area.button->onHover = callWithNode(root, &ChipTableScript::onAreaHover);
+        area.button->onHoverEnd = callWithNode(root, &ChipTableScript::onAreaHoverEnd);
     } else {
         sprite(bg, s.name, s.art, s.pos, kSpot);
     }
@@ -168,6 +171,7 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     tableparts::cardTableControls(r, kTableX, kSelectorValues);
     r.findDescendant("btnDeal")->button->shortcut = '\r';
 
+    screenparts::tooltip(r, {640, 56});
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(r, l.rulesTitle, l.rulesPays, l.rulesNotes, l.rulesSize);
 

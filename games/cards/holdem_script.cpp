@@ -25,6 +25,7 @@ PokerTableConfig HoldemScript::pokerTable() {
         .openTicks = kOpenTicks,
         .playerRibbonAtOpen = false,
         .bankerRibbonAfterFold = false,
+        .anteTooltip = "Ante   pays by your hand, up to 100 to 1; the raise 1 to 1",
     };
 }
 

@@ -229,7 +229,25 @@ void PokerTableScript::doPayment() {
         ante->image->enabled = true;
         raise->image->enabled = true;
     }
-    enterPayment(pairWin_ + anteAndRaiseReturn(rules(), chips, s));
+    enterPayment(pairWin_ + anteAndRaiseReturn(rules(), chips, s), headline(s));
+}
+
+std::string_view PokerTableScript::headline(const Showdown& s) const {
+    if (anteBet == 0) return {};  // only a pair bet, or no stake: nothing was played against the dealer
+    switch (s.result) {
+        case kPlayerWins:
+            return s.dealerQualifies ? "YOU BEAT THE DEALER" : "DEALER NOT QUALIFIED";
+        case kTie:
+            return "TIE";
+        default:
+            return isFold ? "FOLDED" : "DEALER WINS";
+    }
+}
+
+std::string PokerTableScript::tooltipFor(const Node& area) const {
+    if (&area == btnAnte) return std::string(poker_.anteTooltip);
+    if (&area == btnPair) return std::string(poker_.pairTooltip);
+    return {};
 }
 
 void PokerTableScript::setRibbon(Node& ribbon, int type) {

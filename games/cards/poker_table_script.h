@@ -51,6 +51,9 @@ struct PokerTableConfig {
     bool playerRibbonAtOpen = true;
     // The dealer's ribbon also shows after a fold.
     bool bankerRibbonAfterFold = true;
+    // What the spots pay, shown while the pointer or the focus rests on them.
+    std::string_view anteTooltip;
+    std::string_view pairTooltip;
 };
 
 class PokerTableScript : public ChipTableScript {
@@ -108,6 +111,7 @@ protected:
     void resetForBet() override;
     void dealRound() override;
     void tickState() override;
+    std::string tooltipFor(const Node& area) const override;
 
 private:
     static ChipTableConfig tableConfig(const PokerTableConfig& poker);
@@ -115,6 +119,8 @@ private:
     std::vector<int> handOf(const std::vector<Node*>& own) const;
     std::vector<Node*> allCards() const;
     void enterCardState(int cardState, int ticks);
+    // The result banner's headline of a showdown.
+    std::string_view headline(const poker::Showdown& s) const;
 
     PokerTableConfig poker_;
     std::int64_t pairWin_ = 0;  // the pair bet's return, credited with the rest at payment

@@ -280,7 +280,7 @@ TEST(PokerTables, RaiseNeedsTheWholeRaiseInTheBalance) {
     }
 }
 
-TEST(PokerTables, DealWithNoChipsAntesTenAndTheBackKeyKeepsTheStakes) {
+TEST(PokerTables, DealWithNoChipsAntesTenAndLeavingMidHandKeepsTheStakes) {
     for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem"}) {
         SCOPED_TRACE(tile);
         Table t(tile);
@@ -294,6 +294,7 @@ TEST(PokerTables, DealWithNoChipsAntesTenAndTheBackKeyKeepsTheStakes) {
         t.app.holdBack(true);
         t.app.ticks(1);
         t.app.holdBack(false);
+        ASSERT_TRUE(t.app.click("btnLeave"));  // a round at stake asks before it is left
         t.app.frames(1);
         EXPECT_EQ(t.app.screen<PokerTableScript>(), nullptr);
         EXPECT_EQ(t.balance(), left);
