@@ -32,7 +32,7 @@ void cardTableControls(Node& r, float centreX, const std::array<int, 6>& selecto
     label(r, "txtAlert", "", {centreX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
     selectorChips(r, selectorValues, {centreX - 10, -420}, 128, 120);
     // Where the selector chips are, which the payment state hides.
-    screenparts::resultBanner(r, {centreX - 10, -420}, {760, 110}, 38);
+    screenparts::resultBanner(r, {centreX - 10, -420}, {770, 110}, 31);
 
     button(r, "btnClear", "common/btn_red", "CLEAR", {350, -365}, {210, 84},
            call(r, &ChipTableScript::onBtnClear));

@@ -236,7 +236,7 @@ std::string_view PokerTableScript::headline(const Showdown& s) const {
     if (anteBet == 0) return {};  // only a pair bet, or no stake: nothing was played against the dealer
     switch (s.result) {
         case kPlayerWins:
-            return s.dealerQualifies ? "YOU BEAT THE DEALER" : "DEALER NOT QUALIFIED";
+            return s.dealerQualifies ? "" : "NO QUALIFIER";  // the outcome says the rest
         case kTie:
             return "TIE";
         default:
