@@ -66,8 +66,7 @@ struct PokerScreenLayout {
     std::vector<Vec3> arrows;  // "arrow1", "arrow2", pointing right at their spots
     Vec3 raiseButton, foldButton;
     std::vector<PayColumn> payTable;
-    std::string rulesTitle;
-    std::vector<screenparts::PayLine> rulesPays;
+    std::string rulesTitle;  // the rules panel lists the pay table's rows, then these notes
     std::vector<std::string> rulesNotes;
     Size rulesSize{1240, 920};
 };
@@ -173,7 +172,10 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
 
     screenparts::tooltip(r, {640, 56});
     screenparts::noChipsAlert(r);
-    screenparts::rulesPanel(r, l.rulesTitle, l.rulesPays, l.rulesNotes, l.rulesSize);
+    std::vector<screenparts::PayLine> rulesPays;
+    for (const PayColumn& col : l.payTable)
+        for (const PayRow& row : col.rows) rulesPays.push_back({col.title + ": " + row.hand, row.pays});
+    screenparts::rulesPanel(r, l.rulesTitle, rulesPays, l.rulesNotes, l.rulesSize);
 
     attach(r);
     return root;
@@ -209,16 +211,6 @@ std::shared_ptr<Node> buildThreeCardPokerScreen(App& app) {
                        payRow("Straight", antes, 3), payRow("Any other win", antes, 4)}},
                      {"PLAY", {payRow("A win", rules.raiseReturns, 6)}}},
         .rulesTitle = "THREE CARD POKER RULES",
-        .rulesPays = {{"PAIR PLUS: straight flush", toOne(pairs[1])},
-                      {"PAIR PLUS: three of a kind", toOne(pairs[2])},
-                      {"PAIR PLUS: straight", toOne(pairs[3])},
-                      {"PAIR PLUS: flush", toOne(pairs[4])},
-                      {"PAIR PLUS: pair", toOne(pairs[5])},
-                      {"ANTE: straight flush", toOne(antes[1])},
-                      {"ANTE: three of a kind", toOne(antes[2])},
-                      {"ANTE: straight", toOne(antes[3])},
-                      {"ANTE: any other win", toOne(antes[4])},
-                      {"PLAY: a win", toOne(rules.raiseReturns[6])}},
         .rulesNotes = {"Pair Plus pays on your three cards alone, as soon as they are dealt.",
                        "After the deal, raise (a Play bet of the ante's size) or fold and lose the ante.",
                        "The dealer qualifies with queen high or better. If not, the ante is paid and",
@@ -241,12 +233,7 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
                            "Full house", "Flush",       "Straight",       "Three of a kind",
                            "Two pairs",  "One pair",    "Ace-king"};
     std::vector<PayRow> raiseRows;
-    std::vector<screenparts::PayLine> rulesPays;
-    for (int t = 1; t <= 10; ++t) {
-        raiseRows.push_back(payRow(names[t], raises, t));
-        rulesPays.push_back({std::string("RAISE: ") + names[t], toOne(raises[static_cast<std::size_t>(t)])});
-    }
-    rulesPays.push_back({"ANTE: a win", toOne(rules.anteReturns[9])});
+    for (int t = 1; t <= 10; ++t) raiseRows.push_back(payRow(names[t], raises, t));
     PokerScreenLayout l{
         .name = "caribbean",
         .title = "CARIBBEAN STUD",
@@ -262,7 +249,6 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
         .foldButton = {410, -90},
         .payTable = {{"RAISE", raiseRows}, {"ANTE", {payRow("A win", rules.anteReturns, 9)}}},
         .rulesTitle = "CARIBBEAN STUD RULES",
-        .rulesPays = rulesPays,
         .rulesNotes = {"After the deal, raise (a bet of the ante's size) or fold and lose the ante.",
                        "The dealer qualifies with ace-king or better. If not, the ante is paid 1 to 1",
                        "and the raise is returned. Against a qualifying dealer a win pays as above.",
@@ -280,14 +266,8 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
     const PayTable& antes = rules.anteReturns;
     const char* names[] = {"", "Royal flush", "Straight flush", "Four of a kind", "Full house", "Flush"};
     std::vector<PayRow> anteRows;
-    std::vector<screenparts::PayLine> rulesPays;
-    for (int t = 1; t <= 5; ++t) {
-        anteRows.push_back(payRow(names[t], antes, t));
-        rulesPays.push_back({std::string("ANTE: ") + names[t], toOne(antes[static_cast<std::size_t>(t)])});
-    }
+    for (int t = 1; t <= 5; ++t) anteRows.push_back(payRow(names[t], antes, t));
     anteRows.push_back(payRow("Straight or less", antes, 6));
-    rulesPays.push_back({"ANTE: straight or less", toOne(antes[6])});
-    rulesPays.push_back({"RAISE: a win", toOne(rules.raiseReturns[9])});
     PokerScreenLayout l{
         .name = "holdem",
         .title = "CASINO HOLD'EM",
@@ -307,7 +287,6 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
         .foldButton = {400, -135},
         .payTable = {{"ANTE", anteRows}, {"RAISE", {payRow("A win", rules.raiseReturns, 9)}}},
         .rulesTitle = "CASINO HOLD'EM RULES",
-        .rulesPays = rulesPays,
         .rulesNotes = {"You and the dealer each play the best five of your two cards and the board.",
                        "After the flop, raise (a bet of twice the ante) or fold and lose the ante.",
                        "The dealer qualifies with a pair of fours or better. If not, the ante is paid",
