@@ -170,7 +170,7 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     tableparts::cardTableControls(r, kTableX, kSelectorValues);
     r.findDescendant("btnDeal")->button->shortcut = '\r';
 
-    screenparts::tooltip(r, {640, 56});
+    screenparts::tooltip(r, {480, 56});
     screenparts::noChipsAlert(r);
     std::vector<screenparts::PayLine> rulesPays;
     for (const PayColumn& col : l.payTable)

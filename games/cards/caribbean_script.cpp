@@ -10,7 +10,7 @@ PokerTableConfig CaribbeanScript::pokerTable() {
         .playerCards = 5,
         .bankerCards = 5,
         .openTicks = kOpenTicks,
-        .anteTooltip = "Ante   pays 1 to 1; the raise pays by your hand",
+        .anteTooltip = "Ante   pays 1 to 1",
     };
     // Read player, dealer, player, ...; the player's five turn first, then the dealer's, whose last shows
     // its face.

@@ -25,7 +25,7 @@ PokerTableConfig HoldemScript::pokerTable() {
         .openTicks = kOpenTicks,
         .playerRibbonAtOpen = false,
         .bankerRibbonAfterFold = false,
-        .anteTooltip = "Ante   pays by your hand, up to 100 to 1; the raise 1 to 1",
+        .anteTooltip = "Ante   pays up to 100 to 1",
     };
 }
 

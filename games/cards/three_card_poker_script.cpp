@@ -18,8 +18,8 @@ PokerTableConfig ThreeCardPokerScript::pokerTable() {
                  {Banker, 2, 5, true}},
         .bankerTurn = {{Banker, 0, 0}, {Banker, 1, 1}, {Banker, 2, 2}},
         .openTicks = kOpenTicks,
-        .anteTooltip = "Ante   pays 1 to 1, up to 6 to 1 on a straight flush",
-        .pairTooltip = "Pair Plus   pays on a pair or better, up to 40 to 1",
+        .anteTooltip = "Ante   pays up to 6 to 1",
+        .pairTooltip = "Pair Plus   pays up to 40 to 1",
     };
 }
 
