@@ -54,7 +54,8 @@ void HeadlessApp::holdBack(bool held) { app_->scene().setCancelHeld(held); }
 void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(direction); }
 
 void HeadlessApp::submit() { app_->scene().submit(); }
-bool HeadlessApp::pressKey(char key) { return app_->scene().pressShortcut(key); }
+
+bool HeadlessApp::pressShortcut(char key) { return app_->scene().pressShortcut(key); }
 
 void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 

@@ -315,15 +315,17 @@ void Scene::submit() {
 }
 
 bool Scene::pressShortcut(char key) {
-    Node* target = nullptr;
-    for (Node* s : screensInDrawingOrder())
-        forEachPreOrder(*s, [&](Node& n) {
-            if (target || !n.button || n.button->shortcut != key || !isClickable(n)) return;
-            const auto at = n.world();
-            if (buttonAt(at.x, at.y) == &n) target = &n;
+    if (key == 0) return false;
+    auto screens = screensInDrawingOrder();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        Node* hit = nullptr;
+        forEachPreOrder(**it, [&](Node& n) {
+            if (hit || !n.button || n.button->shortcut != key || !isClickable(n)) return;
+            const auto w = n.world();
+            if (buttonAt(w.x, w.y) == &n) hit = &n;
         });
-    if (target) return click(*target);
-    if (key == '\r') submit();
+        if (hit) return click(*hit);
+    }
     return false;
 }
 

@@ -72,12 +72,17 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
-    // A key press: clicks the button whose shortcut the key is, when it is clickable and nothing covers
-    // its middle (a panel over a table takes the keys from the buttons under it). False when no button
-    // took the key. Enter that no button takes submits the focused control.
+    // Clicks the first button of the topmost screens with that shortcut that a tap at its centre would
+    // reach (so a modal panel over it blocks it); false when there is none.
     bool pressShortcut(char key);
-    void setCancelHeld(bool held) { cancelHeld_ = held; }
+    void setCancelHeld(bool held) {
+        if (held && !cancelHeld_) ++cancelPresses_;
+        cancelHeld_ = held;
+    }
     bool cancelHeld() const { return cancelHeld_; }
+    // How many times the Cancel input has gone down: a reader that compares it with the count it saw last
+    // notices a press even when the key was up again before the next tick.
+    long cancelPresses() const { return cancelPresses_; }
 
     // The topmost tap-catching node under the point, and the button that receives a tap there.
     Node* hitTest(float x, float y) const;
@@ -108,6 +113,7 @@ private:
     Node* hovered_ = nullptr;
     Node* pressed_ = nullptr;
     bool cancelHeld_ = false;
+    long cancelPresses_ = 0;
 };
 
 }  // namespace chipstack

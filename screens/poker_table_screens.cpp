@@ -168,7 +168,7 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     feltPayTable(r, l.payTable);
 
     tableparts::cardTableControls(r, kTableX, kSelectorValues);
-    r.findDescendant("btnDeal")->button->shortcut = '\r';
+    r.findDescendant("btnDeal")->button->shortcut = '\n';
 
     screenparts::tooltip(r, {480, 56});
     screenparts::noChipsAlert(r);

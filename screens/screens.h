@@ -23,5 +23,8 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app);
 std::shared_ptr<Node> buildThreeCardPokerScreen(App& app);
 std::shared_ptr<Node> buildCaribbeanScreen(App& app);
 std::shared_ptr<Node> buildHoldemScreen(App& app);
+std::shared_ptr<Node> buildKenoScreen(App& app);
+std::shared_ptr<Node> buildSicboScreen(App& app);
+std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
 
 }  // namespace chipstack

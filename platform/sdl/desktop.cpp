@@ -134,7 +134,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            if (!key.repeat) scene.pressShortcut('\r');
+            if (!key.repeat && !scene.pressShortcut('\n')) scene.submit();
             break;
         case SDLK_SPACE:
             if (!key.repeat) scene.submit();

@@ -42,6 +42,12 @@ struct Table {
     }
 
     int balance() { return app.prefs().getInt("balance"); }
+    // Enter as the desktop window passes it on: the button whose shortcut it is, else the focused control.
+    bool enter() {
+        if (app.pressShortcut('\n')) return true;
+        app.submit();
+        return false;
+    }
     std::string label(const char* name) { return app.label(name); }
     std::string ribbon(Node* r) const { return r->image->enabled ? r->image->overrideSprite : "(hidden)"; }
 
@@ -305,22 +311,22 @@ TEST(PokerTables, KeysRaiseFoldAndDealButNotThroughTheRulesPanel) {
     for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem"}) {
         SCOPED_TRACE(tile);
         Table t(tile);
-        EXPECT_FALSE(t.app.pressKey('r'));  // no decision open
+        EXPECT_FALSE(t.app.pressShortcut('r'));  // no decision open
         ASSERT_TRUE(t.app.click("btnInfo"));
         t.app.ticks(1);
-        EXPECT_FALSE(t.app.pressKey('\r'));  // the panel covers Deal: Enter closes the panel instead
+        EXPECT_FALSE(t.enter());  // the panel covers Deal: Enter closes the panel instead
         EXPECT_EQ(t.game->state(), ChipTableScript::STATE_BET);
         EXPECT_FALSE(t.game->info->activeInHierarchy());
-        EXPECT_TRUE(t.app.pressKey('\r'));
+        EXPECT_TRUE(t.enter());
         EXPECT_EQ(t.game->state(), S::STATE_PLAYER_OPEN);
         t.until(S::STATE_RAISE_FOLD);
-        EXPECT_TRUE(t.app.pressKey('r'));
+        EXPECT_TRUE(t.app.pressShortcut('r'));
         EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
         t.until(S::STATE_PAYMENT);
-        EXPECT_TRUE(t.app.pressKey('\r'));  // the payment gives way to the betting state
-        EXPECT_TRUE(t.app.pressKey('\r'));
+        EXPECT_TRUE(t.enter());  // the payment gives way to the betting state
+        EXPECT_TRUE(t.enter());
         t.until(S::STATE_RAISE_FOLD);
-        EXPECT_TRUE(t.app.pressKey('f'));
+        EXPECT_TRUE(t.app.pressShortcut('f'));
         EXPECT_TRUE(t.game->isFold);
     }
 }

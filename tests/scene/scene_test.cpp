@@ -122,34 +122,35 @@ TEST_F(SceneFixture, TapsGoToTheTopmostButtonAndNeedPressAndReleaseOnIt) {
     EXPECT_EQ(under + over, 2);
 }
 
-TEST_F(SceneFixture, ShortcutKeysClickTheirButtonUnlessSomethingCoversIt) {
+TEST_F(SceneFixture, ShortcutKeysClickOnlyButtonsATapWouldReach) {
     Node* s = addScreen();
-    int deals = 0, raises = 0, focused = 0;
-    auto add = [&](const char* name, Vec3 pos, char key, int& count) -> Node& {
-        Node& n = s->addChild(makeNode(name, pos, {100, 100}));
-        n.image.emplace();
-        n.button = Button{.onClick = [&count](Node&) { ++count; }, .shortcut = key};
-        return n;
-    };
-    add("deal", {300, 0}, '\r', deals);
-    Node& raise = add("raise", {-300, 0}, 'r', raises);
-    Node& other = add("other", {0, 300}, 0, focused);
-    scene.select(&other);
+    int starts = 0, closes = 0;
+    Node& start = s->addChild(makeNode("start", {300, -300}, {200, 100}));
+    start.image.emplace();
+    start.button = Button{.onClick = [&](Node&) { ++starts; }, .shortcut = '\n'};
+    Node& hidden = s->addChild(makeNode("hidden", {0, 0}, {100, 100}));
+    hidden.image.emplace();
+    hidden.button = Button{.onClick = [&](Node&) { ++starts; }, .shortcut = 'q'};
+    hidden.setActive(false);
 
-    EXPECT_TRUE(scene.pressShortcut('r'));
-    EXPECT_TRUE(scene.pressShortcut('\r'));
-    EXPECT_FALSE(scene.pressShortcut('x'));
-    EXPECT_EQ(raises, 1);
-    EXPECT_EQ(deals, 1);
+    EXPECT_TRUE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(scene.pressShortcut('q')) << "an inactive button takes no key";
+    EXPECT_FALSE(scene.pressShortcut(0));
+    start.button->interactable = false;
+    EXPECT_FALSE(scene.pressShortcut('\n'));
+    start.button->interactable = true;
 
-    raise.button->interactable = false;
-    EXPECT_FALSE(scene.pressShortcut('r'));
-    // A panel over the whole screen takes the keys: Enter goes to the focused control instead.
-    Node& panel = s->addChild(makeNode("panel", {}, {1920, 1080}));
+    // A full-screen panel over the button catches the tap, and so the key.
+    Node& panel = s->addChild(makeNode("panel", {0, 0}, {1920, 1080}));
     panel.image.emplace();
-    EXPECT_FALSE(scene.pressShortcut('\r'));
-    EXPECT_EQ(deals, 1);
-    EXPECT_EQ(focused, 1);
+    panel.button = Button{.onClick = [&](Node&) { ++closes; }};
+    EXPECT_FALSE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 1);
+    panel.setActive(false);
+    EXPECT_TRUE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(SceneFixture, PathsFindAndClonesCopyTheSubtree) {
