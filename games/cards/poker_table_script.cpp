@@ -1,5 +1,6 @@
 #include "games/cards/poker_table_script.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,10 @@
 namespace chipstack {
 
 using namespace poker;
+
+namespace {
+constexpr Color kUnusedCard = {0.55f, 0.55f, 0.55f, 1};
+}  // namespace
 
 ChipTableConfig PokerTableScript::tableConfig(const PokerTableConfig& poker) {
     if (!poker.rules) throw std::logic_error(std::string(poker.screenName) + ": poker table without rules");
@@ -93,7 +98,10 @@ void PokerTableScript::resetForBet() {
     for (Node* n : {ante, raise, playerRibbon, bankerRibbon}) n->image->enabled = false;
     if (pair) pair->image->enabled = false;
     if (arrow2) arrow2->image->enabled = true;
-    for (Node* card : allCards()) resetCard(*card);
+    for (Node* card : allCards()) {
+        resetCard(*card);
+        card->image->color = {};
+    }
     isFold = false;
     pairWin_ = 0;
 }
@@ -216,7 +224,15 @@ std::vector<int> PokerTableScript::bankerHand() const {
 }
 
 void PokerTableScript::doPayment() {
-    const Showdown s = showdown(rules(), playerHand(), bankerHand(), isFold);
+    const std::vector<int> player = playerHand(), banker = bankerHand();
+    const Showdown s = showdown(rules(), player, banker, isFold);
+    // At Hold'em the winning five stand out: every other card on the table is shaded.
+    if (!middleCard.empty() && s.result != kTie && !isFold) {
+        const std::vector<int>& five = s.result == kPlayerWins ? player : banker;
+        for (Node* card : allCards())
+            if (std::find(five.begin(), five.end(), dataOf(*card).cardID) == five.end())
+                card->image->color = kUnusedCard;
+    }
     if (!isFold || poker_.bankerRibbonAfterFold) setRibbon(*bankerRibbon, s.bankerType);
     if (!poker_.playerRibbonAtOpen) setRibbon(*playerRibbon, isFold ? 0 : s.playerType);
 

@@ -245,6 +245,26 @@ TEST(CasinoHoldem, TheDealersCardsAndTheLastTwoBoardCardsTurnAfterAFold) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(dataOf(*t.game->bankerCard[i]).cardID, dealer[i]);
 }
 
+TEST(CasinoHoldem, TheWinningFiveStandOutAndTheNextRoundClearsTheShade) {
+    Table t("btnHoldem");
+    t.bet("btnAnte", 3);
+    t.deal("Ah 3h", "5d Kc", "2h 7h Jh 5c 9s");
+    t.until(S::STATE_RAISE_FOLD);
+    ASSERT_TRUE(t.app.click("btnRaise"));
+    t.until(S::STATE_PAYMENT);
+    const auto flush = cards("Ah 3h 2h 7h Jh");
+    std::vector<Node*> all = t.game->playerCard;
+    all.insert(all.end(), t.game->bankerCard.begin(), t.game->bankerCard.end());
+    all.insert(all.end(), t.game->middleCard.begin(), t.game->middleCard.end());
+    for (Node* card : all) {
+        const int id = dataOf(*card).cardID;
+        const bool used = std::find(flush.begin(), flush.end(), id) != flush.end();
+        EXPECT_EQ(card->image->color == Color{}, used) << id;
+    }
+    ASSERT_TRUE(t.enter());  // the next betting state
+    for (Node* card : all) EXPECT_EQ(card->image->color, Color{});
+}
+
 // The raise takes what it needs from the stored balance: exactly enough leaves 0; less refuses with the
 // message and keeps the decision open, where a fold still ends the round.
 TEST(PokerTables, RaiseNeedsTheWholeRaiseInTheBalance) {
