@@ -19,7 +19,7 @@ ScreenSet makeScreenSet() {
         {"caribbean", "btnCaribbean", "menu/game_caribbean", buildCaribbeanScreen,
          {"com.chipstack.caribbeanstud"}},
         {"holdem", "btnHoldem", "menu/game_holdem", buildHoldemScreen, {"com.chipstack.holdem"}},
-        {"videopoker", "btnVideoPoker", "menu/game_videopoker", nullptr, {"com.chipstack.videopoker"}},
+        {"videopoker", "btnVideoPoker", "menu/game_videopoker", buildVideoPokerScreen, {"com.chipstack.videopoker"}},
         {"sicbo", "btnSicbo", "menu/game_sicbo", buildSicboScreen, {"com.chipstack.sicbo"}},
         {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", buildFishPrawnCrabScreen,
          {"com.chipstack.fishprawncrab.classic", "com.chipstack.fishprawncrab"}},

@@ -26,5 +26,6 @@ std::shared_ptr<Node> buildHoldemScreen(App& app);
 std::shared_ptr<Node> buildKenoScreen(App& app);
 std::shared_ptr<Node> buildSicboScreen(App& app);
 std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
+std::shared_ptr<Node> buildVideoPokerScreen(App& app);
 
 }  // namespace chipstack
