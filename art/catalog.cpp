@@ -307,6 +307,7 @@ std::vector<CatalogGroup> catalog() {
     poker.push_back({"poker/spot_glow", 230, 230});
     poker.push_back({"poker/arrow", 90, 110});
     poker.push_back({"poker/card_slot", 150, 210});
+
     auto& keno = groups.emplace_back(CatalogGroup{"keno", {}}).items;
     for (auto [key, w, h] : {std::tuple{"background", 1920, 1080},
                              {"board", 1430, 848},
