@@ -129,6 +129,10 @@ void paintFpcBoard(Canvas& c);
 
 // Shared bits used by several families.
 void paintPlaceholder(Canvas& c);
+// The outline of an arrow across the box from its left edge to its point at the right: a shaft shaftHalf
+// of the height above and below the middle, the head from x = neck (a fraction of the width), headHalf
+// of the height above and below the middle.
+void rightArrowPath(cairo_t* cr, double w, double h, double shaftHalf, double neck, double headHalf);
 // Lettering printed on the felt (bet areas and spots), over a faint dark under-print.
 void feltLettering(Canvas& c, std::string_view text, double cx, double cy, const Font& f, Rgb color,
                    double alpha, double maxWidth);

@@ -104,24 +104,15 @@ void paintPokerSpotGlow(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
-// A gold arrow pointing down, over its soft shadow.
+// A gold arrow pointing right, over its soft shadow.
 void paintPokerArrow(Canvas& c) {
     const double w = c.w, h = c.h;
-    auto arrow = [&](cairo_t* cr) {
-        cairo_move_to(cr, w * 0.36, h * 0.06);
-        cairo_line_to(cr, w * 0.64, h * 0.06);
-        cairo_line_to(cr, w * 0.64, h * 0.5);
-        cairo_line_to(cr, w * 0.88, h * 0.5);
-        cairo_line_to(cr, w * 0.5, h * 0.94);
-        cairo_line_to(cr, w * 0.12, h * 0.5);
-        cairo_line_to(cr, w * 0.36, h * 0.5);
-        cairo_close_path(cr);
-    };
-    dropShadow(c, 0, h * 0.03, h * 0.04, 0.55, arrow);
+    auto arrow = [&](cairo_t* cr) { rightArrowPath(cr, w, h, 0.14, 0.5, 0.38); };
+    dropShadow(c, w * 0.03, h * 0.03, h * 0.04, 0.55, arrow);
     arrow(c.cr);
-    fillGold(c.cr, h * 0.06, h * 0.94, 1.1);
+    fillGold(c.cr, h * 0.12, h * 0.88, 1.1);
     setColor(c.cr, pal::goldDeep, 0.9);
-    cairo_set_line_width(c.cr, std::max(1.0, w * 0.025));
+    cairo_set_line_width(c.cr, std::max(1.0, h * 0.025));
     cairo_stroke(c.cr);
 }
 

@@ -146,8 +146,7 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
           {.fontSize = 46, .color = kGold, .bold = true, .serif = true, .shadow = true});
     for (const SpotLayout& s : l.spots) spot(bg, s);
     for (std::size_t i = 0; i < l.arrows.size(); ++i) {
-        Node& arrow = sprite(bg, "arrow" + std::to_string(i + 1), "poker/arrow", l.arrows[i], {70, 86});
-        arrow.rotation = 90;  // painted pointing down; turned to point right at its spot
+        sprite(bg, "arrow" + std::to_string(i + 1), "poker/arrow", l.arrows[i], {86, 70});
     }
 
     for (const CardRowLayout& row : l.rows) cardRow(r, app, l, row);
