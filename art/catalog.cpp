@@ -303,7 +303,8 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/history_board", 300, 640});
 
     auto& poker = groups.emplace_back(CatalogGroup{"poker", {}}).items;
-    for (auto s : {"pair", "ante", "play", "raise"}) poker.push_back({"poker/spot_" + std::string(s), 190, 190});
+    for (auto s : {"pair", "ante", "play", "raise"})
+        poker.push_back({"poker/spot_" + std::string(s), 190, 190});
     poker.push_back({"poker/spot_glow", 230, 230});
     poker.push_back({"poker/arrow", 110, 90});
     poker.push_back({"poker/card_slot", 150, 210});
