@@ -57,3 +57,27 @@ std::string adRateUrl(std::string_view host) {
 }
 
 }  // namespace chipstack
+
+namespace chipstack {
+
+void fetchAdRate(Http& http, const std::string& host, Log& log, std::function<void(double)> onRatio) {
+    if (host.empty()) {
+        log.info("ad-rate page: no host configured; the advert ratio stays as it is");
+        return;
+    }
+    http.get(adRateUrl(host), [&log, onRatio = std::move(onRatio)](const HttpResponse& r) {
+        if (!r.ok) {
+            log.warn("ad-rate page: " + (r.error.empty() ? "status " + std::to_string(r.status) : r.error));
+            return;
+        }
+        const AdRateReading reading = parseAdRate(r.body);
+        if (!reading.ratio) {
+            log.warn("ad-rate page: " + reading.why + "; the advert ratio stays as it is");
+            return;
+        }
+        log.info("ad-rate page: advert ratio " + std::to_string(*reading.ratio));
+        if (onRatio) onRatio(*reading.ratio);
+    });
+}
+
+}  // namespace chipstack

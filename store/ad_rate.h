@@ -26,3 +26,17 @@ AdRateReading parseAdRate(std::string_view body);
 std::string adRateUrl(std::string_view host);
 
 }  // namespace chipstack
+
+#include <functional>
+
+#include "platform/http.h"
+#include "platform/log.h"
+
+namespace chipstack {
+
+// Fetches the ad-rate page from `host` and hands a usable ratio to onRatio, on the main thread. With no
+// host configured the fetch is skipped with one log line; a failed request or an unusable body is logged
+// and onRatio is not called.
+void fetchAdRate(Http& http, const std::string& host, Log& log, std::function<void(double ratio)> onRatio);
+
+}  // namespace chipstack
