@@ -21,7 +21,10 @@ LocalDateTime readStoredMoment(Prefs& prefs, std::string_view key, LocalDateTime
 
 std::int64_t wholeSecondsUntil(LocalDateTime now, LocalDateTime until) { return now.secondsUntil(until); }
 
-std::int64_t wholeMinutesUntil(LocalDateTime now, LocalDateTime until) { return now.secondsUntil(until) / 60; }
+std::int64_t wholeMinutesUntil(LocalDateTime now, LocalDateTime until) {
+    const std::int64_t s = now.secondsUntil(until);
+    return s > 0 ? (s - 1) / 60 : 0;
+}
 
 std::string dailyCountdownText(std::int64_t wholeMinutes) {
     return std::to_string(wholeMinutes / 60) + "h" + std::to_string(wholeMinutes % 60) + "m";

@@ -21,7 +21,9 @@ StoredMoment resolveStoredMoment(std::string_view text, LocalDateTime now);
 // Reads the moment under `key`; a damaged text is logged, replaced by `now` and saved.
 LocalDateTime readStoredMoment(Prefs& prefs, std::string_view key, LocalDateTime now, Log& log);
 
-// Whole seconds and whole minutes from `now` until `until`, truncated towards zero.
+// Whole seconds and whole minutes from `now` until `until`, truncated towards zero. The clock reads whole
+// seconds, so S seconds left stands for a moment just under S: a countdown started this second shows
+// 23h59m, not 24h0m.
 std::int64_t wholeSecondsUntil(LocalDateTime now, LocalDateTime until);
 std::int64_t wholeMinutesUntil(LocalDateTime now, LocalDateTime until);
 

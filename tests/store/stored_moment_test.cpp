@@ -47,10 +47,12 @@ TEST(StoredMoment, CountdownsTruncate) {
     };
     for (const Case c : {
              Case{86399, 86399, "23h59m"},
-             Case{86400, 86400, "24h0m"},
+             Case{86400, 86400, "23h59m"},  // claimed this second
+             Case{86401, 86401, "24h0m"},
              Case{359, 359, "0h5m"},
-             Case{60, 60, "0h1m"},
-             Case{59, 59, "0h0m"},
+             Case{61, 61, "0h1m"},
+             Case{60, 60, "0h0m"},
+             Case{1, 1, "0h0m"},
              Case{3600 * 10 + 61, 36061, "10h1m"},
          }) {
         SCOPED_TRACE(c.secondsLeft);
