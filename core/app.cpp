@@ -13,6 +13,7 @@ App::~App() = default;
 
 Node* App::start() {
     lobby_ = scene_.instantiate(lobbyTemplate());
+    if (screens_.rewards) scene_.instantiate(templateOf(screens_.rewards));
     if (screens_.saveGuard) scene_.instantiate(templateOf(screens_.saveGuard));
     return lobby_;
 }

@@ -5,11 +5,11 @@
 
 namespace chipstack {
 
-std::shared_ptr<Node> buildSandboxOverlay(SandboxStage& stage) {
+std::shared_ptr<Node> buildSandboxOverlay(SandboxServices& sandbox) {
     using namespace widgets;
     // No image on the root: the overlay catches taps only where a panel is showing.
     auto root = makeNode("sandbox", {}, {kCanvasWidth, kCanvasHeight});
-    root->sortingOrder = 10;
+    root->sortingOrder = 9;  // under the save guard, which must stay readable
     Node& r = *root;
 
     Node& checkout = modalPanel(r, "sandboxCheckout", {980, 660});
@@ -58,7 +58,7 @@ std::shared_ptr<Node> buildSandboxOverlay(SandboxStage& stage) {
     button(review, "btnReviewSubmit", "common/btn_green", "SUBMIT", {-170, -190}, {280, 90}, nullptr);
     button(review, "btnReviewNotNow", "common/btn_gray", "NOT NOW", {170, -190}, {280, 90}, nullptr);
 
-    root->setController<SandboxStageController>(stage);
+    root->setController<SandboxStageController>(sandbox.stage());
     return root;
 }
 

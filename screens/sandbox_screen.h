@@ -6,10 +6,10 @@
 
 namespace chipstack {
 
-class SandboxStage;
+class SandboxServices;
 
 // The overlay of the sandbox platform services: the checkout panel, the full-screen advert and the review
 // sheet, all hidden until a service shows them. Drawn over every screen.
-std::shared_ptr<Node> buildSandboxOverlay(SandboxStage& stage);
+std::shared_ptr<Node> buildSandboxOverlay(SandboxServices& sandbox);
 
 }  // namespace chipstack

@@ -45,8 +45,10 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
     Node& reward = modalPanel(r, "rewardAlert", {900, 460});
     label(reward, "txtRewardAlert", "Do you want to watch Rewarded Video to get 300 chips?", {0, 60}, {780, 200},
           {.fontSize = 38});
-    button(reward, "btnRewardOK", "common/btn_green", "WATCH", {-160, -140}, {260, 90}, nullptr);
-    button(reward, "btnRewardCancel", "common/btn_gray", "CANCEL", {160, -140}, {260, 90}, nullptr);
+    button(reward, "btnRewardOK", "common/btn_green", "WATCH", {-160, -140}, {260, 90},
+           call(r, &IAPScript::onBtnRewardOK));
+    button(reward, "btnRewardCancel", "common/btn_gray", "CANCEL", {160, -140}, {260, 90},
+           call(r, &IAPScript::onBtnRewardCancel));
 
     root->setController<IAPScript>(app);
     return root;

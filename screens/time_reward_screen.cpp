@@ -1,4 +1,4 @@
-#include "screens/time_reward_screen.h"
+#include "screens/screens.h"
 
 #include "screens/widgets.h"
 #include "store/time_reward.h"

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "app/app.h"
-#include "app/balance.h"
-#include "app/pref_keys.h"
+#include "core/app.h"
+#include "core/balance.h"
+#include "core/pref_keys.h"
 #include "store/ad_rate.h"
 #include "store/stored_moment.h"
 

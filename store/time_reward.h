@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "app/screen_script.h"
+#include "core/screen_script.h"
 #include "platform/clock.h"
 #include "platform/review.h"
 

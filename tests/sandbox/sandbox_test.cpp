@@ -8,7 +8,7 @@
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/scene.h"
-#include "platform/sdl/sqlite_prefs.h"
+#include "platform/sqlite/sqlite_prefs.h"
 #include "platform/temp_dir.h"
 #include "screens/sandbox_screen.h"
 
@@ -18,7 +18,7 @@ namespace {
 // The services on a bare scene with the overlay, driven frame by frame.
 struct Rig {
     Rig(Prefs& p, SandboxSettings s = {}) : prefs(p), sandbox(p, log, std::move(s)) {
-        scene.instantiate([this] { return buildSandboxOverlay(sandbox.stage()); });
+        scene.instantiate([this] { return buildSandboxOverlay(sandbox); });
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {

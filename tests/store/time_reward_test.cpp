@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/pref_keys.h"
-#include "platform/headless/headless_app.h"
+#include "core/pref_keys.h"
+#include "app/headless_app.h"
 #include "platform/temp_dir.h"
-#include "screens/time_reward_screen.h"
 
 namespace chipstack {
 namespace {
 
-// The app with the reward panel over the lobby.
+// The app, whose reward panel lies over the lobby, at a set moment.
 struct RewardRig {
     explicit RewardRig(HeadlessOptions options = {}, LocalDateTime now = LocalDateTime::fromCivil(2026, 12, 23, 12))
         : app(std::move(options)) {
@@ -18,8 +17,6 @@ struct RewardRig {
     }
     TimeReward& start() {
         app.start();
-        App& a = app.app();
-        a.scene().instantiate([&a] { return buildTimeRewardScreen(a); });
         app.frames(1);
         return *app.screen<TimeReward>();
     }
@@ -139,25 +136,38 @@ TEST(TimeReward, ReviewPromptFollowsTheReviewDate) {
     }
 }
 
-TEST(TimeReward, ReviewOkStoresTheAnswerAndFallsBackToTheProductPage) {
-    RewardRig rig;
-    rig.app.prefs().setString(TimeReward::kProductPageHostKey, "apps.example.test");
-    rig.start();
-    rig.app.clock().advanceSeconds(24 * 3600);
-    rig.app.frames(60);
-    rig.app.click("btnDailyReward");
-    ASSERT_TRUE(rig.app.click("btnReviewCancel"));
-    EXPECT_EQ(rig.app.prefs().getInt(prefkeys::kIsReviewed), 0);
+// OK stores the answer and runs the review service's request and launch; a failure in the service opens
+// the product page instead.
+TEST(TimeReward, ReviewOkRequestsAReviewOrFallsBackToTheProductPage) {
+    for (const bool serviceFails : {false, true}) {
+        SCOPED_TRACE(serviceFails);
+        RewardRig rig({.sandbox = {.reviewFails = serviceFails}});
+        rig.app.prefs().setString(TimeReward::kProductPageHostKey, "apps.example.test");
+        rig.start();
+        rig.app.clock().advanceSeconds(24 * 3600);
+        rig.app.frames(60);
+        rig.app.click("btnDailyReward");
+        ASSERT_TRUE(rig.app.click("btnReviewCancel"));
+        EXPECT_EQ(rig.app.prefs().getInt(prefkeys::kIsReviewed), 0);
 
-    rig.app.clock().advanceSeconds(24 * 3600);
-    rig.app.frames(60);
-    rig.app.click("btnDailyReward");
-    ASSERT_TRUE(rig.app.click("btnReviewOK"));
-    EXPECT_FALSE(rig.app.find("reviewPanel"));
-    EXPECT_EQ(rig.app.prefs().getInt(prefkeys::kIsReviewed), 1);
-    rig.app.frames(60);
-    EXPECT_EQ(rig.app.services().system.openedUrls,
-              std::vector<std::string>{"https://apps.example.test/store/apps/details?id=com.chipstack.casino"});
+        rig.app.clock().advanceSeconds(24 * 3600);
+        rig.app.frames(60);
+        rig.app.click("btnDailyReward");
+        ASSERT_TRUE(rig.app.click("btnReviewOK"));
+        EXPECT_FALSE(rig.app.find("reviewPanel"));
+        EXPECT_EQ(rig.app.prefs().getInt(prefkeys::kIsReviewed), 1);
+        rig.app.frames(31);
+        if (serviceFails) {
+            EXPECT_EQ(rig.app.services().system.openedUrls,
+                      std::vector<std::string>{"https://apps.example.test/store/apps/details?id=com.chipstack.casino"});
+            continue;
+        }
+        rig.app.frames(30);
+        ASSERT_TRUE(rig.app.click("btnReviewSubmit"));
+        rig.app.frames(2);
+        EXPECT_TRUE(rig.app.log().contains("Review launched successfully"));
+        EXPECT_TRUE(rig.app.services().system.openedUrls.empty());
+    }
 }
 
 }  // namespace
