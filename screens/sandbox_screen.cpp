@@ -13,15 +13,15 @@ std::shared_ptr<Node> buildSandboxOverlay(SandboxServices& sandbox) {
     Node& r = *root;
 
     Node& checkout = modalPanel(r, "sandboxCheckout", {980, 660});
-    sprite(checkout, "badge", "sandbox/badge", {0, 262}, {720, 86});
-    label(checkout, "txtCheckoutTitle", "SANDBOX - no money is charged", {0, 262}, {700, 60},
-          {.fontSize = 36, .color = kDarkText, .bold = true});
+    sprite(checkout, "badge", "sandbox/badge", {0, 262}, {760, 86});
+    label(checkout, "txtCheckoutTitle", "SANDBOX - no money is charged", {0, 266}, {560, 60},
+          {.fontSize = 31, .color = kDarkText, .bold = true});
     sprite(checkout, "imgCheckoutPack", "store/pack_1000", {-230, 40}, {340, 268});
     label(checkout, "txtCheckoutProduct", "", {190, 100}, {440, 70}, {.fontSize = 50, .color = kGold, .bold = true});
     sprite(checkout, "priceTag", "sandbox/price_tag", {190, 10}, {300, 84});
     label(checkout, "txtCheckoutPrice", "SANDBOX", {200, 10}, {260, 60},
           {.fontSize = 34, .color = kDarkText, .bold = true});
-    label(checkout, "txtCheckoutNote", "Test checkout: no real money and no real store.", {190, -60}, {460, 40},
+    label(checkout, "txtCheckoutNote", "No real money and no real store.", {190, -60}, {460, 40},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
     label(checkout, "txtCheckoutStatus", "", {0, -140}, {860, 50}, {.fontSize = 30});
     button(checkout, "btnCheckoutConfirm", "common/btn_green", "CONFIRM", {-180, -240}, {300, 96}, nullptr);
@@ -31,11 +31,12 @@ std::shared_ptr<Node> buildSandboxOverlay(SandboxServices& sandbox) {
     advert.setActive(false);
     pictureButton(advert, "advertTap", "sandbox/advert_bg", {}, {kCanvasWidth, kCanvasHeight}, nullptr);
     Node& tiles = advert.addChild(makeNode("advertTiles", {0, -40}));
-    constexpr const char* kTiles[] = {"roulette", "baccarat", "keno", "slot", "blackjack", "sicbo"};
-    for (int i = 0; i < 6; ++i)
+    // One more tile than fits, so the row can drift by one tile's pitch and start again without a gap.
+    constexpr const char* kTiles[] = {"roulette", "baccarat", "keno", "slot", "blackjack", "sicbo", "videopoker"};
+    for (int i = 0; i < 7; ++i)
         sprite(tiles, "tile" + std::to_string(i), "menu/game_" + std::string(kTiles[i]),
-               {static_cast<float>(i - 3) * 330 + 165, 0}, {270, 324});
-    sprite(advert, "advertChip", "common/chip_1000", {0, -40}, {220, 220});
+               {static_cast<float>(i - 3) * 330, 0}, {270, 324});
+    sprite(advert, "advertChip", "common/chip_1000", {0, -300}, {150, 150});
     sprite(advert, "advertLogo", "menu/logo", {0, 330}, {640, 143});
     label(advert, "txtAdvertHeadline", "", {0, 200}, {1500, 80}, {.fontSize = 54, .color = kGold, .bold = true,
                                                                    .shadow = true});

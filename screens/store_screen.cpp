@@ -35,7 +35,8 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
     }
     pictureButton(r, "btnFreeChip", "store/free_chips", {770, 35}, {300, 236}, call(r, &IAPScript::onBtnFreeChip));
     button(r, "btnBack", "common/btn_red", "BACK", {-760, -440}, {260, 90}, call(r, &IAPScript::onBtnBack));
-    label(r, "note", "Chips are virtual and have no cash value.", {160, -440}, {1100, 40},
+    label(r, "note", "No real money and no real adverts: a sandbox store. Chips have no cash value.",
+          {160, -440}, {1100, 40},
           {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.65f}});
 
     Node& alert = modalPanel(r, "alert", {900, 460});

@@ -27,14 +27,14 @@ std::shared_ptr<Node> buildTimeRewardScreen(App& app) {
         {"dailyRewardGroup", "dailyRewardBG", "btnDailyReward", "common/btn_reward_daily", "txtDaily", "DAILY BONUS",
          95, &TimeReward::onBtnDailyReward},
     };
-    Node& dock = r.addChild(makeNode("rewardDock", {760, -470}));
+    Node& dock = r.addChild(makeNode("rewardDock", {760, -478}));
     for (const Reward& w : kRewards) {
         Node& g = dock.addChild(makeNode(w.group, {w.x, 0}));
         sprite(g, w.bg, "common/reward_glow", {}, {230, 130}).setActive(false);
         pictureButton(g, w.btn, w.art, {}, {176, 96}, call(r, w.claim));
-        label(g, w.txt, "", {22, -8}, {120, 44}, {.fontSize = 30, .bold = true, .shadow = true});
-        label(g, std::string(w.txt) + "Caption", w.caption, {22, 24}, {130, 26},
-              {.fontSize = 17, .color = kGold, .bold = true});
+        label(g, w.txt, "", {30, 0}, {124, 44}, {.fontSize = 26, .bold = true, .shadow = true});
+        label(g, std::string(w.txt) + "Caption", w.caption, {0, 62}, {176, 26},
+              {.fontSize = 18, .color = kGold, .bold = true, .shadow = true});
     }
 
     Node& review = modalPanel(r, "reviewPanel", {900, 500});

@@ -104,6 +104,7 @@ void TimeReward::onBtnTimeReward() {
     txtTime->label->text = std::to_string(timeRewardDelay) + "s";
     addCoin(timeRewardCoin);
     isTimeReward = false;
+    timeRewardBG->setActive(false);  // waiting at once: the highlight goes with the ready state
 }
 
 void TimeReward::onBtnDailyReward() {
@@ -117,6 +118,7 @@ void TimeReward::onBtnDailyReward() {
     setDailyText();
     addCoin(dailyRewardCoin);
     isDailyReward = false;
+    dailyRewardBG->setActive(false);
 
     const LocalDateTime reviewAt = moment(prefkeys::kReviewDate);
     if (prefs.getInt(prefkeys::kIsReviewed, 0) != 0) return;

@@ -61,7 +61,7 @@ bool playAdvert(SandboxStage& stage, AdvertPlay play) {
         // The house advert: headline every two seconds, tiles drifting and a chip turning.
         stage.part("txtAdvertHeadline").label->text = kHeadlines[(f / (2 * kFramesPerSecond)) % 3];
         Node& tiles = stage.part("advertTiles");
-        tiles.position.x = static_cast<float>(std::fmod(f * 2.0, 600.0)) - 300;
+        tiles.position.x = static_cast<float>(std::fmod(f * 1.5, 330.0)) - 165;
         stage.part("advertChip").rotation = static_cast<float>(f * 3 % 360);
         const float pulse = 1 + 0.06f * static_cast<float>(std::sin(f * 0.12));
         stage.part("advertChip").scale = {pulse, pulse, 1};

@@ -57,6 +57,7 @@ TEST(TimeReward, ClaimsCreditTheLabelAndTheStoreAndCountDown) {
     EXPECT_EQ(rig.app.label("txtTime"), "180s");
     EXPECT_EQ(rig.app.sprite("btnTimeReward"), "common/btn_reward_dim");
     EXPECT_EQ(rig.app.audio().count("sound/place_chips"), 1u);
+    EXPECT_FALSE(rig.app.find("timeRewardBG")) << "the highlight goes at the claim";
     EXPECT_FALSE(rig.app.click("btnTimeReward") && rig.app.prefs().getInt("balance") != before + 50);
     EXPECT_EQ(rig.app.prefs().getInt("balance"), before + 50) << "a second press while waiting does nothing";
 
