@@ -94,8 +94,10 @@ void rewardButton(Canvas& c, int kind /*0 timed, 1 daily, 2 dim*/) {
     cairo_fill(cr);
     if (kind == 1)
         giftIcon(k, 42, 48, 27);
-    else
+    else if (kind == 0)
         clockIcon(k, 42, 48, 28);
+    else
+        drawCoin(k, 42, 48, 26);
     if (kind == 2) {
         pillPath(cr, x, y, w, h);
         setColor(cr, hex(0x1a1814), 0.35);

@@ -12,9 +12,9 @@ std::shared_ptr<Node> buildSandboxOverlay(SandboxServices& sandbox) {
     root->sortingOrder = 9;  // under the save guard, which must stay readable
     Node& r = *root;
 
-    Node& checkout = modalPanel(r, "sandboxCheckout", {980, 660});
-    sprite(checkout, "badge", "sandbox/badge", {0, 262}, {760, 86});
-    label(checkout, "txtCheckoutTitle", "SANDBOX - no money is charged", {0, 266}, {560, 60},
+    Node& checkout = modalPanel(r, "sandboxCheckout", {1000, 660});
+    sprite(checkout, "badge", "sandbox/badge", {0, 262}, {860, 86});
+    label(checkout, "txtCheckoutTitle", "SANDBOX - no money is charged", {0, 266}, {660, 60},
           {.fontSize = 31, .color = kDarkText, .bold = true});
     sprite(checkout, "imgCheckoutPack", "store/pack_1000", {-230, 40}, {340, 268});
     label(checkout, "txtCheckoutProduct", "", {190, 100}, {440, 70}, {.fontSize = 50, .color = kGold, .bold = true});

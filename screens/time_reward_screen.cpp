@@ -22,17 +22,17 @@ std::shared_ptr<Node> buildTimeRewardScreen(App& app) {
         void (TimeReward::*claim)();
     };
     const Reward kRewards[] = {
-        {"timeRewardGroup", "timeRewardBG", "btnTimeReward", "common/btn_reward_time", "txtTime", "FREE CHIPS", -95,
+        {"timeRewardGroup", "timeRewardBG", "btnTimeReward", "common/btn_reward_time", "txtTime", "FREE CHIPS", -105,
          &TimeReward::onBtnTimeReward},
         {"dailyRewardGroup", "dailyRewardBG", "btnDailyReward", "common/btn_reward_daily", "txtDaily", "DAILY BONUS",
-         95, &TimeReward::onBtnDailyReward},
+         105, &TimeReward::onBtnDailyReward},
     };
-    Node& dock = r.addChild(makeNode("rewardDock", {760, -478}));
+    Node& dock = r.addChild(makeNode("rewardDock", {730, -478}));
     for (const Reward& w : kRewards) {
         Node& g = dock.addChild(makeNode(w.group, {w.x, 0}));
-        sprite(g, w.bg, "common/reward_glow", {}, {230, 130}).setActive(false);
-        pictureButton(g, w.btn, w.art, {}, {176, 96}, call(r, w.claim));
-        label(g, w.txt, "", {30, 0}, {124, 44}, {.fontSize = 26, .bold = true, .shadow = true});
+        sprite(g, w.bg, "common/reward_glow", {}, {250, 130}).setActive(false);
+        pictureButton(g, w.btn, w.art, {}, {200, 96}, call(r, w.claim));
+        label(g, w.txt, "", {36, 0}, {132, 44}, {.fontSize = 24, .bold = true, .shadow = true});
         label(g, std::string(w.txt) + "Caption", w.caption, {0, 62}, {176, 26},
               {.fontSize = 18, .color = kGold, .bold = true, .shadow = true});
     }

@@ -24,8 +24,15 @@ void SandboxStage::showPanel(std::string_view name, std::string_view focus) {
 void SandboxStage::hidePanel(std::string_view name) {
     Node& panel = part(name);
     panel.setActive(false);
-    // Back to the control that had focus before the panel, when it is still there.
-    if (Scene* scene = panel.scene(); scene && !focusBefore_.empty()) scene->selectByName(focusBefore_);
+    // Focus left inside the panel goes back to where it was before; focus the app has moved meanwhile
+    // (to a message it showed) stays.
+    Scene* scene = panel.scene();
+    if (scene) {
+        Node* selected = scene->selected();
+        bool inside = false;
+        for (Node* n = selected; n; n = n->parent()) inside = inside || n == &panel;
+        if (!selected || inside) scene->selectByName(focusBefore_);
+    }
     focusBefore_.clear();
 }
 

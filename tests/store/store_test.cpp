@@ -101,6 +101,21 @@ TEST(Store, PackPressesThatAreIgnoredOrRefused) {
     EXPECT_EQ(s.balance(), 1000);
 }
 
+TEST(Store, NoPurchaseStartsWhileChipsCannotBeSaved) {
+    Store s;
+    s.open();
+    s.app.frames(kSettle);
+    auto& prefs = dynamic_cast<MemoryPrefs&>(s.app.prefs());
+    prefs.failSaves = true;
+    prefs.setInt("Sound", 0);
+    prefs.save();
+    ASSERT_TRUE(prefs.saveFailing());
+    ASSERT_TRUE(s.app.click("btn1000"));
+    EXPECT_EQ(s.app.label("txtAlert"), "Your chips cannot be saved yet. Please wait.");
+    s.app.frames(31);
+    EXPECT_FALSE(s.showing("sandboxCheckout"));
+}
+
 TEST(Store, AFailedServiceStartLeavesPurchasesRefused) {
     Store s({.sandbox = {.purchasesUnavailable = true}});
     s.open();
