@@ -49,7 +49,8 @@ void clockIcon(Canvas& k, double cx, double cy, double r) {
 void giftIcon(Canvas& k, double cx, double cy, double r) {
     cairo_t* cr = k.cr;
     const double w = r * 1.7, h = r * 1.3, top = cy - h * 0.32;
-    dropShadow(k, 0, r * 0.08, r * 0.12, 0.5, [&](cairo_t* p) { roundedRect(p, cx - w / 2, top, w, h, r * 0.12); });
+    dropShadow(k, 0, r * 0.08, r * 0.12, 0.5,
+               [&](cairo_t* p) { roundedRect(p, cx - w / 2, top, w, h, r * 0.12); });
     roundedRect(cr, cx - w / 2, top + h * 0.22, w, h * 0.78, r * 0.1);
     fillLinear(cr, top, top + h, hex(0xe23a3f), hex(0x8e1018));
     cairo_new_path(cr);
@@ -62,7 +63,8 @@ void giftIcon(Canvas& k, double cx, double cy, double r) {
     // The bow: two loops over the lid.
     for (int side : {-1, 1}) {
         cairo_move_to(cr, cx, top);
-        cairo_curve_to(cr, cx + side * r * 0.9, top - r * 0.75, cx + side * r * 0.95, top + r * 0.05, cx, top);
+        cairo_curve_to(cr, cx + side * r * 0.9, top - r * 0.75, cx + side * r * 0.95, top + r * 0.05, cx,
+                       top);
         fillGold(cr, top - r * 0.7, top, 1.15);
         setColor(cr, pal::goldDeep);
         cairo_set_line_width(cr, r * 0.05);
@@ -198,7 +200,8 @@ void stars(Canvas& c) {
     const double r = std::min(c.h * 0.46, c.w / 11);
     for (int i = 0; i < 5; ++i) {
         const double cx = c.w / 2 + (i - 2) * r * 2.1, cy = c.h / 2;
-        dropShadow(c, 0, r * 0.08, r * 0.1, 0.5, [&](cairo_t* p) { starPath(p, cx, cy, r, 5, 0.45, -kPi / 2); });
+        dropShadow(c, 0, r * 0.08, r * 0.1, 0.5,
+                   [&](cairo_t* p) { starPath(p, cx, cy, r, 5, 0.45, -kPi / 2); });
         starPath(cr, cx, cy, r, 5, 0.45, -kPi / 2);
         fillGold(cr, cy - r, cy + r, 1.1);
         setColor(cr, pal::goldDeep);

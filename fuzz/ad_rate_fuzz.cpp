@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto open = body.find("****");
         if (open == std::string_view::npos) std::abort();
         const auto close = body.find("****", open + 4);
-        if (close == std::string_view::npos || body.substr(open + 4, close - open - 4).find('|') ==
-                                                    std::string_view::npos)
+        if (close == std::string_view::npos ||
+            body.substr(open + 4, close - open - 4).find('|') == std::string_view::npos)
             std::abort();
     }
     return 0;

@@ -77,7 +77,15 @@ public:
     virtual void loadRewarded(const std::string& unitId, const AdRequest& request, LoadDone onDone) = 0;
 };
 
-enum class VideoAdError { NotInitialized, InternalError, InvalidArgument, NoFill, Timeout, NotReady, VideoPlayerError };
+enum class VideoAdError {
+    NotInitialized,
+    InternalError,
+    InvalidArgument,
+    NoFill,
+    Timeout,
+    NotReady,
+    VideoPlayerError
+};
 enum class ShowCompletionState { Skipped, Completed, Unknown };
 
 class VideoAdListener {
@@ -86,8 +94,10 @@ public:
     virtual void onInitializationComplete() = 0;
     virtual void onInitializationFailed(VideoAdError error, const std::string& message) = 0;
     virtual void onAdLoaded(const std::string& placement) = 0;
-    virtual void onAdFailedToLoad(const std::string& placement, VideoAdError error, const std::string& message) = 0;
-    virtual void onShowFailure(const std::string& placement, VideoAdError error, const std::string& message) = 0;
+    virtual void onAdFailedToLoad(const std::string& placement, VideoAdError error,
+                                  const std::string& message) = 0;
+    virtual void onShowFailure(const std::string& placement, VideoAdError error,
+                               const std::string& message) = 0;
     virtual void onShowStart(const std::string& placement) = 0;
     virtual void onShowClick(const std::string& placement) = 0;
     virtual void onShowComplete(const std::string& placement, ShowCompletionState state) = 0;

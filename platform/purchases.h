@@ -14,7 +14,7 @@ struct Product {
     std::string id;               // the app's product ID
     std::string storeSpecificId;  // the ID the store knows it by
     std::string title;
-    std::string priceText;        // what the store shows as the price
+    std::string priceText;  // what the store shows as the price
     bool availableToPurchase = false;
 };
 

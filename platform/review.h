@@ -16,8 +16,10 @@ struct ReviewTicket {
 class ReviewService {
 public:
     virtual ~ReviewService() = default;
-    virtual void requestReviewFlow(std::function<void(std::optional<ReviewTicket>, const std::string& error)> onDone) = 0;
-    virtual void launchReviewFlow(const ReviewTicket& ticket, std::function<void(const std::string& error)> onDone) = 0;
+    virtual void requestReviewFlow(
+        std::function<void(std::optional<ReviewTicket>, const std::string& error)> onDone) = 0;
+    virtual void launchReviewFlow(const ReviewTicket& ticket,
+                                  std::function<void(const std::string& error)> onDone) = 0;
 };
 
 }  // namespace chipstack

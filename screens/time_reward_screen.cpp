@@ -1,5 +1,4 @@
 #include "screens/screens.h"
-
 #include "screens/widgets.h"
 #include "store/time_reward.h"
 
@@ -22,10 +21,10 @@ std::shared_ptr<Node> buildTimeRewardScreen(App& app) {
         void (TimeReward::*claim)();
     };
     const Reward kRewards[] = {
-        {"timeRewardGroup", "timeRewardBG", "btnTimeReward", "common/btn_reward_time", "txtTime", "FREE CHIPS", -105,
-         &TimeReward::onBtnTimeReward},
-        {"dailyRewardGroup", "dailyRewardBG", "btnDailyReward", "common/btn_reward_daily", "txtDaily", "DAILY BONUS",
-         105, &TimeReward::onBtnDailyReward},
+        {"timeRewardGroup", "timeRewardBG", "btnTimeReward", "common/btn_reward_time", "txtTime",
+         "FREE CHIPS", -105, &TimeReward::onBtnTimeReward},
+        {"dailyRewardGroup", "dailyRewardBG", "btnDailyReward", "common/btn_reward_daily", "txtDaily",
+         "DAILY BONUS", 105, &TimeReward::onBtnDailyReward},
     };
     Node& dock = r.addChild(makeNode("rewardDock", {730, -478}));
     for (const Reward& w : kRewards) {
@@ -43,7 +42,8 @@ std::shared_ptr<Node> buildTimeRewardScreen(App& app) {
     sprite(review, "reviewStars", "sandbox/stars", {0, 40}, {440, 88});
     label(review, "txtReviewAsk", "Would you rate the game? It takes a moment.", {0, -50}, {800, 50},
           {.fontSize = 32});
-    button(review, "btnReviewOK", "common/btn_green", "OK", {-170, -160}, {280, 90}, call(r, &TimeReward::onBtnReviewOK));
+    button(review, "btnReviewOK", "common/btn_green", "OK", {-170, -160}, {280, 90},
+           call(r, &TimeReward::onBtnReviewOK));
     button(review, "btnReviewCancel", "common/btn_gray", "CANCEL", {170, -160}, {280, 90},
            call(r, &TimeReward::onBtnReviewCancel));
 

@@ -45,8 +45,8 @@ AdRateReading parseAdRate(std::string_view body) {
     double value = 0;
     const char* end = digits.data() + digits.size();
     const auto [ptr, ec] = std::from_chars(digits.data(), end, value, std::chars_format::general);
-    if (digits.empty() || ec != std::errc() || ptr != end || (plus && (digits.front() == '+' || digits.front() == '-')) ||
-        !std::isfinite(value))
+    if (digits.empty() || ec != std::errc() || ptr != end ||
+        (plus && (digits.front() == '+' || digits.front() == '-')) || !std::isfinite(value))
         return {std::nullopt, "\"" + excerpt(text) + "\" is not a number"};
     return {value, {}};
 }

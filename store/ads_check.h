@@ -16,7 +16,8 @@ class AdsCheck : public Controller {
 public:
     static constexpr int kPeriodFrames = 1802;
 
-    AdsCheck(IAPScript& store, std::weak_ptr<bool> storeAlive) : iap(&store), storeAlive_(std::move(storeAlive)) {}
+    AdsCheck(IAPScript& store, std::weak_ptr<bool> storeAlive)
+        : iap(&store), storeAlive_(std::move(storeAlive)) {}
 
     IAPScript* iap;
     int gameCount = 0;

@@ -28,9 +28,10 @@ void IAPScript::onAttached() {
 
 void IAPScript::buildEditionTable() {
     for (const EditionRow& row : editionTable())
-        gameInfoDic.emplace(std::string(row.identifier),
-                            std::array<std::string, 4>{std::string(row.iapPrefix), std::string(row.videoAdsId),
-                                                       std::string(row.rewardedAdUnitId), std::string(row.adAppId)});
+        gameInfoDic.emplace(
+            std::string(row.identifier),
+            std::array<std::string, 4>{std::string(row.iapPrefix), std::string(row.videoAdsId),
+                                       std::string(row.rewardedAdUnitId), std::string(row.adAppId)});
     auto it = gameInfoDic.find(app().identifier());
     if (it == gameInfoDic.end()) return;
     gameInfo = &it->second;
@@ -59,7 +60,8 @@ void IAPScript::startServices() {
     try {
         InitializePurchasing();
         const PlatformServices& services = app().platform();
-        if (VideoAdService* video = services.videoAds; video && !video->isInitialized() && video->isSupported())
+        if (VideoAdService* video = services.videoAds;
+            video && !video->isInitialized() && video->isSupported())
             video->initialize(videoAdsId, false, *this);
         if (PrimaryAdNetwork* primary = services.primaryAds) {
             primary->setRaiseAdEventsOnMainThread(true);
@@ -115,7 +117,8 @@ void IAPScript::onInitialized(PurchaseController& controller, PurchaseExtensions
 }
 
 void IAPScript::onInitializeFailed(InitializationFailureReason reason) {
-    app().log().info("OnInitializeFailed InitializationFailureReason:" + std::string(initializationFailureName(reason)));
+    app().log().info("OnInitializeFailed InitializationFailureReason:" +
+                     std::string(initializationFailureName(reason)));
 }
 
 void IAPScript::onInitializeFailed(InitializationFailureReason, const std::string&) {}
@@ -144,7 +147,8 @@ void IAPScript::BuyProductID(const std::string& productId) {
     } else {
         txtAlert->label->text = kPurchaseFail;
         app().log().info(
-            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
     }
 }
 
@@ -237,8 +241,10 @@ void IAPScript::RegisterEventHandlers(RewardedAdvert& ad) {
     });
     ad.onAdImpressionRecorded.add([say] { say(LogLevel::Info, "Rewarded ad recorded an impression."); });
     ad.onAdClicked.add([say] { say(LogLevel::Info, "Rewarded ad was clicked."); });
-    ad.onAdFullScreenContentOpened.add([say] { say(LogLevel::Info, "Rewarded ad full screen content opened."); });
-    ad.onAdFullScreenContentClosed.add([say] { say(LogLevel::Info, "Rewarded ad full screen content closed."); });
+    ad.onAdFullScreenContentOpened.add(
+        [say] { say(LogLevel::Info, "Rewarded ad full screen content opened."); });
+    ad.onAdFullScreenContentClosed.add(
+        [say] { say(LogLevel::Info, "Rewarded ad full screen content closed."); });
     ad.onAdFullScreenContentFailed.add([say](const AdError& e) {
         say(LogLevel::Error, "Rewarded ad failed to open full screen content with error : " + e.message);
     });
@@ -291,10 +297,16 @@ void IAPScript::creditVideo() {
     showMessage(kEarned);
 }
 
-void IAPScript::onInitializationComplete() { loadVideoAds(); }
+void IAPScript::onInitializationComplete() {
+    loadVideoAds();
+}
 void IAPScript::onInitializationFailed(VideoAdError, const std::string&) {}
-void IAPScript::onAdLoaded(const std::string&) { isVideoAdLoaded = true; }
-void IAPScript::onAdFailedToLoad(const std::string&, VideoAdError, const std::string&) { showMessage(kNotReady); }
+void IAPScript::onAdLoaded(const std::string&) {
+    isVideoAdLoaded = true;
+}
+void IAPScript::onAdFailedToLoad(const std::string&, VideoAdError, const std::string&) {
+    showMessage(kNotReady);
+}
 void IAPScript::onShowFailure(const std::string&, VideoAdError, const std::string&) {}
 void IAPScript::onShowStart(const std::string&) {}
 void IAPScript::onShowClick(const std::string&) {}
@@ -315,7 +327,9 @@ void IAPScript::onBtnRewardOK() {
     ShowRewardedVideo();
 }
 
-void IAPScript::onBtnRewardCancel() { rewardAlert->setActive(false); }
+void IAPScript::onBtnRewardCancel() {
+    rewardAlert->setActive(false);
+}
 
 // ---- panel and leaving ----
 
@@ -326,7 +340,9 @@ void IAPScript::showMessage(std::string_view text) {
     if (node().activeInHierarchy()) app().scene().selectByName("btnOK");
 }
 
-void IAPScript::onBtnOK() { alert->setActive(false); }
+void IAPScript::onBtnOK() {
+    alert->setActive(false);
+}
 
 void IAPScript::onBtnBack() {
     if (backCanvas) backCanvas->setActive(true);

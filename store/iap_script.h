@@ -45,7 +45,8 @@ public:
                                                  {"300000coins", 300000}}};
     static constexpr int kVideoReward = 300;
     static constexpr std::string_view kPlacement = "rewardedVideo";
-    static constexpr std::string_view kNotReady = "Rewarded video is not ready at the moment! Please try again later!";
+    static constexpr std::string_view kNotReady =
+        "Rewarded video is not ready at the moment! Please try again later!";
     static constexpr std::string_view kEarned = "You earned 300 chips reward!";
     static constexpr std::string_view kPurchaseFail = "Purchase Fail, please try again later.";
 
@@ -133,7 +134,8 @@ private:
     void onInitializationComplete() override;
     void onInitializationFailed(VideoAdError error, const std::string& message) override;
     void onAdLoaded(const std::string& placement) override;
-    void onAdFailedToLoad(const std::string& placement, VideoAdError error, const std::string& message) override;
+    void onAdFailedToLoad(const std::string& placement, VideoAdError error,
+                          const std::string& message) override;
     void onShowFailure(const std::string& placement, VideoAdError error, const std::string& message) override;
     void onShowStart(const std::string& placement) override;
     void onShowClick(const std::string& placement) override;

@@ -19,7 +19,9 @@ LocalDateTime readStoredMoment(Prefs& prefs, std::string_view key, LocalDateTime
     return m.moment;
 }
 
-std::int64_t wholeSecondsUntil(LocalDateTime now, LocalDateTime until) { return now.secondsUntil(until); }
+std::int64_t wholeSecondsUntil(LocalDateTime now, LocalDateTime until) {
+    return now.secondsUntil(until);
+}
 
 std::int64_t wholeMinutesUntil(LocalDateTime now, LocalDateTime until) {
     const std::int64_t s = now.secondsUntil(until);

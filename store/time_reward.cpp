@@ -149,7 +149,9 @@ void TimeReward::onBtnReviewOK() {
     requestReview();
 }
 
-void TimeReward::onBtnReviewCancel() { reviewPanel->setActive(false); }
+void TimeReward::onBtnReviewCancel() {
+    reviewPanel->setActive(false);
+}
 
 void TimeReward::requestReview() {
     ReviewService* review = app().platform().review;

@@ -175,9 +175,12 @@ private:
 
 class SandboxReview : public ReviewService {
 public:
-    SandboxReview(SandboxStage& stage, const SandboxSettings& settings) : stage_(stage), settings_(settings) {}
-    void requestReviewFlow(std::function<void(std::optional<ReviewTicket>, const std::string&)> onDone) override;
-    void launchReviewFlow(const ReviewTicket& ticket, std::function<void(const std::string&)> onDone) override;
+    SandboxReview(SandboxStage& stage, const SandboxSettings& settings)
+        : stage_(stage), settings_(settings) {}
+    void requestReviewFlow(
+        std::function<void(std::optional<ReviewTicket>, const std::string&)> onDone) override;
+    void launchReviewFlow(const ReviewTicket& ticket,
+                          std::function<void(const std::string&)> onDone) override;
 
 private:
     SandboxStage& stage_;

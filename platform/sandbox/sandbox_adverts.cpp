@@ -17,8 +17,8 @@ constexpr const char* kHeadlines[] = {
 };
 
 struct AdvertPlay {
-    int length = 0;        // frames until the advert has played through
-    int closableAt = 0;    // frames until the close (or skip) control appears
+    int length = 0;      // frames until the advert has played through
+    int closableAt = 0;  // frames until the close (or skip) control appears
     bool skippable = false;
     std::function<void()> onTap;
     std::function<void()> onPlayedThrough;
@@ -145,7 +145,8 @@ private:
     bool destroyed_ = false;
 };
 
-SandboxPrimaryAds::SandboxPrimaryAds(SandboxStage& stage, const SandboxSettings& settings, SeededRandom& random)
+SandboxPrimaryAds::SandboxPrimaryAds(SandboxStage& stage, const SandboxSettings& settings,
+                                     SeededRandom& random)
     : stage_(stage), settings_(settings), random_(random) {}
 
 void SandboxPrimaryAds::initialize(std::function<void()> onDone) {
@@ -156,16 +157,18 @@ void SandboxPrimaryAds::initialize(std::function<void()> onDone) {
 }
 
 void SandboxPrimaryAds::loadRewarded(const std::string& unitId, const AdRequest&, LoadDone onDone) {
-    const bool fails = settings_.adLoadFailureChance > 0 && random_.fraction() < settings_.adLoadFailureChance;
+    const bool fails =
+        settings_.adLoadFailureChance > 0 && random_.fraction() < settings_.adLoadFailureChance;
     stage_.after(settings_.loadFrames, [this, unitId, fails, onDone = std::move(onDone)] {
         if (!onDone) return;
         if (unitId.empty()) return onDone(nullptr, AdError{2, "Invalid request: the ad unit ID is empty."});
         if (fails) return onDone(nullptr, AdError{3, "No fill: the sandbox had no advert this time."});
         ++served_;
-        const std::string info = "SandboxResponse{network: house, unit: " + unitId +
-                                 ", advert: " + std::to_string(served_) + "}";
-        onDone(std::make_shared<Advert>(stage_, settings_, info, stage_.frameNumber() + kAdvertLifetimeFrames),
-               std::nullopt);
+        const std::string info =
+            "SandboxResponse{network: house, unit: " + unitId + ", advert: " + std::to_string(served_) + "}";
+        onDone(
+            std::make_shared<Advert>(stage_, settings_, info, stage_.frameNumber() + kAdvertLifetimeFrames),
+            std::nullopt);
     });
 }
 
@@ -206,7 +209,8 @@ void SandboxVideoAds::load(const std::string& placement, VideoAdListener& listen
         return;
     }
     if (!loading_.insert(placement).second) return;  // one load per placement at a time
-    const bool fails = settings_.adLoadFailureChance > 0 && random_.fraction() < settings_.adLoadFailureChance;
+    const bool fails =
+        settings_.adLoadFailureChance > 0 && random_.fraction() < settings_.adLoadFailureChance;
     stage_.after(settings_.loadFrames, [this, l, placement, fails] {
         loading_.erase(placement);
         if (fails) {
@@ -238,9 +242,11 @@ void SandboxVideoAds::show(const std::string& placement, VideoAdListener& listen
     play.onClosed = [this, l, placement](bool playedThrough) {
         showing_ = false;
         if (alive(l))
-            l->onShowComplete(placement, playedThrough ? ShowCompletionState::Completed : ShowCompletionState::Skipped);
+            l->onShowComplete(placement,
+                              playedThrough ? ShowCompletionState::Completed : ShowCompletionState::Skipped);
     };
-    if (showing_ || !playAdvert(stage_, std::move(play))) return fail(VideoAdError::VideoPlayerError, "Busy.");
+    if (showing_ || !playAdvert(stage_, std::move(play)))
+        return fail(VideoAdError::VideoPlayerError, "Busy.");
     showing_ = true;
     loaded_.erase(placement);
     stage_.after(1, [this, l, placement] {
@@ -250,15 +256,18 @@ void SandboxVideoAds::show(const std::string& placement, VideoAdListener& listen
 
 // ---- review ----
 
-void SandboxReview::requestReviewFlow(std::function<void(std::optional<ReviewTicket>, const std::string&)> onDone) {
+void SandboxReview::requestReviewFlow(
+    std::function<void(std::optional<ReviewTicket>, const std::string&)> onDone) {
     stage_.after(settings_.answerFrames, [this, onDone = std::move(onDone)] {
         if (!onDone) return;
-        if (settings_.reviewFails) return onDone(std::nullopt, "Sandbox setting: the review service is unavailable.");
+        if (settings_.reviewFails)
+            return onDone(std::nullopt, "Sandbox setting: the review service is unavailable.");
         onDone(ReviewTicket{"sandbox-review-" + std::to_string(++tickets_)}, "");
     });
 }
 
-void SandboxReview::launchReviewFlow(const ReviewTicket& ticket, std::function<void(const std::string&)> onDone) {
+void SandboxReview::launchReviewFlow(const ReviewTicket& ticket,
+                                     std::function<void(const std::string&)> onDone) {
     auto done = std::make_shared<std::function<void(const std::string&)>>(std::move(onDone));
     if (ticket.id.empty() || !stage_.root()) {
         stage_.after(settings_.answerFrames, [done] {

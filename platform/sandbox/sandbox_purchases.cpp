@@ -6,23 +6,34 @@ namespace chipstack {
 
 std::string_view purchaseFailureName(PurchaseFailureReason reason) {
     switch (reason) {
-        case PurchaseFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-        case PurchaseFailureReason::ExistingPurchasePending: return "ExistingPurchasePending";
-        case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
-        case PurchaseFailureReason::SignatureInvalid: return "SignatureInvalid";
-        case PurchaseFailureReason::UserCancelled: return "UserCancelled";
-        case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
-        case PurchaseFailureReason::DuplicateTransaction: return "DuplicateTransaction";
-        case PurchaseFailureReason::Unknown: break;
+        case PurchaseFailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case PurchaseFailureReason::ExistingPurchasePending:
+            return "ExistingPurchasePending";
+        case PurchaseFailureReason::ProductUnavailable:
+            return "ProductUnavailable";
+        case PurchaseFailureReason::SignatureInvalid:
+            return "SignatureInvalid";
+        case PurchaseFailureReason::UserCancelled:
+            return "UserCancelled";
+        case PurchaseFailureReason::PaymentDeclined:
+            return "PaymentDeclined";
+        case PurchaseFailureReason::DuplicateTransaction:
+            return "DuplicateTransaction";
+        case PurchaseFailureReason::Unknown:
+            break;
     }
     return "Unknown";
 }
 
 std::string_view initializationFailureName(InitializationFailureReason reason) {
     switch (reason) {
-        case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-        case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
-        case InitializationFailureReason::AppNotKnown: break;
+        case InitializationFailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case InitializationFailureReason::NoProductsAvailable:
+            return "NoProductsAvailable";
+        case InitializationFailureReason::AppNotKnown:
+            break;
     }
     return "AppNotKnown";
 }
@@ -38,13 +49,15 @@ std::string titleFor(const std::string& id) {
     while (start > 0 && id[start - 1] >= '0' && id[start - 1] <= '9') --start;
     std::string digits = id.substr(start, id.size() - kSuffix.size() - start);
     if (digits.empty()) return id;
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
     return digits + " chips";
 }
 
 }  // namespace
 
-SandboxPurchases::SandboxPurchases(SandboxStage& stage, Prefs& prefs, Log& log, const SandboxSettings& settings)
+SandboxPurchases::SandboxPurchases(SandboxStage& stage, Prefs& prefs, Log& log,
+                                   const SandboxSettings& settings)
     : stage_(stage), prefs_(prefs), log_(log), settings_(settings) {}
 
 void SandboxPurchases::initialize(PurchaseListener& listener, std::vector<ProductDefinition> products) {
@@ -116,7 +129,8 @@ void SandboxPurchases::openCheckout(const Product& product) {
     std::string digits;
     for (char ch : product.title)
         if (ch >= '0' && ch <= '9') digits += ch;
-    stage_.part("imgCheckoutPack").image->sprite = digits.empty() ? "store/free_chips" : "store/pack_" + digits;
+    stage_.part("imgCheckoutPack").image->sprite =
+        digits.empty() ? "store/free_chips" : "store/pack_" + digits;
     stage_.part("btnCheckoutConfirm").button->interactable = true;
     stage_.part("btnCheckoutCancel").button->interactable = true;
     confirming_ = false;
@@ -205,7 +219,8 @@ void SandboxPurchases::deliver(const std::string& transactionId, const std::stri
     const Product* product = productWithId(productId);
     if (!listener_ || !product) return;  // stays pending for a later start
     auto entries = pending();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == transactionId; });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == transactionId; });
     if (it == entries.end()) return;  // already consumed
     entries.erase(it);
     // Staged, not saved: the listener's save of its credit commits the consumption with it.

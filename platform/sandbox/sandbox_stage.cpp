@@ -40,13 +40,16 @@ void SandboxStage::after(int frames, std::function<void()> fn) {
     timers_.push_back({frame_ + std::max(frames, 1), nextOrder_++, std::move(fn)});
 }
 
-void SandboxStage::everyFrame(std::function<bool()> fn) { perFrame_.push_back(std::move(fn)); }
+void SandboxStage::everyFrame(std::function<bool()> fn) {
+    perFrame_.push_back(std::move(fn));
+}
 
 void SandboxStage::frame() {
     ++frame_;
     // Timers added while these run wait for a later frame.
     std::vector<Timer> due;
-    auto split = std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > frame_; });
+    auto split =
+        std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > frame_; });
     std::move(split, timers_.end(), std::back_inserter(due));
     timers_.erase(split, timers_.end());
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.order < b.order; });

@@ -51,7 +51,9 @@ struct Rig {
 struct Buyer : PurchaseListener {
     explicit Buyer(Prefs& p) : prefs(p) {}
     void onInitialized(PurchaseController& c, PurchaseExtensions&) override { controller = &c; }
-    void onInitializeFailed(InitializationFailureReason r) override { events.push_back("initFailed:" + std::string(initializationFailureName(r))); }
+    void onInitializeFailed(InitializationFailureReason r) override {
+        events.push_back("initFailed:" + std::string(initializationFailureName(r)));
+    }
     void onInitializeFailed(InitializationFailureReason, const std::string&) override {}
     bool processPurchase(const Product& p, const std::string& txn) override {
         events.push_back("purchased:" + p.id + ":" + txn);
@@ -84,7 +86,11 @@ TEST(SandboxPurchases, CheckoutOutcomesArriveLaterAndCreditOnlyOnConfirm) {
     const std::vector<Case> cases{
         {"confirm", {}, "btnCheckoutConfirm", {"purchased:1000coins:sandbox-1"}, 1000},
         {"cancel", {}, "btnCheckoutCancel", {"failed:1000coins:UserCancelled"}, 0},
-        {"declined", {.declinePayments = true}, "btnCheckoutConfirm", {"failed:1000coins:PaymentDeclined"}, 0},
+        {"declined",
+         {.declinePayments = true},
+         "btnCheckoutConfirm",
+         {"failed:1000coins:PaymentDeclined"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +232,8 @@ TEST(SandboxPrimaryAds, AdvertRaisesItsEventsInOrderAndRewardsOnlyWhenPlayedThro
     EXPECT_NE(advert->responseInfo().find("unit"), std::string::npos);
     advert->onAdFullScreenContentOpened.add([&] { events("opened"); });
     advert->onAdImpressionRecorded.add([&] { events("impression"); });
-    advert->onAdPaid.add([&](AdValue v) { events("paid " + std::to_string(v.value) + " " + v.currencyCode); });
+    advert->onAdPaid.add(
+        [&](AdValue v) { events("paid " + std::to_string(v.value) + " " + v.currencyCode); });
     advert->onAdClicked.add([&] { events("clicked"); });
     advert->onAdFullScreenContentClosed.add([&] { events("closed"); });
     advert->onAdFullScreenContentClosed.add([&] { events("closed again"); });
@@ -243,8 +250,8 @@ TEST(SandboxPrimaryAds, AdvertRaisesItsEventsInOrderAndRewardsOnlyWhenPlayedThro
     EXPECT_TRUE(rig.showing("btnAdvertClose"));
     rig.click("btnAdvertClose");
     EXPECT_FALSE(rig.showing("sandboxAdvert"));
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"loaded", "opened", "impression", "paid 0 XTS", "clicked",
-                                                      "reward", "closed", "closed again"}));
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"loaded", "opened", "impression", "paid 0 XTS",
+                                                      "clicked", "reward", "closed", "closed again"}));
 }
 
 TEST(SandboxPrimaryAds, LoadAndOpenFailures) {

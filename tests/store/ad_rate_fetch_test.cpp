@@ -27,9 +27,10 @@ class HttpsServer {
 public:
     HttpsServer(const test::TempDir& dir) {
         const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                                 "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert +
-                                 "' >/dev/null 2>&1";
+        const std::string make =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+            key + "' -out '" + cert + "' >/dev/null 2>&1";
         if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
         caFile = cert;
         std::filesystem::create_directories(dir / "www");
@@ -42,8 +43,8 @@ public:
             // Its TLS alerts (the untrusted-certificate case provokes one) are not the test's output.
             if (FILE* devnull = std::fopen("/dev/null", "w")) dup2(fileno(devnull), STDERR_FILENO);
             if (chdir((dir / "www").c_str()) != 0) _exit(126);
-            execlp("openssl", "openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert.c_str(),
-                   "-key", key.c_str(), "-WWW", static_cast<char*>(nullptr));
+            execlp("openssl", "openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert.c_str(), "-key",
+                   key.c_str(), "-WWW", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -168,8 +169,8 @@ TEST_F(AdRateFetch, FailuresLeaveTheRatioAlone) {
         const char* logged;
     };
     for (const Case& c : {
-             Case{"127.0.0.1:1", 5, "[warning] ad-rate page:"},     // nothing listens there
-             Case{silent.host, 1, "timed out"},  // never answers: the time-out
+             Case{"127.0.0.1:1", 5, "[warning] ad-rate page:"},  // nothing listens there
+             Case{silent.host, 1, "timed out"},                  // never answers: the time-out
              Case{"", 5, "[info] ad-rate page: no host configured"},
          }) {
         SCOPED_TRACE(c.host);

@@ -14,14 +14,10 @@ TEST(AdRate, ReadsTheRatioBetweenTheSeparators) {
         double ratio;
     };
     for (const Case c : {
-             Case{"<html>rate****0.25|rest of the line****footer", 0.25},
-             Case{"****1|****", 1.0},
-             Case{"****0|x****", 0.0},
-             Case{"**** 0.5 |a|b****", 0.5},
-             Case{"****.75|****", 0.75},
-             Case{"****+0.4|****", 0.4},
-             Case{"****2.5e-1|****", 0.25},
-             Case{"head****0.3|****tail****more", 0.3},     // later separators are ignored
+             Case{"<html>rate****0.25|rest of the line****footer", 0.25}, Case{"****1|****", 1.0},
+             Case{"****0|x****", 0.0}, Case{"**** 0.5 |a|b****", 0.5}, Case{"****.75|****", 0.75},
+             Case{"****+0.4|****", 0.4}, Case{"****2.5e-1|****", 0.25},
+             Case{"head****0.3|****tail****more", 0.3},  // later separators are ignored
          }) {
         SCOPED_TRACE(c.body);
         const AdRateReading r = parseAdRate(c.body);
@@ -38,7 +34,7 @@ TEST(AdRate, RefusesBodiesThatBreakTheRule) {
              "text****0.25|more text and no closing separator",
              "text****0.25 and no bar****text",
              "text****0.25****|bar after the second separator",
-             "****0,25|****",        // a comma is never a decimal point here
+             "****0,25|****",  // a comma is never a decimal point here
              "****abc|****",
              "****0.25x|****",
              "****|****",

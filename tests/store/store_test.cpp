@@ -131,7 +131,8 @@ TEST(Store, RestoreIsNotSupportedOnThisPlatform) {
     Store s;
     s.app.frames(kSettle);
     s.iap->RestorePurchases();
-    EXPECT_TRUE(s.app.log().contains("RestorePurchases FAIL. Not supported on this platform. Current = Headless"));
+    EXPECT_TRUE(
+        s.app.log().contains("RestorePurchases FAIL. Not supported on this platform. Current = Headless"));
 }
 
 // The app dies by SIGKILL after the sandbox has recorded a completed purchase and before the store has
@@ -260,7 +261,8 @@ TEST(Store, TheAdCheckFiresOnFrame1802WhileTheStoreIsHidden) {
     Store s({.sandbox = {.loadFrames = 1 << 30}});
     auto calls = [&] {
         int n = 0;
-        for (const std::string& l : s.app.log().lines()) n += l.find("====> Called LoadRewardedAd") != std::string::npos;
+        for (const std::string& l : s.app.log().lines())
+            n += l.find("====> Called LoadRewardedAd") != std::string::npos;
         return n;
     };
     ASSERT_TRUE(s.iap->adsCheck);
@@ -315,7 +317,8 @@ TEST(Store, TheAdRatePageSetsTheRatioOnce) {
         SCOPED_TRACE(c.body);
         HeadlessApp app;
         app.prefs().setString("adRateHost", c.host);
-        app.http().answer("https://rates.example.test/site/brindlecove/home/adrate2024", {true, 200, c.body, ""});
+        app.http().answer("https://rates.example.test/site/brindlecove/home/adrate2024",
+                          {true, 200, c.body, ""});
         app.start();
         app.frames(3);
         EXPECT_DOUBLE_EQ(app.app().adRatio, c.ratio);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/pref_keys.h"
 #include "app/headless_app.h"
+#include "core/pref_keys.h"
 #include "platform/temp_dir.h"
 
 namespace chipstack {
@@ -11,7 +11,8 @@ namespace {
 
 // The app, whose reward panel lies over the lobby, at a set moment.
 struct RewardRig {
-    explicit RewardRig(HeadlessOptions options = {}, LocalDateTime now = LocalDateTime::fromCivil(2026, 12, 23, 12))
+    explicit RewardRig(HeadlessOptions options = {},
+                       LocalDateTime now = LocalDateTime::fromCivil(2026, 12, 23, 12))
         : app(std::move(options)) {
         app.clock().set(now);
     }
@@ -132,7 +133,8 @@ TEST(TimeReward, ReviewPromptFollowsTheReviewDate) {
         ASSERT_TRUE(rig.app.click("btnDailyReward"));
         EXPECT_EQ(rig.app.find("reviewPanel") != nullptr, c.prompt);
         if (c.prompt) {
-            EXPECT_EQ(rig.app.prefs().getString(prefkeys::kReviewDate), rig.app.clock().now().addDays(1).format());
+            EXPECT_EQ(rig.app.prefs().getString(prefkeys::kReviewDate),
+                      rig.app.clock().now().addDays(1).format());
         }
     }
 }
@@ -160,7 +162,8 @@ TEST(TimeReward, ReviewOkRequestsAReviewOrFallsBackToTheProductPage) {
         rig.app.frames(31);
         if (serviceFails) {
             EXPECT_EQ(rig.app.services().system.openedUrls,
-                      std::vector<std::string>{"https://apps.example.test/store/apps/details?id=com.chipstack.casino"});
+                      std::vector<std::string>{
+                          "https://apps.example.test/store/apps/details?id=com.chipstack.casino"});
             continue;
         }
         rig.app.frames(30);
