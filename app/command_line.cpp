@@ -33,6 +33,7 @@ bool parseSandboxFailures(const std::string& list, SandboxSettings& s) {
         else if (what == "purchases") s.purchasesUnavailable = true;
         else if (what == "payments") s.declinePayments = true;
         else if (what == "ads") s.adLoadFailureChance = 1;
+        else if (what == "primary") s.primaryHasNoFill = true;
         else if (what == "open") s.advertFailsToOpen = true;
         else if (what == "review") s.reviewFails = true;
         else return false;
@@ -46,7 +47,7 @@ bool parseSandboxFailures(const std::string& list, SandboxSettings& s) {
 std::string usageText() {
     return "usage: chipstack [--edition ID] [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
            "                [--ad-rate-host HOST] [--product-page-host HOST]\n"
-           "                [--sandbox-fail none|purchases,payments,ads,open,review]\n"
+           "                [--sandbox-fail none|purchases,payments,ads,primary,open,review]\n"
            "       chipstack --screenshot DIR [--edition ID]   draw every screen to DIR/<screen>.png and exit\n"
            "       chipstack --help | --version\n";
 }
@@ -94,7 +95,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 (flag == "--ad-rate-host" ? cl.adRateHost : cl.productPageHost) = *v;
             } else if (flag == "--sandbox-fail") {
                 if (!parseSandboxFailures(*v, cl.sandbox))
-                    return fail("--sandbox-fail takes none or a list of purchases, payments, ads, open, review; not '" +
+                    return fail("--sandbox-fail takes none or a list of purchases, payments, ads, primary, open, review; not '" +
                                 *v + "'");
             } else if (flag == "--screenshot") {
                 cl.screenshotDir = *v;

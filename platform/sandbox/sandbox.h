@@ -31,6 +31,7 @@ struct SandboxSettings {
     bool purchasesUnavailable = false;  // initialisation reports failure
     bool declinePayments = false;       // Confirm ends in a declined payment
     double adLoadFailureChance = 0;     // each advert load fails with this chance (both services)
+    bool primaryHasNoFill = false;      // every primary load fails, so videos come from the second service
     bool advertFailsToOpen = false;     // a primary advert fails to open when shown
     bool reviewFails = false;           // the review request reports an error
     int answerFrames = 30;              // a service's answer delay, in frames (0.5 s at 60 frames a second)
