@@ -246,8 +246,9 @@ std::vector<CatalogGroup> catalog() {
     for (long n : kPacks) store.push_back({"store/pack_" + std::to_string(n), 380, 300});
     store.push_back({"store/free_chips", 380, 300});
     for (auto k : {"common/btn_reward_time", "common/btn_reward_daily", "common/btn_reward_dim"})
-        store.push_back({k, 176, 96});
-    store.push_back({"common/reward_glow", 230, 130});
+        store.push_back({k, 112, 112});
+    store.push_back({"common/reward_label", 124, 40});
+    store.push_back({"common/reward_glow", 180, 180});
     store.push_back({"sandbox/badge", 720, 86});
     store.push_back({"sandbox/price_tag", 300, 84});
     store.push_back({"sandbox/stars", 520, 104});

@@ -72,40 +72,52 @@ void giftIcon(Canvas& k, double cx, double cy, double r) {
     }
 }
 
-// The reward button: a dark pill with a gold rim and the reward's picture at its left end.
+// The reward button: a round gold-rimmed badge with the reward's picture; the dim form is greyed out.
 void rewardButton(Canvas& c, int kind /*0 timed, 1 daily, 2 dim*/) {
     cairo_t* cr = c.cr;
-    cairo_save(cr);
-    cairo_scale(cr, c.w / 176, c.h / 96);
-    Canvas k{cr, 176, 96, c.fonts};
-    const double x = 6, y = 8, w = 164, h = 76;
-    dropShadow(k, 0, 4, 6, 0.6, [&](cairo_t* p) { pillPath(p, x, y, w, h); });
-    pillPath(cr, x, y, w, h);
-    if (kind == 2)
-        fillLinear(cr, y, y + h, hex(0x8c8778), hex(0x4e4a40));
-    else
-        fillGold(cr, y, y + h);
-    cairo_new_path(cr);
-    pillPath(cr, x + 4, y + 4, w - 8, h - 8);
-    const Rgb top = kind == 0 ? hex(0x2d6fc0) : kind == 1 ? hex(0x7d2fb0) : hex(0x4a4740);
-    fillLinear(cr, y + 4, y + h - 4, lighter(top, 0.15), darker(top, 0.55));
-    cairo_new_path(cr);
-    pillPath(cr, x + 10, y + 7, w - 20, h * 0.38);
-    setGradient(cr, cairo_pattern_create_linear(0, y + 7, 0, y + 7 + h * 0.38),
-                {{0, {1, 1, 1}, 0.28}, {1, {1, 1, 1}, 0.02}});
-    cairo_fill(cr);
+    const double cx = c.w / 2, cy = c.h / 2, r = c.minSide() * 0.44;
+    const Rgb face = kind == 0 ? hex(0x2d6fc0) : kind == 1 ? hex(0x8a34c0) : hex(0x4a4740);
+    goldRingedDisc(c, cx, cy, r,
+                   {.shadowDy = 0.06,
+                    .shadowBlur = 0.1,
+                    .shadowAlpha = 0.6,
+                    .inner = 0.84,
+                    .light = lighter(face, 0.25),
+                    .dark = darker(face, 0.55),
+                    .lightDx = 0,
+                    .lightDy = -0.35});
+    Canvas k{cr, c.w, c.h, c.fonts};
     if (kind == 1)
-        giftIcon(k, 42, 48, 27);
+        giftIcon(k, cx, cy + r * 0.08, r * 0.5);
     else if (kind == 0)
-        clockIcon(k, 42, 48, 28);
+        clockIcon(k, cx, cy, r * 0.56);
     else
-        drawCoin(k, 42, 48, 26);
+        drawCoin(k, cx, cy, r * 0.52);
+    discGloss(cr, cx, cy, r,
+              {.clip = 0.84,
+               .centreDy = -0.5,
+               .squash = 0.5,
+               .radius = 0.75,
+               .top = -0.85,
+               .bottom = 0,
+               .alpha = 0.28});
     if (kind == 2) {
-        pillPath(cr, x, y, w, h);
-        setColor(cr, hex(0x1a1814), 0.35);
+        circlePath(cr, cx, cy, r);
+        setColor(cr, hex(0x1a1814), 0.4);
         cairo_fill(cr);
     }
-    cairo_restore(cr);
+}
+
+// The dark pill under a reward button that carries its countdown or amount.
+void rewardLabel(Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double x = 3, y = 3, w = c.w - 6, h = c.h - 8;
+    dropShadow(c, 0, 3, 4, 0.6, [&](cairo_t* p) { pillPath(p, x, y, w, h); });
+    pillPath(cr, x, y, w, h);
+    fillGold(cr, y, y + h);
+    cairo_new_path(cr);
+    pillPath(cr, x + 3, y + 3, w - 6, h - 6);
+    fillLinear(cr, y, y + h, hex(0x2a2016), hex(0x0e0a06));
 }
 
 // The pulsing light behind a ready reward: a warm gold halo, transparent at its edge.
@@ -261,6 +273,7 @@ std::optional<Painter> sandboxPainter(std::string_view key) {
     if (key == "common/btn_reward_daily") return P([](Canvas& c) { rewardButton(c, 1); });
     if (key == "common/btn_reward_dim") return P([](Canvas& c) { rewardButton(c, 2); });
     if (key == "common/reward_glow") return P(rewardGlow);
+    if (key == "common/reward_label") return P(rewardLabel);
     if (key == "sandbox/badge") return P(sandboxBadge);
     if (key == "sandbox/price_tag") return P(priceTag);
     if (key == "sandbox/stars") return P(stars);

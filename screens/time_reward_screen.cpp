@@ -16,24 +16,23 @@ std::shared_ptr<Node> buildTimeRewardScreen(App& app) {
         const char* btn;
         const char* art;
         const char* txt;
-        const char* caption;
-        float x;
         void (TimeReward::*claim)();
     };
     const Reward kRewards[] = {
         {"timeRewardGroup", "timeRewardBG", "btnTimeReward", "common/btn_reward_time", "txtTime",
-         "FREE CHIPS", -105, &TimeReward::onBtnTimeReward},
+         &TimeReward::onBtnTimeReward},
         {"dailyRewardGroup", "dailyRewardBG", "btnDailyReward", "common/btn_reward_daily", "txtDaily",
-         "DAILY BONUS", 105, &TimeReward::onBtnDailyReward},
+         &TimeReward::onBtnDailyReward},
     };
-    Node& dock = r.addChild(makeNode("rewardDock", {730, -478}));
+    // The dock goes where the shown screen's "rewardSpot" is, laid out along its longer side
+    // (TimeReward::placeDock); each group is a round button over a label, 124 x 150.
+    Node& dock = r.addChild(makeNode("rewardDock", TimeReward::kDefaultSpot));
     for (const Reward& w : kRewards) {
-        Node& g = dock.addChild(makeNode(w.group, {w.x, 0}));
-        sprite(g, w.bg, "common/reward_glow", {}, {250, 130}).setActive(false);
-        pictureButton(g, w.btn, w.art, {}, {200, 96}, call(r, w.claim));
-        label(g, w.txt, "", {36, 0}, {132, 44}, {.fontSize = 24, .bold = true, .shadow = true});
-        label(g, std::string(w.txt) + "Caption", w.caption, {0, 62}, {176, 26},
-              {.fontSize = 18, .color = kGold, .bold = true, .shadow = true});
+        Node& g = dock.addChild(makeNode(w.group));
+        sprite(g, w.bg, "common/reward_glow", {0, 16}, {180, 180}).setActive(false);
+        pictureButton(g, w.btn, w.art, {0, 16}, {112, 112}, call(r, w.claim));
+        sprite(g, std::string(w.txt) + "Back", "common/reward_label", {0, -52}, {124, 40});
+        label(g, w.txt, "", {0, -51}, {118, 36}, {.fontSize = 24, .bold = true});
     }
 
     Node& review = modalPanel(r, "reviewPanel", {900, 500});

@@ -18,6 +18,7 @@ void TimeReward::onAttached() {
     reviewPanel = &need("reviewPanel");
     txtDaily = &needLabel("txtDaily");
     txtTime = &needLabel("txtTime");
+    rewardDock = &need("rewardDock");
 }
 
 void TimeReward::onCreate() {
@@ -52,8 +53,33 @@ LocalDateTime TimeReward::moment(std::string_view key) {
 }
 
 void TimeReward::onFrame() {
+    placeDock();
     if (gameCount++ % 60 == 0) checkRewards();
     pulse();
+}
+
+void TimeReward::placeDock() {
+    // A screen whose controls fill the default corner marks a free place with an empty "rewardSpot".
+    const Node* spot = app().scene().findIf([this](const Node& n) {
+        if (n.name != "rewardSpot") return false;
+        const Node* top = &n;
+        while (top->parent()) top = top->parent();
+        return top != &node();
+    });
+    Vec3 at = kDefaultSpot;
+    bool stacked = false;
+    if (spot) {
+        const auto w = spot->world();
+        at = {w.x, w.y, 0};
+        stacked = spot->size.height > spot->size.width;
+    }
+    rewardDock->position = at;
+    const auto& groups = rewardDock->children();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(groups.size() - 1));
+        groups[i]->position =
+            stacked ? Vec3{0, -offset * kStackedGroupPitch, 0} : Vec3{offset * kGroupPitch, 0, 0};
+    }
 }
 
 void TimeReward::checkRewards() {

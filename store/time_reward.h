@@ -32,7 +32,14 @@ public:
     static constexpr std::string_view kAdRateHostKey = "adRateHost";
     static constexpr std::string_view kProductPageHostKey = "productPageHost";
 
+    // Where the reward buttons sit when the shown screen marks no "rewardSpot" of its own: the bottom
+    // right corner, laid out side by side.
+    static constexpr Vec3 kDefaultSpot{800, -446, 0};
+    static constexpr float kGroupPitch = 132;         // side by side
+    static constexpr float kStackedGroupPitch = 160;  // one above the other
+
     int gameCount = 0;
+    Node* rewardDock = nullptr;
     Node* btnDailyReward = nullptr;
     Node* btnTimeReward = nullptr;
     Node* dailyRewardBG = nullptr;
@@ -63,6 +70,7 @@ protected:
 
 private:
     void checkRewards();
+    void placeDock();
     void pulse();
     void setDailyText();
     void addCoin(int amount);
