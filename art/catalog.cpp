@@ -128,6 +128,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "menu/menu_sound_off") return P([](Canvas& c) { paintSoundButton(c, false); });
     if (key == "menu/menu_shop") return P(paintShopButton);
     if (key == "menu/balance_panel") return P(paintBalancePanel);
+    if (key == "menu/app_icon") return P(paintAppIcon);
     if (key == "store/free_chips") return P(paintFreeChips);
     if (key == "store/header") return P(paintStoreHeader);
     if (key == "roulette/wheel") return P(paintWheel);
@@ -209,6 +210,7 @@ std::vector<CatalogGroup> catalog() {
     lobby.push_back({"menu/menu_sound_off", 110, 110});
     lobby.push_back({"menu/menu_shop", 280, 100});
     lobby.push_back({"menu/balance_panel", 520, 100});
+    lobby.push_back({"menu/app_icon", 256, 256});
 
     auto& common = groups.emplace_back(CatalogGroup{"common", {}}).items;
     common.push_back({"common/felt", 1920, 1080});

@@ -611,4 +611,22 @@ void paintBalancePanel(Canvas& c) {
     cairo_restore(cr);
 }
 
+// The program's icon: the wordmark's chip stack on a dark red tile with a gold rim.
+void paintAppIcon(Canvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_scale(cr, c.w / 256, c.h / 256);
+    Canvas k{cr, 256, 256, c.fonts};
+    roundedRect(cr, 6, 6, 244, 244, 48);
+    fillLinear(cr, 6, 250, hex(0x8c1020), hex(0x3a0610));
+    strokeGold(cr, 6, 250, 8);
+    cairo_new_path(cr);
+    roundedRect(cr, 14, 14, 228, 228, 40);
+    cairo_clip(cr);
+    // The emblem sits at (78, 90) of the 760 x 170 wordmark; scaled so it fills most of the tile.
+    constexpr double kScale = 1.45;
+    nested(k, 128 - 78 * kScale, 134 - 92 * kScale, 760 * kScale, 170 * kScale, 760, 170, paintLogo);
+    cairo_restore(cr);
+}
+
 }  // namespace chipstack::art::detail

@@ -35,6 +35,7 @@ void paintGameTile(Canvas& c, std::string_view id);
 void paintSoundButton(Canvas& c, bool on);
 void paintShopButton(Canvas& c);
 void paintBalancePanel(Canvas& c);
+void paintAppIcon(Canvas& c);
 
 // Store.
 void paintPack(Canvas& c, long chips);
