@@ -69,7 +69,10 @@ private:
         std::uint64_t order;
         std::function<void()> fn;
     };
+    void onBackKey();
+
     Node* root_ = nullptr;
+    bool backWasHeld_ = false;
     std::int64_t frame_ = 0;
     std::uint64_t nextOrder_ = 0;
     std::vector<Timer> timers_;

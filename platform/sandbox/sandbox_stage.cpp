@@ -44,8 +44,24 @@ void SandboxStage::everyFrame(std::function<bool()> fn) {
     perFrame_.push_back(std::move(fn));
 }
 
+void SandboxStage::onBackKey() {
+    // The back key answers the topmost sandbox panel the way its dismissing control would.
+    for (const char* button : {"btnAdvertClose", "btnAdvertSkip", "btnReviewNotNow", "btnCheckoutCancel"}) {
+        Node& b = part(button);
+        if (b.activeInHierarchy() && b.button && b.button->interactable && b.button->onClick) {
+            b.button->onClick(b);
+            return;
+        }
+    }
+}
+
 void SandboxStage::frame() {
     ++frame_;
+    if (root_ && root_->scene()) {
+        const bool held = root_->scene()->cancelHeld();
+        if (held && !backWasHeld_) onBackKey();
+        backWasHeld_ = held;
+    }
     // Timers added while these run wait for a later frame.
     std::vector<Timer> due;
     auto split =

@@ -341,6 +341,40 @@ TEST(SandboxVideoAds, LoadShowSkipOrWatch) {
     EXPECT_EQ(l.lines.back(), "completed rewardedVideo") << "a detached listener hears nothing";
 }
 
+TEST(SandboxStage, TheBackKeyDismissesTheTopmostPanel) {
+    MemoryPrefs prefs;
+    Rig rig(prefs);
+    Buyer buyer(prefs);
+    rig.sandbox.purchases().initialize(buyer, kProducts);
+    rig.frames(31);
+    buyer.buy("1000coins");
+    rig.frames(31);
+    ASSERT_TRUE(rig.showing("sandboxCheckout"));
+    auto press = [&] {
+        rig.scene.setCancelHeld(true);
+        rig.frames(2);  // held over two frames still counts once
+        rig.scene.setCancelHeld(false);
+        rig.frames(1);
+    };
+    press();
+    EXPECT_FALSE(rig.showing("sandboxCheckout"));
+    rig.frames(10);
+    EXPECT_EQ(buyer.events, std::vector<std::string>{"failed:1000coins:UserCancelled"});
+
+    VideoLog l;
+    rig.sandbox.videoAds().initialize("4100204", false, l);
+    rig.frames(30);
+    rig.sandbox.videoAds().load("rewardedVideo", l);
+    rig.frames(90);
+    rig.sandbox.videoAds().show("rewardedVideo", l);
+    press();
+    EXPECT_TRUE(rig.showing("sandboxAdvert")) << "not before the video may be skipped";
+    rig.frames(150);
+    press();
+    EXPECT_FALSE(rig.showing("sandboxAdvert"));
+    EXPECT_EQ(l.lines.back(), "skipped rewardedVideo");
+}
+
 TEST(SandboxReview, RequestThenLaunchOrFail) {
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails);
