@@ -30,7 +30,7 @@ class IAPScript : public ScreenScript, public StoreScreen, PurchaseListener, Vid
 public:
     explicit IAPScript(App& app) : ScreenScript(app) {}
 
-    // One coin pack: its button's operation, product-ID suffix and chips, in table order.
+    // One coin pack: its product-ID suffix and chips, in table order (the order of the btn1000... buttons).
     struct Pack {
         std::string_view suffix;
         int coins;
