@@ -62,6 +62,8 @@ void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(dire
 
 void HeadlessApp::submit() { app_->scene().submit(); }
 
+bool HeadlessApp::pressShortcut(char key) { return app_->scene().pressShortcut(key); }
+
 void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 
 void HeadlessApp::frames(int n) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <tuple>
 
 #include "art/painters.h"
 
@@ -152,6 +153,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
 namespace detail {
 std::optional<Painter> findPainter(std::string_view key) {
     if (auto p = fixedPainter(key)) return p;
+    if (auto p = diceTablePainter(key)) return p;
     if (auto p = sandboxPainter(key)) return p;
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
@@ -187,6 +189,7 @@ std::optional<Painter> findPainter(std::string_view key) {
             return Painter([n = int(*n)](Canvas& c) { paintRecordBadge(c, n); });
         return std::nullopt;
     }
+    if (consume(rest, "keno/")) return kenoPainter(rest);
     if (consume(rest, "roulette/out_")) {
         for (auto name : kOutside)
             if (rest == name) return Painter([name](Canvas& c) { paintOutsideCell(c, name); });
@@ -197,7 +200,8 @@ std::optional<Painter> findPainter(std::string_view key) {
 }  // namespace detail
 
 std::vector<std::string> soundKeys() {
-    return {"sound/place_chips", "sound/card_flip", "sound/roulette", "sound/click", "sound/win"};
+    return {"sound/place_chips", "sound/card_flip", "sound/roulette",
+            "sound/click",       "sound/win",       "sound/dice"};
 }
 
 std::vector<CatalogGroup> catalog() {
@@ -284,6 +288,19 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/card_slot", 150, 210});
     baccarat.push_back({"baccarat/total_panel", 110, 110});
     baccarat.push_back({"baccarat/history_board", 300, 640});
+
+    auto& keno = groups.emplace_back(CatalogGroup{"keno", {}}).items;
+    for (auto [key, w, h] : {std::tuple{"background", 1920, 1080},
+                             {"board", 1430, 848},
+                             {"paytable", 360, 450},
+                             {"paytable_head", 360, 52},
+                             {"win_tag", 64, 40},
+                             {"ball_tray", 240, 300}})
+        keno.push_back({"keno/" + std::string(key), w, h});
+    for (int n : {1, 9, 10, 37, 41, 80})
+        for (auto [family, w, h] : {std::tuple{"blue", 135, 98}, {"red", 135, 98}, {"result", 56, 56}})
+            keno.push_back({"keno/keno_" + std::string(family) + "_" + std::to_string(n), w, h});
+    diceTableCatalog(groups);
     return groups;
 }
 

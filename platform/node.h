@@ -60,6 +60,9 @@ struct Button {
     // A tap also moves the key focus here before the click runs, so a game that acts on the focused
     // control (a bet placed on the focused area) does the same for pointer and keys.
     bool focusOnTap = false;
+    // A key that clicks the button wherever a tap on it would reach it: a lower-case letter, or '\n' for
+    // Enter (which then goes here instead of to the focused control). 0: none.
+    char shortcut = 0;
 };
 
 // A record attached to a node; animations call back into it by event name.

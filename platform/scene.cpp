@@ -314,6 +314,21 @@ void Scene::submit() {
     if (selected_) click(*selected_);
 }
 
+bool Scene::pressShortcut(char key) {
+    if (key == 0) return false;
+    auto screens = screensInDrawingOrder();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        Node* hit = nullptr;
+        forEachPreOrder(**it, [&](Node& n) {
+            if (hit || !n.button || n.button->shortcut != key || !isClickable(n)) return;
+            const auto w = n.world();
+            if (buttonAt(w.x, w.y) == &n) hit = &n;
+        });
+        if (hit) return click(*hit);
+    }
+    return false;
+}
+
 ButtonVisual Scene::buttonVisual(const Node& node) const {
     if (!node.button) return ButtonVisual::Normal;
     if (!node.button->interactable) return ButtonVisual::Disabled;

@@ -21,5 +21,8 @@ std::shared_ptr<Node> buildSaveGuardScreen(App& app);
 std::shared_ptr<Node> buildTimeRewardScreen(App& app);  // the reward panel
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildKenoScreen(App& app);
+std::shared_ptr<Node> buildSicboScreen(App& app);
+std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
 
 }  // namespace chipstack

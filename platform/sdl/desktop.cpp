@@ -134,6 +134,8 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
+            if (!key.repeat && !scene.pressShortcut('\n')) scene.submit();
+            break;
         case SDLK_SPACE:
             if (!key.repeat) scene.submit();
             break;
@@ -141,6 +143,8 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             if (!key.repeat) toggleFullscreen();
             break;
         default:
+            if (!key.repeat && key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
+                scene.pressShortcut(static_cast<char>(key.keysym.sym));
             break;
     }
 }
