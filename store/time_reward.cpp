@@ -1,5 +1,6 @@
 #include "store/time_reward.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/app.h"
@@ -68,12 +69,16 @@ void TimeReward::placeDock() {
     });
     Vec3 at = kDefaultSpot;
     bool stacked = false;
+    float scale = 1;
     if (spot) {
         const auto w = spot->world();
         at = {w.x, w.y, 0};
         stacked = spot->size.height > spot->size.width;
+        scale = std::min(
+            1.0f, stacked ? spot->size.width / kGroupSize.width : spot->size.height / kGroupSize.height);
     }
     rewardDock->position = at;
+    rewardDock->scale = {scale, scale, 1};
     const auto& groups = rewardDock->children();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(groups.size() - 1));

@@ -37,6 +37,7 @@ public:
     static constexpr Vec3 kDefaultSpot{800, -446, 0};
     static constexpr float kGroupPitch = 132;         // side by side
     static constexpr float kStackedGroupPitch = 160;  // one above the other
+    static constexpr Size kGroupSize{124, 150};  // one button with its label; a smaller spot shrinks both
 
     int gameCount = 0;
     Node* rewardDock = nullptr;
