@@ -117,6 +117,9 @@ void TimeReward::pulse() {
         alphaCount -= 0.02f;
         if (alphaCount <= 0) fadeIn = true;
     }
+    // The pulse advances every frame, but the highlights take its opacity on every kPulseDrawPeriod-th
+    // frame only: a soft glow looks the same at 20 steps a second, and every change costs a redraw.
+    if (gameCount % kPulseDrawPeriod != 0) return;
     for (Node* bg : {timeRewardBG, dailyRewardBG})
         if (bg->activeSelf() && bg->image) bg->image->color.a = alphaCount;
 }

@@ -37,7 +37,9 @@ public:
     static constexpr Vec3 kDefaultSpot{800, -446, 0};
     static constexpr float kGroupPitch = 132;         // side by side
     static constexpr float kStackedGroupPitch = 160;  // one above the other
-    static constexpr Size kGroupSize{124, 150};  // one button with its label; a smaller spot shrinks both
+    static constexpr Size kGroupSize{124, 150};
+    static constexpr int kPulseDrawPeriod = 3;  // frames between opacity updates of the highlights  // one
+                                                // button with its label; a smaller spot shrinks both
 
     int gameCount = 0;
     Node* rewardDock = nullptr;
