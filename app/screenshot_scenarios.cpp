@@ -9,6 +9,7 @@
 #include "games/dice/keno_rules.h"
 #include "games/dice/keno_script.h"
 #include "games/dice/fishprawncrab_script.h"
+#include "games/cards/video_poker_script.h"
 #include "games/dice/roulette_script.h"
 #include "games/dice/sicbo_rules.h"
 #include "games/dice/sicbo_script.h"
@@ -114,6 +115,18 @@ void throwDice(HeadlessApp& app, dice::Faces faces, bool variants) {
         if (variants) app.random().pushInt(1);
     }
     app.ticks(20);
+    app.frames(2);
+}
+
+// Video poker at a stake of 150, dealt and showing the hint's holds with the trainer on.
+void videoPokerHolding(HeadlessApp& app) {
+    app.click("btnVideoPoker");
+    app.frames(2);
+    app.click("btnTrainer");
+    app.click("btnBetOne");
+    app.click("btnBetOne");
+    app.click("btnDeal");
+    app.ticks(VideoPokerScript::kDealTicks + 2);
     app.frames(2);
 }
 
@@ -232,6 +245,24 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          }},
         {"sicbo-rules", [](HeadlessApp& app) { rulesOf(app, "btnSicbo"); }},
         {"fishprawncrab-rules", [](HeadlessApp& app) { rulesOf(app, "btnFishPrawnCrab"); }},
+        {"videopoker", videoPokerHolding},
+        {"videopoker-payment",
+         [](HeadlessApp& app) {
+             videoPokerHolding(app);
+             app.click("btnDeal");
+             auto* game = app.screen<VideoPokerScript>();
+             for (int i = 0; i < 200 && game && game->state() != VideoPokerScript::STATE_PAYMENT; ++i)
+                 app.ticks(1);
+             app.ticks(20);
+             app.frames(2);
+         }},
+        {"videopoker-rules",
+         [](HeadlessApp& app) {
+             app.click("btnVideoPoker");
+             app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
+         }},
         {"roulette-rules",
          [](HeadlessApp& app) {
              app.click("btnRoulette");

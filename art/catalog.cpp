@@ -102,6 +102,22 @@ std::optional<Painter> cardPainter(std::string_view rest) {
     return Painter([rank, s = int(*suit)](Canvas& c) { paintCard(c, rank, s); });
 }
 
+constexpr std::array<std::pair<std::string_view, Rgb>, 4> kMachineButtons = {
+    {{"yellow", hex(0xf2b705)}, {"red", hex(0xd0202e)}, {"green", hex(0x1f9a44)}, {"blue", hex(0x2a62c9)}}};
+
+std::optional<Painter> videoPokerPainter(std::string_view key) {
+    using P = Painter;
+    if (key == "videopoker/cabinet") return P(paintVideoPokerCabinet);
+    if (key == "videopoker/paytable") return P(paintPayTable);
+    if (key == "videopoker/column_lit") return P(paintPayColumnLit);
+    if (key == "videopoker/tray") return P(paintHandTray);
+    if (key == "videopoker/held") return P(paintHeldTag);
+    for (const auto& [name, color] : kMachineButtons)
+        if (key.substr(0, 15) == "videopoker/btn_" && key.substr(15) == name)
+            return P([color](Canvas& c) { paintMachineButton(c, color); });
+    return std::nullopt;
+}
+
 std::optional<Painter> fixedPainter(std::string_view key) {
     using P = Painter;
     if (key == "common/felt") return P(paintFelt);
@@ -145,6 +161,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "baccarat/card_slot") return P(paintCardSlot);
     if (key == "baccarat/total_panel") return P(paintTotalPanel);
     if (key == "baccarat/history_board") return P(paintHistoryBoard);
+    if (auto p = videoPokerPainter(key)) return p;
     return std::nullopt;
 }
 
@@ -301,6 +318,15 @@ std::vector<CatalogGroup> catalog() {
         for (auto [family, w, h] : {std::tuple{"blue", 135, 98}, {"red", 135, 98}, {"result", 56, 56}})
             keno.push_back({"keno/keno_" + std::string(family) + "_" + std::to_string(n), w, h});
     diceTableCatalog(groups);
+    auto& videoPoker = groups.emplace_back(CatalogGroup{"videopoker", {}}).items;
+    videoPoker.push_back({"videopoker/cabinet", 1920, 1080});
+    videoPoker.push_back({"videopoker/paytable", 1000, 300});
+    videoPoker.push_back({"videopoker/column_lit", 190, 290});
+    videoPoker.push_back({"videopoker/tray", 540, 150});
+    videoPoker.push_back({"videopoker/tray", 900, 270});
+    videoPoker.push_back({"videopoker/held", 179, 245});
+    for (const auto& [name, color] : kMachineButtons)
+        videoPoker.push_back({"videopoker/btn_" + std::string(name), 240, 100});
     return groups;
 }
 

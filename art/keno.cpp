@@ -188,7 +188,7 @@ void paintTag(Canvas& c) {
 }
 
 // The pay table's body: ten rows in three equal columns (hits, win, stake per number).
-void paintPayTable(Canvas& c) {
+void paintKenoPayTable(Canvas& c) {
     cairo_t* cr = c.cr;
     const double u = c.minSide(), r = u * 0.04, bw = std::max(1.5, u * 0.012);
     auto body = [&](cairo_t* p) { roundedRect(p, bw, bw, c.w - 2 * bw, c.h - 2 * bw, r); };
@@ -293,7 +293,7 @@ int boardNumber(std::string_view s) {
 std::optional<Painter> kenoPainter(std::string_view name) {
     if (name == "board") return Painter(paintBoard);
     if (name == "win_tag") return Painter(paintTag);
-    if (name == "paytable") return Painter(paintPayTable);
+    if (name == "paytable") return Painter(paintKenoPayTable);
     if (name == "paytable_head") return Painter(paintPayHead);
     if (name == "ball_tray") return Painter(paintTray);
     if (name == "background") return Painter(paintBackdrop);

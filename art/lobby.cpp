@@ -123,7 +123,7 @@ void pictureVideoPoker(Canvas& c) {
     cairo_stroke(cr);
     Font f;
     f.px = 15;
-    drawText(c, "ROYAL FLUSH  800", 150, 64, f, hex(0xffe27a));
+    drawText(c, "ROYAL FLUSH  2500", 150, 64, f, hex(0xffe27a));
     const int ranks[5] = {10, 11, 12, 13, 1};
     for (int i = 0; i < 5; ++i)
         nested(c, 52 + i * 40.5, 82, 36, 50.4, 150, 210, [&](Canvas& k) { paintCard(k, ranks[i], 1); });

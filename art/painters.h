@@ -68,6 +68,13 @@ void paintHistoryBoard(Canvas& c);
 
 // Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
 std::optional<Painter> kenoPainter(std::string_view name);
+// Video poker.
+void paintVideoPokerCabinet(Canvas& c);
+void paintPayTable(Canvas& c);
+void paintPayColumnLit(Canvas& c);
+void paintHandTray(Canvas& c);
+void paintHeldTag(Canvas& c);
+void paintMachineButton(Canvas& c, Rgb base);
 
 // Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
 // Pips of a die face of size s centred at (cx, cy); `value` 1..6.

@@ -75,7 +75,7 @@ Node& noChipsAlert(Node& root) {
 }
 
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
-                 const std::vector<std::string>& notes, Size panelSize) {
+                 const std::vector<std::string>& notes, Size panelSize, const std::string& betHeading) {
     Node& info = sprite(root, "info", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true);
     info.image->color = {1, 1, 1, 0.7f};
     info.button = Button{.onClick = call(root, &GameScreenScript::onInfo)};
@@ -93,7 +93,7 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
                 paysX = returns ? returnsX - 180 - 130 : panelSize.width / 2 - 120 - 130;
     // A screen that lays out its own table passes none, and gets no headings either.
     if (!payTable.empty()) {
-        label(info, "headBet", "BET", {betX, top - 140}, {680, 40},
+        label(info, "headBet", betHeading, {betX, top - 140}, {680, 40},
               {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
         label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
               {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});

@@ -24,5 +24,6 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app);
 std::shared_ptr<Node> buildKenoScreen(App& app);
 std::shared_ptr<Node> buildSicboScreen(App& app);
 std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
+std::shared_ptr<Node> buildVideoPokerScreen(App& app);
 
 }  // namespace chipstack

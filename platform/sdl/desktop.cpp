@@ -143,8 +143,14 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             if (!key.repeat) toggleFullscreen();
             break;
         default:
-            if (!key.repeat && key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
+            if (key.repeat) break;
+            // Letters and digits (on the main row or the keypad) click the button bound to them.
+            if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
                 scene.pressShortcut(static_cast<char>(key.keysym.sym));
+            else if (key.keysym.sym >= SDLK_0 && key.keysym.sym <= SDLK_9)
+                scene.pressShortcut(static_cast<char>('0' + (key.keysym.sym - SDLK_0)));
+            else if (key.keysym.sym >= SDLK_KP_1 && key.keysym.sym <= SDLK_KP_9)
+                scene.pressShortcut(static_cast<char>('1' + (key.keysym.sym - SDLK_KP_1)));
             break;
     }
 }
