@@ -157,8 +157,8 @@ void SandboxPrimaryAds::initialize(std::function<void()> onDone) {
 }
 
 void SandboxPrimaryAds::loadRewarded(const std::string& unitId, const AdRequest&, LoadDone onDone) {
-    const bool fails = settings_.primaryHasNoFill ||
-                       (settings_.adLoadFailureChance > 0 && random_.fraction() < settings_.adLoadFailureChance);
+    const bool fails = settings_.primaryHasNoFill || (settings_.adLoadFailureChance > 0 &&
+                                                      random_.fraction() < settings_.adLoadFailureChance);
     stage_.after(settings_.loadFrames, [this, unitId, fails, onDone = std::move(onDone)] {
         if (!onDone) return;
         if (unitId.empty()) return onDone(nullptr, AdError{2, "Invalid request: the ad unit ID is empty."});
