@@ -185,6 +185,48 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnShop");
              app.frames(2);
          }},
+        // The store and the sandbox services: checkout, the free-chip question, both adverts, rewards, review.
+        {"store-checkout",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btn5600");
+             app.frames(31);
+         }},
+        {"store-free-chips",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.frames(2);
+         }},
+        {"advert",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(100);
+         }},
+        {"advert-video",
+         [](HeadlessApp& app) {
+             app.app().adRatio = 0;
+             app.random().pushFraction(0.5);
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(200);
+         }},
+        {"rewards", [](HeadlessApp& app) { app.frames(40); }},
+        {"review",
+         [](HeadlessApp& app) {
+             app.clock().advanceSeconds(24 * 3600);
+             app.frames(61);
+             app.click("btnTimeReward");
+             app.click("btnDailyReward");
+             app.frames(2);
+         }},
         {"roulette",
          [](HeadlessApp& app) {
              rouletteWithChips(app);

@@ -43,6 +43,8 @@ void paintAppIcon(Canvas& c);
 void paintPack(Canvas& c, long chips);
 void paintFreeChips(Canvas& c);
 void paintStoreHeader(Canvas& c);
+// Rewards, the sandbox checkout and review sheet, the house advert (art/sandbox.cpp).
+std::optional<Painter> sandboxPainter(std::string_view key);
 
 // Roulette.
 void paintWheel(Canvas& c);

@@ -10,6 +10,7 @@ ScreenSet makeScreenSet() {
     set.lobby = buildLobbyScreen;
     set.store = buildStoreScreen;
     set.saveGuard = buildSaveGuardScreen;
+    set.rewards = buildTimeRewardScreen;
     set.games = {
         {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
         {"blackjack", "btnBlackjack", "menu/game_blackjack", buildBlackjackScreen, {"com.chipstack.blackjack"}},

@@ -18,6 +18,7 @@ ScreenSet makeScreenSet();
 std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildSaveGuardScreen(App& app);
+std::shared_ptr<Node> buildTimeRewardScreen(App& app);  // the reward panel
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
 std::shared_ptr<Node> buildBlackjackScreen(App& app);
