@@ -125,6 +125,7 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     }
 
     tableparts::cardTableControls(r, kTableX, kSelectorValues);
+    r.addChild(makeNode("rewardSpot", {-872, 40}, {124, 310}));  // the free-chip buttons, stacked
 
     screenparts::tooltip(r, {420, 56});
     screenparts::noChipsAlert(r);
