@@ -167,6 +167,8 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     feltPayTable(r, l.payTable);
 
     tableparts::cardTableControls(r, kTableX, kSelectorValues);
+    // The free-chip buttons, made smaller, between the pay table and Deal.
+    r.addChild(makeNode("rewardSpot", {730, -268}, {330, 104}));
     r.findDescendant("btnDeal")->button->shortcut = '\n';
 
     screenparts::tooltip(r, {480, 56});
