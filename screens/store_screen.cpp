@@ -11,6 +11,10 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
     Node& r = *root;
     sprite(r, "BG", "menu/menu_bg", {}, {kCanvasWidth, kCanvasHeight}, true);
     sprite(r, "header", "store/header", {0, 440}, {820, 110});
+    // The balance, kept true by the store while it is open.
+    Node& balance = sprite(r, "balancePanel", "menu/balance_panel", {700, 440}, {400, 80});
+    label(balance, "txtBalance", "0", {30, 0}, {300, 64},
+          {.fontSize = 40, .color = kGold, .align = TextAlign::Center, .bold = true, .shadow = true});
 
     struct Pack {
         const char* name;

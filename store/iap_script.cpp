@@ -10,6 +10,7 @@
 namespace chipstack {
 
 void IAPScript::onAttached() {
+    if (Node* label = node().findPath("balancePanel/txtBalance"); label && label->label) txtBalance = label;
     btn1000 = &needButton("btn1000");
     btn2200 = &needButton("btn2200");
     btn5600 = &needButton("btn5600");
@@ -82,7 +83,17 @@ void IAPScript::startServices() {
     }
 }
 
+void IAPScript::onTick() {
+    if (!txtBalance) return;
+    const std::string shown = std::to_string(balance::read(app().prefs()));
+    if (txtBalance->label->text != shown) txtBalance->label->text = shown;
+}
+
 void IAPScript::onShown() {
+    onTick();
+    // Arriving in the store puts the key focus on the first pack.
+    if (!app().scene().selected() || !app().scene().selected()->activeInHierarchy())
+        app().scene().selectByName("btn1000");
     if (!isStart) return;
     if (!primaryReady()) LoadRewardedAd();
     loadVideoAds();

@@ -84,6 +84,10 @@ public:
     void onAttached() override;
     void onCreate() override;
     void onShown() override;
+    // Keeps the balance label true to the stored balance while the store is open (packs, videos and
+    // rewards credit it).
+    void onTick() override;
+    Node* txtBalance = nullptr;
     void onDestroy() override;
 
     void onBtn1000() { onPack(0); }
