@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "games/cards/baccarat_rules.h"
+#include "games/cards/poker_strategy.h"
 #include "games/dice/fishprawncrab_rules.h"
 #include "games/dice/keno_rules.h"
 #include "games/dice/roulette_rules.h"
@@ -27,7 +28,8 @@ std::string percentText(double value) {
 
 std::string returnText(std::string_view game, std::string_view bet, std::string_view strategy) {
     const Figure* f = figure(game, bet, strategy);
-    return f ? percentText(f->value) : std::string();
+    if (!f) return {};
+    return f->exact ? percentText(f->value) : "about " + percentText(f->value);
 }
 
 std::string betKey(std::string_view name) {
@@ -153,6 +155,10 @@ std::vector<Computed> computeExactFigures() {
         out.push_back({"fishprawncrab", betKey(fishprawncrab::figureName(i + 1)), "", *exactDice("fishprawncrab", i)});
     for (int m = 1; m <= keno::kMaxMarks; ++m)
         out.push_back({"keno", "marks-" + std::to_string(m), "", keno::returnRatio(m)});
+    const poker::ThreeCardAnalysis three = poker::analyseThreeCard();
+    out.push_back({"threecard", "pair", "", three.pairReturn});
+    out.push_back({"threecard", "ante", "optimal", three.optimalReturn});
+    out.push_back({"threecard", "ante", "always-raise", three.alwaysRaiseReturn});
     return out;
 }
 

@@ -30,7 +30,7 @@ std::span<const Figure> figures();
 const Figure* figure(std::string_view game, std::string_view bet, std::string_view strategy = {});
 // "97.30 %", as the rules panels print returns.
 std::string percentText(double value);
-// The panel text of a bet's figure; "" when the table has none.
+// The panel text of a bet's figure ("about 99.21 %" for a measured one); "" when the table has none.
 std::string returnText(std::string_view game, std::string_view bet, std::string_view strategy = {});
 
 // A bet's name as a key: lower case, words joined by '-' ("DOUBLE 3" → "double-3", "PAIR 2-5" → "pair-2-5").

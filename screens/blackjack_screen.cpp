@@ -6,6 +6,7 @@
 #include "games/cards/blackjack_script.h"
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
+#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -161,7 +162,10 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
                                  "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
                                  "Double on your first two cards for one more card; split a pair once.",
                                  "Split aces take one card each; an ace and a ten there pays 1 to 1.",
-                                 "Insurance, offered when the dealer shows an ace, costs half the bet."},
+                                 "Insurance, offered when the dealer shows an ace, costs half the bet.",
+                                 "RETURN with basic strategy and no insurance: " +
+                                     returns::returnText("blackjack", "main", "basic") +
+                                     " of the stake (measured in play)."},
                                 {1240, 900});
     keysTable(info);
 

@@ -13,6 +13,7 @@
 #include "games/cards/three_card_poker_script.h"
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
+#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -216,8 +217,12 @@ std::shared_ptr<Node> buildThreeCardPokerScreen(App& app) {
                        "After the deal, raise (a Play bet of the ante's size) or fold and lose the ante.",
                        "The dealer qualifies with queen high or better. If not, the ante is paid and",
                        "the Play bet is returned. A straight beats a flush; three of a kind beats both.",
+                       "RETURN: Pair Plus " + returns::returnText("threecard", "pair") + "; ante and Play " +
+                           returns::returnText("threecard", "ante", "optimal") + " raising on Q-6-4 or better,",
+                       "the best rule, and " + returns::returnText("threecard", "ante", "always-raise") +
+                           " always raising: the long-run share of the stake paid back.",
                        kKeysNote},
-        .rulesSize = {1240, 1000},
+        .rulesSize = {1240, 1080},
     };
     // The pair bet's spot takes chips through the game's own handler; the ante's through the shared one.
     return buildPokerTable(app, l, [&](Node& r) {
@@ -253,8 +258,11 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
         .rulesNotes = {"After the deal, raise (a bet of the ante's size) or fold and lose the ante.",
                        "The dealer qualifies with ace-king or better. If not, the ante is paid 1 to 1",
                        "and the raise is returned. Against a qualifying dealer a win pays as above.",
+                       "RETURN: " + returns::returnText("caribbean", "ante", "ace-king") +
+                           " raising on ace-king or better, " + returns::returnText("caribbean", "ante", "always-raise") +
+                           " always raising (measured in play).",
                        kKeysNote},
-        .rulesSize = {1240, 1040},
+        .rulesSize = {1240, 1080},
     };
     return buildPokerTable(app, l, [&](Node& r) {
         r.findDescendant("btnAnte")->button->onClick = call(r, &PokerTableScript::onAnte);
@@ -291,7 +299,10 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
         .rulesNotes = {"You and the dealer each play the best five of your two cards and the board.",
                        "After the flop, raise (a bet of twice the ante) or fold and lose the ante.",
                        "The dealer qualifies with a pair of fours or better. If not, the ante is paid",
-                       "as above and the raise is returned. A win pays the raise 1 to 1.", kKeysNote},
+                       "as above and the raise is returned. A win pays the raise 1 to 1.",
+                       "RETURN: " + returns::returnText("holdem", "ante", "always-raise") +
+                           " always raising (measured in play), the long-run share of the stake paid back.",
+                       kKeysNote},
     };
     return buildPokerTable(app, l, [&](Node& r) {
         r.findDescendant("btnAnte")->button->onClick = call(r, &PokerTableScript::onAnte);

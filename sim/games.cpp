@@ -2,6 +2,9 @@
 // decides, and the exact return from the game's own rule functions.
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +14,8 @@
 #include "games/cards/blackjack_rules.h"
 #include "games/cards/blackjack_script.h"
 #include "games/cards/blackjack_strategy.h"
+#include "games/cards/poker_strategy.h"
+#include "games/cards/poker_table_script.h"
 #include "games/cards/video_poker_script.h"
 #include "games/dice/fishprawncrab_rules.h"
 #include "games/dice/fishprawncrab_script.h"
@@ -190,6 +195,55 @@ GameSpec blackjackGame() {
     return g;
 }
 
+// --- The poker tables ------------------------------------------------------------------------------------
+
+enum class RaiseRule { Always, ThreeCardOptimal, CaribbeanAceKing };
+
+// A chip of 10 on the ante (or on the pair bet alone, which plays the round as a fold), raising by a rule.
+class PokerPlayer : public ChipTablePlayer<PokerTableScript> {
+public:
+    PokerPlayer(HeadlessApp& app, Node* area, std::string_view what, RaiseRule rule)
+        : ChipTablePlayer(app, area, what), rule_(rule) {}
+
+protected:
+    bool decide() override {
+        if (game_.state() != PokerTableScript::STATE_RAISE_FOLD) return false;
+        const std::vector<int> hand = game_.playerHand();
+        const bool raise = rule_ == RaiseRule::Always             ? true
+                           : rule_ == RaiseRule::ThreeCardOptimal ? poker::threeCardRaises(hand)
+                                                                  : poker::caribbeanRaises(hand);
+        press(app_, raise ? game_.btnRaise : game_.btnFold, raise ? "Raise" : "Fold");
+        return true;
+    }
+
+private:
+    RaiseRule rule_;
+};
+
+GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pairBet, std::string noExact) {
+    GameSpec g{.id = id, .strategies = std::move(strategies), .noExactReason = std::move(noExact)};
+    auto analysis = std::make_shared<std::optional<poker::ThreeCardAnalysis>>();
+    auto exact = [id, analysis](std::string bet, std::string_view strategy) -> std::optional<double> {
+        if (id != "threecard") return std::nullopt;
+        if (!*analysis) *analysis = poker::analyseThreeCard();
+        if (bet == "pair") return (*analysis)->pairReturn;
+        return strategy == "optimal" ? (*analysis)->optimalReturn : (*analysis)->alwaysRaiseReturn;
+    };
+    g.bets.push_back({"ante", "a chip of 10 on the ante, the raise as the strategy says",
+                      [exact](std::string_view s) { return exact("ante", s); }});
+    if (pairBet)
+        g.bets.push_back({"pair", "a chip of 10 on the pair bet alone",
+                          [exact](std::string_view s) { return exact("pair", s); }});
+    g.makePlayer = [id](HeadlessApp& app, const BetSpec& bet, std::string_view strategy) -> std::unique_ptr<Player> {
+        auto& s = screenOf<PokerTableScript>(app);
+        const RaiseRule rule = strategy == "always-raise" ? RaiseRule::Always
+                               : id == "threecard"        ? RaiseRule::ThreeCardOptimal
+                                                          : RaiseRule::CaribbeanAceKing;
+        return std::make_unique<PokerPlayer>(app, bet.name == "pair" ? s.btnPair : s.btnAnte, bet.name, rule);
+    };
+    return g;
+}
+
 // --- The dice tables -------------------------------------------------------------------------------------
 
 template <class Script>
@@ -339,6 +393,13 @@ std::vector<GameSpec> catalogue() {
     games.push_back(roulette());
     games.push_back(baccaratGame());
     games.push_back(blackjackGame());
+    games.push_back(pokerGame("threecard", {"optimal", "always-raise"}, true, ""));
+    games.push_back(pokerGame("caribbean", {"ace-king", "always-raise"}, false,
+                              "Caribbean Stud's return needs every player hand against every dealer hand of the "
+                              "other 47 cards (about 4e12 showdowns): the measured figure stands"));
+    games.push_back(pokerGame("holdem", {"always-raise"}, false,
+                              "Casino Hold'em's optimal raise rule needs the whole board's enumeration for each of "
+                              "the 1326 starting hands: not feasible here, the measured figure stands"));
     games.push_back(diceGame<SicboScript>("sicbo", sicbo::kAreas, sicboName));
     games.push_back(diceGame<FishPrawnCrabScript>("fishprawncrab", fishprawncrab::kAreas, fpcName));
     games.push_back(kenoGame());
