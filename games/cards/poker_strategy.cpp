@@ -52,7 +52,9 @@ ThreeCardAnalysis analyseThreeCard() {
         if (!raiseBetter && hands[i].key + 1 > from) from = hands[i].key + 1;
     }
     ThreeCardAnalysis out;
-    out.raiseFromKey = from;
+    out.raiseFromKey = UINT32_MAX;  // named by the lowest hand that raises
+    for (const Hand& h : hands)
+        if (h.key >= from && h.key < out.raiseFromKey) out.raiseFromKey = h.key;
     out.pairReturn = pair / static_cast<double>(hands.size());
     double optimalReturned = 0, optimalStaked = 0, alwaysReturned = 0, alwaysStaked = 0;
     for (std::size_t i = 0; i < hands.size(); ++i) {
