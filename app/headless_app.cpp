@@ -27,8 +27,9 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
     platform.primaryAds = &sandbox_->primaryAds();
     platform.videoAds = &sandbox_->videoAds();
     platform.review = &sandbox_->review();
-    app_ = std::make_unique<App>(AppServices{*prefs_, clock_, random_, http_, audio_, log_, platform, options.edition},
-                                 makeScreenSet());
+    app_ = std::make_unique<App>(
+        AppServices{*prefs_, clock_, random_, http_, audio_, log_, platform, options.edition},
+        makeScreenSet());
     app_->scene().instantiate([this] { return buildSandboxOverlay(*sandbox_); });
     app_->loop().beforeFrame = [this] { queue_.drain(); };
     if (options.unwatched) {
@@ -60,15 +61,25 @@ void HeadlessApp::pointAt(Node* node) {
     app_->scene().pointerMove(w.x, w.y);
 }
 
-void HeadlessApp::holdBack(bool held) { app_->scene().setCancelHeld(held); }
+void HeadlessApp::holdBack(bool held) {
+    app_->scene().setCancelHeld(held);
+}
 
-void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(direction); }
+void HeadlessApp::navigate(NavDirection direction) {
+    app_->scene().navigate(direction);
+}
 
-void HeadlessApp::submit() { app_->scene().submit(); }
+void HeadlessApp::submit() {
+    app_->scene().submit();
+}
 
-bool HeadlessApp::pressShortcut(char key) { return app_->scene().pressShortcut(key); }
+bool HeadlessApp::pressShortcut(char key) {
+    return app_->scene().pressShortcut(key);
+}
 
-void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
+void HeadlessApp::ticks(int n) {
+    app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros);
+}
 
 void HeadlessApp::frames(int n) {
     app_->loop().advance(static_cast<std::int64_t>(n) * timing::framePeriodMicros(app_->loop().frameRate()));

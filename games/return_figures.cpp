@@ -101,6 +101,8 @@ constexpr Figure kFigures[] = {
 };
 }  // namespace
 
-std::span<const Figure> figures() { return kFigures; }
+std::span<const Figure> figures() {
+    return kFigures;
+}
 
 }  // namespace chipstack::returns

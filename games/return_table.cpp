@@ -76,9 +76,10 @@ std::optional<double> exactRoulette(std::string_view bet) {
 }
 
 std::optional<double> exactBaccarat(std::string_view bet, int chip) {
-    const int type = bet == "banker" ? baccarat::kBanker : bet == "player" ? baccarat::kPlayer
-                     : bet == "tie"  ? baccarat::kTie
-                                     : 0;
+    const int type = bet == "banker"   ? baccarat::kBanker
+                     : bet == "player" ? baccarat::kPlayer
+                     : bet == "tie"    ? baccarat::kTie
+                                       : 0;
     if (type == 0 || chip <= 0) return std::nullopt;
     // A fresh deck: values 1..9 four times each, ten-valued cards (counted 10) sixteen times.
     std::array<int, 11> left{};
@@ -115,11 +116,11 @@ std::optional<double> exactBaccarat(std::string_view bet, int chip) {
             }
             return;
         }
-        const int pt = playerThird < 0 ? p
-                                       : baccarat::handTotal(std::array{cards[0], cards[2], cards[4]});
+        const int pt = playerThird < 0 ? p : baccarat::handTotal(std::array{cards[0], cards[2], cards[4]});
         const int bt = bankerThird < 0
                            ? b
-                           : baccarat::handTotal(std::array{cards[1], cards[3], cards[static_cast<std::size_t>(bankerThird)]});
+                           : baccarat::handTotal(std::array{cards[1], cards[3],
+                                                            cards[static_cast<std::size_t>(bankerThird)]});
         expected += weight * static_cast<double>(baccarat::totalReturn(placed, baccarat::winner(pt, bt)));
     };
     deal(0, 52, 1.0);
@@ -128,7 +129,8 @@ std::optional<double> exactBaccarat(std::string_view bet, int chip) {
 
 std::optional<double> exactDice(std::string_view game, int area) {
     if (game == "sicbo" && area >= 0 && area < sicbo::kAreas)
-        return dice::exactReturn([area](const dice::Faces& f) { return sicbo::returnRatio(area, f); }).perUnit();
+        return dice::exactReturn([area](const dice::Faces& f) { return sicbo::returnRatio(area, f); })
+            .perUnit();
     if (game == "fishprawncrab" && area >= 0 && area < fishprawncrab::kAreas)
         return dice::exactReturn([area](const dice::Faces& f) { return fishprawncrab::returnRatio(area, f); })
             .perUnit();
@@ -144,15 +146,17 @@ std::optional<double> exactVideoPoker(std::string_view strategy) {
 
 std::vector<Computed> computeExactFigures() {
     std::vector<Computed> out;
-    for (const char* bet : {"straight", "split", "street", "trio", "corner", "sixline", "column", "dozen", "red",
-                            "black", "odd", "even", "low", "high"})
+    for (const char* bet : {"straight", "split", "street", "trio", "corner", "sixline", "column", "dozen",
+                            "red", "black", "odd", "even", "low", "high"})
         out.push_back({"roulette", bet, "", *exactRoulette(bet)});
-    for (const char* bet : {"banker", "player", "tie"}) out.push_back({"baccarat", bet, "", *exactBaccarat(bet)});
+    for (const char* bet : {"banker", "player", "tie"})
+        out.push_back({"baccarat", bet, "", *exactBaccarat(bet)});
     out.push_back({"baccarat", "banker-20", "", *exactBaccarat("banker", 20)});
     for (int i = 0; i < sicbo::kAreas; ++i)
         out.push_back({"sicbo", betKey(sicbo::areaName(i)), "", *exactDice("sicbo", i)});
     for (int i = 0; i < fishprawncrab::kAreas; ++i)
-        out.push_back({"fishprawncrab", betKey(fishprawncrab::figureName(i + 1)), "", *exactDice("fishprawncrab", i)});
+        out.push_back(
+            {"fishprawncrab", betKey(fishprawncrab::figureName(i + 1)), "", *exactDice("fishprawncrab", i)});
     for (int m = 1; m <= keno::kMaxMarks; ++m)
         out.push_back({"keno", "marks-" + std::to_string(m), "", keno::returnRatio(m)});
     const poker::ThreeCardAnalysis three = poker::analyseThreeCard();

@@ -33,7 +33,9 @@ void Loop::advance(std::int64_t microseconds) {
     now_ = until;
 }
 
-std::int64_t Loop::untilNextEvent() const { return std::max<std::int64_t>(0, std::min(nextTick_, nextFrame_) - now_); }
+std::int64_t Loop::untilNextEvent() const {
+    return std::max<std::int64_t>(0, std::min(nextTick_, nextFrame_) - now_);
+}
 
 void Loop::runTick() {
     ++ticks_;

@@ -38,7 +38,9 @@ Node& Node::addChild(std::shared_ptr<Node> child) {
     return ref;
 }
 
-Node& Node::addChild(std::string childName) { return addChild(std::make_shared<Node>(std::move(childName))); }
+Node& Node::addChild(std::string childName) {
+    return addChild(std::make_shared<Node>(std::move(childName)));
+}
 
 std::shared_ptr<Node> Node::detach() {
     if (!parent_) return nullptr;
@@ -166,7 +168,9 @@ void Node::playAnimation(std::string_view clipName, double normalizedStart) {
     Scene* s = scene();
     if (!s) return;
     const AnimationClip* c = s->clip(clipName);
-    if (!c) throw std::logic_error("Unknown animation clip '" + std::string(clipName) + "' on node '" + name + "'");
+    if (!c)
+        throw std::logic_error("Unknown animation clip '" + std::string(clipName) + "' on node '" + name +
+                               "'");
     if (!animator) animator.emplace();
     auto& playing = animator->playing;
     std::erase_if(playing, [&](const AnimationState& st) { return st.clip == clipName; });

@@ -60,8 +60,8 @@ struct Button {
     // A tap also moves the key focus here before the click runs, so a game that acts on the focused
     // control (a bet placed on the focused area) does the same for pointer and keys.
     bool focusOnTap = false;
-    // A key that clicks the button wherever a tap on it would reach it: a lower-case letter or a digit, or '\n' for
-    // Enter (which then goes here instead of to the focused control). 0: none.
+    // A key that clicks the button wherever a tap on it would reach it: a lower-case letter or a digit, or
+    // '\n' for Enter (which then goes here instead of to the focused control). 0: none.
     char shortcut = 0;
 };
 
@@ -123,8 +123,8 @@ public:
     std::string name;
     Vec3 position;
     Vec3 scale{1, 1, 1};
-    float rotation = 0;  // degrees about the axis facing the viewer, counter-clockwise positive
-    Size size;           // for drawing and hit tests, centred on the position
+    float rotation = 0;    // degrees about the axis facing the viewer, counter-clockwise positive
+    Size size;             // for drawing and hit tests, centred on the position
     int sortingOrder = 0;  // drawing order of a screen root; higher draws on top
 
     std::optional<Image> image;

@@ -84,7 +84,8 @@ namespace {
 Node* findNamed(Node& n, std::string_view name) {
     if (!n.activeSelf() || n.destroyed()) return nullptr;
     // Names of one length often differ only at the end ("btn17", "btn18"): that byte first.
-    if (n.name.size() == name.size() && (name.empty() || n.name.back() == name.back()) && n.name == name) return &n;
+    if (n.name.size() == name.size() && (name.empty() || n.name.back() == name.back()) && n.name == name)
+        return &n;
     for (const auto& c : n.children())
         if (Node* f = findNamed(*c, name)) return f;
     return nullptr;
@@ -140,7 +141,9 @@ void Scene::destroy(Node* node) {
     pendingDestroy_.push_back(node);
 }
 
-void Scene::addClip(std::string name, AnimationClip c) { clips_[std::move(name)] = std::move(c); }
+void Scene::addClip(std::string name, AnimationClip c) {
+    clips_[std::move(name)] = std::move(c);
+}
 
 const AnimationClip* Scene::clip(std::string_view name) const {
     auto it = clips_.find(name);
@@ -148,7 +151,8 @@ const AnimationClip* Scene::clip(std::string_view name) const {
 }
 
 void Scene::controllerAttached(Controller& c) {
-    if (!c.created_ && std::find(pendingCreation_.begin(), pendingCreation_.end(), &c) == pendingCreation_.end())
+    if (!c.created_ &&
+        std::find(pendingCreation_.begin(), pendingCreation_.end(), &c) == pendingCreation_.end())
         pendingCreation_.push_back(&c);
 }
 
@@ -207,14 +211,17 @@ void Scene::stepControllers(void (Controller::*step)()) {
     stepping_ = true;
     for (std::size_t i = 0; i < count && i < controllers_.size(); ++i) {
         Controller* c = controllers_[i];
-        if (c && c->created_ && !c->node().destroyed() && c->node().scene() == this && c->node().activeInHierarchy())
+        if (c && c->created_ && !c->node().destroyed() && c->node().scene() == this &&
+            c->node().activeInHierarchy())
             (c->*step)();
     }
     stepping_ = false;
     std::erase(controllers_, nullptr);
 }
 
-void Scene::tick() { stepControllers(&Controller::onTick); }
+void Scene::tick() {
+    stepControllers(&Controller::onTick);
+}
 
 void Scene::frame(double dt) {
     std::vector<Node*> animated;
@@ -276,7 +283,8 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::endHover(Node* old) {
-    if (!old || old == hovered_ || old == selected_ || old->destroyed() || !old->button || !old->button->onHoverEnd)
+    if (!old || old == hovered_ || old == selected_ || old->destroyed() || !old->button ||
+        !old->button->onHoverEnd)
         return;
     auto end = old->button->onHoverEnd;
     end(*old);
@@ -293,7 +301,9 @@ void Scene::select(Node* node) {
     }
 }
 
-void Scene::selectByName(std::string_view name) { select(find(name)); }
+void Scene::selectByName(std::string_view name) {
+    select(find(name));
+}
 
 bool Scene::isClickable(const Node& node) {
     return node.button && node.button->interactable && node.activeInHierarchy() && !node.destroyed();
@@ -305,7 +315,9 @@ Node* Scene::hitTest(float x, float y) const {
     return nullptr;
 }
 
-Node* Scene::buttonAt(float x, float y) const { return owningButton(hitTest(x, y)); }
+Node* Scene::buttonAt(float x, float y) const {
+    return owningButton(hitTest(x, y));
+}
 
 void Scene::pointerMove(float x, float y) {
     Node* b = buttonAt(x, y);
@@ -366,10 +378,18 @@ void Scene::navigate(NavDirection dir) {
         const double dx = to.x - from.x, dy = to.y - from.y;
         double along = 0, across = 0;
         switch (dir) {
-            case NavDirection::Right: along = dx, across = dy; break;
-            case NavDirection::Left: along = -dx, across = dy; break;
-            case NavDirection::Up: along = dy, across = dx; break;
-            case NavDirection::Down: along = -dy, across = dx; break;
+            case NavDirection::Right:
+                along = dx, across = dy;
+                break;
+            case NavDirection::Left:
+                along = -dx, across = dy;
+                break;
+            case NavDirection::Up:
+                along = dy, across = dx;
+                break;
+            case NavDirection::Down:
+                along = -dy, across = dx;
+                break;
         }
         if (along <= 1) continue;
         const double score = along + 2.5 * std::fabs(across);

@@ -128,7 +128,9 @@ private:
     // from every remembered name without a string comparison.
     mutable std::uint64_t foundKeys_ = 0;
     static std::uint64_t keyBit(std::string_view name) {
-        return std::uint64_t{1} << ((name.size() * 31 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) % 64);
+        return std::uint64_t{1} << ((name.size() * 31 +
+                                     (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) %
+                                    64);
     }
     std::map<std::string, AnimationClip, std::less<>> clips_;
     double animationSpeed_ = 1;

@@ -4,9 +4,9 @@
 
 #include "core/app.h"
 #include "games/cards/baccarat_script.h"
+#include "games/return_table.h"
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
-#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -131,13 +131,14 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     screenparts::tooltip(r, {420, 56});
     screenparts::noChipsAlert(r);
     Node& info = screenparts::rulesPanel(
-        r, "BACCARAT RULES", {{"PLAYER", "1 to 1", returns::returnText("baccarat", "player")},
+        r, "BACCARAT RULES",
+        {{"PLAYER", "1 to 1", returns::returnText("baccarat", "player")},
          {"BANKER", "0.95 to 1", returns::returnText("baccarat", "banker-20")},
          {"TIE", "8 to 1", returns::returnText("baccarat", "tie")}},
         {"On a tie, bets on Player and Banker are returned. RETURN: the long-run share paid back.",
          "Banker pays 0.95 to 1; a round's return is rounded down to whole chips (10 returns 19, so a lone",
-         "chip of 10 on Banker returns " + returns::returnText("baccarat", "banker") + "; stakes in 20s return the " +
-             returns::returnText("baccarat", "banker-20") + " above).",
+         "chip of 10 on Banker returns " + returns::returnText("baccarat", "banker") +
+             "; stakes in 20s return the " + returns::returnText("baccarat", "banker-20") + " above).",
          "Ace 1, two to nine their pips, tens and pictures 0: a hand counts the last digit.",
          "A two-card 8 or 9 (a natural) on either side ends the round.",
          "The Player draws a third card on 0-5 and stands on 6-7.",

@@ -4,9 +4,9 @@
 
 #include "core/app.h"
 #include "games/cards/blackjack_script.h"
+#include "games/return_table.h"
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
-#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -116,7 +116,8 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     screenparts::rulesButton(r, {-620, 478}, {200, 80});
     screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
     screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
-    r.addChild(makeNode("rewardSpot", {-872, 130}, {124, 310}));  // the free-chip buttons, stacked at the left
+    r.addChild(
+        makeNode("rewardSpot", {-872, 130}, {124, 310}));  // the free-chip buttons, stacked at the left
 
     // Bottom: figures, the chip selector, the message line and the table buttons.
     screenparts::statPanel(r, "txtCurrentBet", "BET", {-840, -380}, {200, 96});
@@ -152,21 +153,20 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     ins.setActive(false);
 
     screenparts::noChipsAlert(r);
-    Node& info =
-        screenparts::rulesPanel(r, "BLACKJACK RULES",
-                                {{"BLACKJACK (a two-card 21)", "3 to 2"},
-                                 {"WIN", "1 to 1"},
-                                 {"INSURANCE (against the dealer's blackjack)", "2 to 1"},
-                                 {"PUSH (equal totals)", "bet returned"}},
-                                {"The dealer draws to 16 and stands on all 17s, soft or hard.",
-                                 "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
-                                 "Double on your first two cards for one more card; split a pair once.",
-                                 "Split aces take one card each; an ace and a ten there pays 1 to 1.",
-                                 "Insurance, offered when the dealer shows an ace, costs half the bet.",
-                                 "RETURN with basic strategy and no insurance: " +
-                                     returns::returnText("blackjack", "main", "basic") +
-                                     " of the stake (measured in play)."},
-                                {1240, 900});
+    Node& info = screenparts::rulesPanel(
+        r, "BLACKJACK RULES",
+        {{"BLACKJACK (a two-card 21)", "3 to 2"},
+         {"WIN", "1 to 1"},
+         {"INSURANCE (against the dealer's blackjack)", "2 to 1"},
+         {"PUSH (equal totals)", "bet returned"}},
+        {"The dealer draws to 16 and stands on all 17s, soft or hard.",
+         "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
+         "Double on your first two cards for one more card; split a pair once.",
+         "Split aces take one card each; an ace and a ten there pays 1 to 1.",
+         "Insurance, offered when the dealer shows an ace, costs half the bet.",
+         "RETURN with basic strategy and no insurance: " + returns::returnText("blackjack", "main", "basic") +
+             " of the stake (measured in play)."},
+        {1240, 900});
     keysTable(info);
 
     root->setController<BlackjackScript>(app);

@@ -1,9 +1,8 @@
 #include "screens/dice_table_parts.h"
 
+#include "games/dice/dice_table_script.h"
 #include "games/return_table.h"
 #include "platform/text.h"
-
-#include "games/dice/dice_table_script.h"
 #include "screens/chip_table_parts.h"
 #include "screens/widgets.h"
 #include "table/chip_sprite.h"

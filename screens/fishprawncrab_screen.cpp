@@ -44,7 +44,8 @@ std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
                                 .caption = "LAST 14"});
     dicetableparts::betAreas(r, tiles());
     dicetableparts::controls(
-        r, "FISH PRAWN CRAB", dicetableparts::payLines(fishprawncrab::payTable(), "fishprawncrab",
+        r, "FISH PRAWN CRAB",
+        dicetableparts::payLines(fishprawncrab::payTable(), "fishprawncrab",
                                  [](int area) { return std::string(fishprawncrab::figureName(area + 1)); }),
         {"Three dice, each face a picture. Bet on pictures; a winning bet keeps its stake.",
          "A picture on one die pays 1 to 1, on two dice 2 to 1, on all three 3 to 1.",

@@ -3,8 +3,8 @@
 
 #include "art/keno_geometry.h"
 #include "games/dice/keno_rules.h"
-#include "games/return_table.h"
 #include "games/dice/keno_script.h"
+#include "games/return_table.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"

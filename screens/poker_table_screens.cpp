@@ -11,9 +11,9 @@
 #include "games/cards/caribbean_script.h"
 #include "games/cards/holdem_script.h"
 #include "games/cards/three_card_poker_script.h"
+#include "games/return_table.h"
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
-#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -218,7 +218,8 @@ std::shared_ptr<Node> buildThreeCardPokerScreen(App& app) {
                        "The dealer qualifies with queen high or better. If not, the ante is paid and",
                        "the Play bet is returned. A straight beats a flush; three of a kind beats both.",
                        "RETURN: Pair Plus " + returns::returnText("threecard", "pair") + "; ante and Play " +
-                           returns::returnText("threecard", "ante", "optimal") + " raising on Q-6-4 or better,",
+                           returns::returnText("threecard", "ante", "optimal") +
+                           " raising on Q-6-4 or better,",
                        "the best rule, and " + returns::returnText("threecard", "ante", "always-raise") +
                            " always raising: the long-run share of the stake paid back.",
                        kKeysNote},
@@ -259,7 +260,8 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
                        "The dealer qualifies with ace-king or better. If not, the ante is paid 1 to 1",
                        "and the raise is returned. Against a qualifying dealer a win pays as above.",
                        "RETURN: " + returns::returnText("caribbean", "ante", "ace-king") +
-                           " raising on ace-king or better, " + returns::returnText("caribbean", "ante", "always-raise") +
+                           " raising on ace-king or better, " +
+                           returns::returnText("caribbean", "ante", "always-raise") +
                            " always raising (measured in play).",
                        kKeysNote},
         .rulesSize = {1240, 1080},

@@ -1,13 +1,13 @@
 #include <string>
 
+#include "art/roulette_geometry.h"
 #include "core/app.h"
-#include "platform/text.h"
 #include "games/dice/roulette_rules.h"
 #include "games/dice/roulette_script.h"
+#include "games/return_table.h"
+#include "platform/text.h"
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
-#include "art/roulette_geometry.h"
-#include "games/return_table.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 
@@ -142,7 +142,8 @@ void buildWheel(Node& r) {
     // spin rotates a few pixels rather than a wheel-sized picture.
     Node& ball = r.addChild(makeNode("ball", kCentre, {558, 558}));
     constexpr float kWheelSize = 558;
-    sprite(ball, "ballDot", "roulette/ball_dot", {0, static_cast<float>(art::wheel::kPocketRing) * kWheelSize},
+    sprite(ball, "ballDot", "roulette/ball_dot",
+           {0, static_cast<float>(art::wheel::kPocketRing) * kWheelSize},
            {static_cast<float>(art::wheel::kBallDiameter) * kWheelSize * 1.56f,
             static_cast<float>(art::wheel::kBallDiameter) * kWheelSize * 1.56f});
 
@@ -193,20 +194,19 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
 
     screenparts::tooltip(r);
     screenparts::noChipsAlert(r);
-    screenparts::rulesPanel(r, "ROULETTE",
-                           {{"Straight up (one number)", "35 to 1", returns::returnText("roulette", "straight")},
-                            {"Split (two numbers)", "17 to 1", returns::returnText("roulette", "split")},
-                            {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1",
-                             returns::returnText("roulette", "street")},
-                            {"Corner (four numbers)", "8 to 1", returns::returnText("roulette", "corner")},
-                            {"Six line (six numbers)", "5 to 1", returns::returnText("roulette", "sixline")},
-                            {"Column or dozen (12 numbers)", "2 to 1", returns::returnText("roulette", "column")},
-                            {"Red / Black, Odd / Even, 1-18 / 19-36", "1 to 1",
-                             returns::returnText("roulette", "red")}},
-                           {"Single zero. A winning bet is paid at these odds and keeps its stake.",
-                            "Zero loses every outside bet (columns, dozens, colours, odd/even, low/high).",
-                            "Chips on a line cover both numbers, on a corner four; on the bottom edge",
-                            "of a column they cover its street, on a line there the six numbers."});
+    screenparts::rulesPanel(
+        r, "ROULETTE",
+        {{"Straight up (one number)", "35 to 1", returns::returnText("roulette", "straight")},
+         {"Split (two numbers)", "17 to 1", returns::returnText("roulette", "split")},
+         {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1", returns::returnText("roulette", "street")},
+         {"Corner (four numbers)", "8 to 1", returns::returnText("roulette", "corner")},
+         {"Six line (six numbers)", "5 to 1", returns::returnText("roulette", "sixline")},
+         {"Column or dozen (12 numbers)", "2 to 1", returns::returnText("roulette", "column")},
+         {"Red / Black, Odd / Even, 1-18 / 19-36", "1 to 1", returns::returnText("roulette", "red")}},
+        {"Single zero. A winning bet is paid at these odds and keeps its stake.",
+         "Zero loses every outside bet (columns, dozens, colours, odd/even, low/high).",
+         "Chips on a line cover both numbers, on a corner four; on the bottom edge",
+         "of a column they cover its street, on a line there the six numbers."});
 
     root->setController<RouletteScript>(app);
     return root;

@@ -4,8 +4,8 @@
 #include "core/app.h"
 #include "games/cards/video_poker_rules.h"
 #include "games/cards/video_poker_script.h"
-#include "screens/game_screen_parts.h"
 #include "games/return_table.h"
+#include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -159,7 +159,8 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
          "A royal flush shows the straight flush ribbon. Pairs below jacks pay nothing.",
          "The machine's own holds return " + returns::returnText("videopoker", "five-hands", "hint") +
              " of the stake in the long run;",
-         "the best hold on every deal would return " + returns::returnText("videopoker", "five-hands", "best-hold") +
+         "the best hold on every deal would return " +
+             returns::returnText("videopoker", "five-hands", "best-hold") +
              ". The trainer shows the best hold."},
         {1300, 940}, "HAND");
 

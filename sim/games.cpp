@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/pref_keys.h"
 #include "games/cards/baccarat_rules.h"
@@ -39,7 +39,9 @@ constexpr int kChip = 10;
 // A round that has not reached its payment in this many ticks is a fault of the screen, not a long round.
 constexpr int kMaxRoundTicks = 20000;
 
-int balanceOf(HeadlessApp& app) { return app.prefs().getInt(prefkeys::kBalance); }
+int balanceOf(HeadlessApp& app) {
+    return app.prefs().getInt(prefkeys::kBalance);
+}
 
 void topUp(HeadlessApp& app) {
     if (balanceOf(app) < kTopUpBelow) app.prefs().setInt(prefkeys::kBalance, kBankroll);
@@ -61,12 +63,14 @@ void press(HeadlessApp& app, Node* button, std::string_view what) {
 template <class Script>
 class ChipTablePlayer : public Player {
 public:
-    ChipTablePlayer(HeadlessApp& app, Node* area, std::string_view what) : app_(app), game_(screenOf<Script>(app)) {
+    ChipTablePlayer(HeadlessApp& app, Node* area, std::string_view what)
+        : app_(app), game_(screenOf<Script>(app)) {
         topUp(app);
         for (Node* chip : game_.selectChipList)
             if (dataOf(*chip).count == kChip) press(app, chip, "the chip of 10");
         press(app, area, what);
-        if (game_.currentBet != kChip) throw std::runtime_error("the chip did not go on " + std::string(what));
+        if (game_.currentBet != kChip)
+            throw std::runtime_error("the chip did not go on " + std::string(what));
     }
 
     Round play() override {
@@ -89,7 +93,6 @@ protected:
     // The player's decisions during the round, offered on every tick; true when a button was pressed (the
     // tables without decisions never press one).
     virtual bool decide() { return false; }
-
 
     HeadlessApp& app_;
     Script& game_;
@@ -122,7 +125,9 @@ constexpr RouletteBet kRouletteBets[] = {
 GameSpec roulette() {
     GameSpec g{.id = "roulette", .strategies = {"as-laid"}};
     for (const auto& b : kRouletteBets)
-        g.bets.push_back({b.name, b.what, [name = std::string(b.name)](std::string_view) { return returns::exactRoulette(name); }});
+        g.bets.push_back({b.name, b.what, [name = std::string(b.name)](std::string_view) {
+                              return returns::exactRoulette(name);
+                          }});
     g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
         for (const auto& b : kRouletteBets)
             if (bet.name == b.name)
@@ -153,7 +158,8 @@ GameSpec baccaratGame() {
 // Basic strategy on the hand in play; insurance declined.
 class BlackjackPlayer : public ChipTablePlayer<BlackjackScript> {
 public:
-    explicit BlackjackPlayer(HeadlessApp& app) : ChipTablePlayer(app, screenOf<BlackjackScript>(app).btnBet, "the bet") {}
+    explicit BlackjackPlayer(HeadlessApp& app)
+        : ChipTablePlayer(app, screenOf<BlackjackScript>(app).btnBet, "the bet") {}
 
 protected:
     bool decide() override {
@@ -185,8 +191,9 @@ protected:
 
 GameSpec blackjackGame() {
     GameSpec g{.id = "blackjack", .strategies = {"basic"}};
-    g.noExactReason = "blackjack's return with a strategy over a four-deck shoe dealt down to its cut needs a "
-                      "full shoe-state enumeration, not feasible here: the measured figure and its interval stand";
+    g.noExactReason =
+        "blackjack's return with a strategy over a four-deck shoe dealt down to its cut needs a "
+        "full shoe-state enumeration, not feasible here: the measured figure and its interval stand";
     g.bets.push_back({"main", "a chip of 10 on the bet, basic strategy, no insurance",
                       [](std::string_view) { return std::optional<double>(); }});
     g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view) -> std::unique_ptr<Player> {
@@ -234,7 +241,8 @@ GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pai
     if (pairBet)
         g.bets.push_back({"pair", "a chip of 10 on the pair bet alone",
                           [exact](std::string_view s) { return exact("pair", s); }});
-    g.makePlayer = [id](HeadlessApp& app, const BetSpec& bet, std::string_view strategy) -> std::unique_ptr<Player> {
+    g.makePlayer = [id](HeadlessApp& app, const BetSpec& bet,
+                        std::string_view strategy) -> std::unique_ptr<Player> {
         auto& s = screenOf<PokerTableScript>(app);
         const RaiseRule rule = strategy == "always-raise" ? RaiseRule::Always
                                : id == "threecard"        ? RaiseRule::ThreeCardOptimal
@@ -252,26 +260,32 @@ GameSpec diceGame(std::string id, int areas, std::string (*nameOf)(int)) {
     for (int i = 0; i < areas; ++i)
         g.bets.push_back({returns::betKey(nameOf(i)), nameOf(i),
                           [id, i](std::string_view) { return returns::exactDice(id, i); }});
-    g.makePlayer = [areas, nameOf](HeadlessApp& app, const BetSpec& bet, std::string_view) -> std::unique_ptr<Player> {
+    g.makePlayer = [areas, nameOf](HeadlessApp& app, const BetSpec& bet,
+                                   std::string_view) -> std::unique_ptr<Player> {
         auto& s = screenOf<Script>(app);
         for (int i = 0; i < areas; ++i)
             if (returns::betKey(nameOf(i)) == bet.name)
                 return std::make_unique<ChipTablePlayer<Script>>(app, s.betArea[static_cast<std::size_t>(i)],
-                                                                  bet.name);
+                                                                 bet.name);
         throw std::runtime_error("no area " + bet.name);
     };
     return g;
 }
 
-std::string sicboName(int i) { return sicbo::areaName(i); }
-std::string fpcName(int i) { return std::string(fishprawncrab::figureName(i + 1)); }
+std::string sicboName(int i) {
+    return sicbo::areaName(i);
+}
+std::string fpcName(int i) {
+    return std::string(fishprawncrab::figureName(i + 1));
+}
 
 // --- Keno ------------------------------------------------------------------------------------------------
 
 // Marks 1..m by hand once (fixed), or a quick pick every game cut to its first m numbers.
 class KenoPlayer : public Player {
 public:
-    KenoPlayer(HeadlessApp& app, int marks, bool quick) : app_(app), game_(screenOf<KenoScript>(app)), marks_(marks), quick_(quick) {
+    KenoPlayer(HeadlessApp& app, int marks, bool quick)
+        : app_(app), game_(screenOf<KenoScript>(app)), marks_(marks), quick_(quick) {
         topUp(app);
         if (!quick_) {
             press(app, game_.btnClear, "Clear");
@@ -292,7 +306,8 @@ public:
             std::array<Node*, keno::kMaxMarks> extra{};
             for (int k = marks_; k < keno::kMaxMarks; ++k)
                 extra[static_cast<std::size_t>(k)] = game_.selectHistoryList[static_cast<std::size_t>(k)];
-            for (int k = marks_; k < keno::kMaxMarks; ++k) press(app_, extra[static_cast<std::size_t>(k)], "a picked number");
+            for (int k = marks_; k < keno::kMaxMarks; ++k)
+                press(app_, extra[static_cast<std::size_t>(k)], "a picked number");
         }
         const int before = balanceOf(app_);
         press(app_, game_.btnDeal, "Start");
@@ -318,7 +333,8 @@ GameSpec kenoGame() {
     for (int m = 1; m <= keno::kMaxMarks; ++m)
         g.bets.push_back({"marks-" + std::to_string(m), std::to_string(m) + " numbers marked, 10 a number",
                           [m](std::string_view) { return std::optional<double>(keno::returnRatio(m)); }});
-    g.makePlayer = [](HeadlessApp& app, const BetSpec& bet, std::string_view strategy) -> std::unique_ptr<Player> {
+    g.makePlayer = [](HeadlessApp& app, const BetSpec& bet,
+                      std::string_view strategy) -> std::unique_ptr<Player> {
         return std::make_unique<KenoPlayer>(app, std::stoi(bet.name.substr(6)), strategy == "quick-pick");
     };
     return g;
@@ -330,7 +346,8 @@ GameSpec kenoGame() {
 // trainer's best hold is set in their place.
 class VideoPokerPlayer : public Player {
 public:
-    VideoPokerPlayer(HeadlessApp& app, bool bestHold) : app_(app), game_(screenOf<VideoPokerScript>(app)), best_(bestHold) {
+    VideoPokerPlayer(HeadlessApp& app, bool bestHold)
+        : app_(app), game_(screenOf<VideoPokerScript>(app)), best_(bestHold) {
         topUp(app);
         if (best_ && !game_.trainerOn()) press(app, game_.btnTrainer, "the trainer");
     }
@@ -380,7 +397,8 @@ GameSpec videoPokerGame() {
     GameSpec g{.id = "videopoker", .strategies = {"hint", "best-hold"}};
     g.bets.push_back({"five-hands", "the lowest stake on all five hands",
                       [](std::string_view strategy) { return returns::exactVideoPoker(strategy); }});
-    g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view strategy) -> std::unique_ptr<Player> {
+    g.makePlayer = [](HeadlessApp& app, const BetSpec&,
+                      std::string_view strategy) -> std::unique_ptr<Player> {
         return std::make_unique<VideoPokerPlayer>(app, strategy == "best-hold");
     };
     return g;
@@ -394,12 +412,14 @@ std::vector<GameSpec> catalogue() {
     games.push_back(baccaratGame());
     games.push_back(blackjackGame());
     games.push_back(pokerGame("threecard", {"optimal", "always-raise"}, true, ""));
-    games.push_back(pokerGame("caribbean", {"ace-king", "always-raise"}, false,
-                              "Caribbean Stud's return needs every player hand against every dealer hand of the "
-                              "other 47 cards (about 4e12 showdowns): the measured figure stands"));
-    games.push_back(pokerGame("holdem", {"always-raise"}, false,
-                              "Casino Hold'em's optimal raise rule needs the whole board's enumeration for each of "
-                              "the 1326 starting hands: not feasible here, the measured figure stands"));
+    games.push_back(
+        pokerGame("caribbean", {"ace-king", "always-raise"}, false,
+                  "Caribbean Stud's return needs every player hand against every dealer hand of the "
+                  "other 47 cards (about 4e12 showdowns): the measured figure stands"));
+    games.push_back(
+        pokerGame("holdem", {"always-raise"}, false,
+                  "Casino Hold'em's optimal raise rule needs the whole board's enumeration for each of "
+                  "the 1326 starting hands: not feasible here, the measured figure stands"));
     games.push_back(diceGame<SicboScript>("sicbo", sicbo::kAreas, sicboName));
     games.push_back(diceGame<FishPrawnCrabScript>("fishprawncrab", fishprawncrab::kAreas, fpcName));
     games.push_back(kenoGame());

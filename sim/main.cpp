@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
             const int filled = static_cast<int>(share * kWidth);
             std::fprintf(stderr, "\r[%s%s] %5.1f %%  %9.0f rounds/s  %6.0f s left ",
                          std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                         std::string(static_cast<std::size_t>(kWidth - filled), ' ').c_str(), 100 * share, rate,
-                         left);
+                         std::string(static_cast<std::size_t>(kWidth - filled), ' ').c_str(), 100 * share,
+                         rate, left);
         };
     }
     int status = 1;

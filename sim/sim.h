@@ -44,7 +44,8 @@ struct GameSpec {
     std::vector<BetSpec> bets;
     std::vector<std::string> strategies;  // the first is the default
     std::string noExactReason;            // why a bet without an exact figure has none
-    std::function<std::unique_ptr<Player>(HeadlessApp&, const BetSpec&, std::string_view strategy)> makePlayer;
+    std::function<std::unique_ptr<Player>(HeadlessApp&, const BetSpec&, std::string_view strategy)>
+        makePlayer;
 };
 
 // Every game the simulator can play.

@@ -14,12 +14,14 @@ void BetAreas::bind(const Need& need, int count, const BetAreaNames& names) {
         Node& area = need(names.area + n);
         if (!area.button) throw std::logic_error("bet area '" + names.area + n + "' has no button");
         Node& overlay = need(names.overlay + n);
-        if (!overlay.image) throw std::logic_error("bet area overlay '" + names.overlay + n + "' has no image");
+        if (!overlay.image)
+            throw std::logic_error("bet area overlay '" + names.overlay + n + "' has no image");
         areas.push_back(&area);
         overlays.push_back(&overlay);
         if (!names.preview.empty()) {
             Node& preview = need(names.preview + n);
-            if (!preview.image) throw std::logic_error("chip preview '" + names.preview + n + "' has no image");
+            if (!preview.image)
+                throw std::logic_error("chip preview '" + names.preview + n + "' has no image");
             previews.push_back(&preview);
         }
     }

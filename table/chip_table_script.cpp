@@ -1,5 +1,4 @@
 #include "table/chip_table_script.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <set>
@@ -7,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "platform/text.h"
 #include "table/chip_sprite.h"
 
 namespace chipstack {
@@ -140,7 +140,8 @@ void ChipTableScript::layChip(int typeID, int count) {
     if (state_ == STATE_BET && currentBet == 0) rebetCount = 0;
     if (rebetCount >= kMaxChips) return;
     // Chips laid outside the betting state (raises) are not logged, so the table can fill first.
-    auto slot = std::find(chipList.begin(), chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_), nullptr);
+    auto slot =
+        std::find(chipList.begin(), chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_), nullptr);
     if (slot == chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_)) {
         if (chipSlotsUsed_ == chipList.size()) return;
         ++chipSlotsUsed_;
@@ -172,11 +173,13 @@ void ChipTableScript::layChip(int typeID, int count) {
     chip.scale = {config_.chipScale, config_.chipScale, 1};
     // The area's total rides on its top chip, drawn at the size it would have unscaled.
     const float unscale = 1 / config_.chipScale;
-    Node& tag = chip.addChild(makeNode(
-        "tag", {config_.tagOffset.x * unscale, config_.tagOffset.y * unscale, config_.tagOffset.z}, config_.tagSize));
+    Node& tag = chip.addChild(
+        makeNode("tag", {config_.tagOffset.x * unscale, config_.tagOffset.y * unscale, config_.tagOffset.z},
+                 config_.tagSize));
     tag.scale = {unscale, unscale, 1};
     tag.image = Image{.sprite = "common/panel", .color = {1, 1, 1, 0.92f}, .catchesTaps = false};
-    tag.label = Label{.text = "", .fontSize = config_.tagSize.height * 0.78f, .color = Color::rgb(0xf5d77a), .bold = true};
+    tag.label = Label{
+        .text = "", .fontSize = config_.tagSize.height * 0.78f, .color = Color::rgb(0xf5d77a), .bold = true};
     *slot = &chip;
     setStackTag(typeID);
 
@@ -212,7 +215,8 @@ void ChipTableScript::setCurrentBet() {
     txtBalance->label->text = std::to_string(available);
     // A chip worth more than what is left looks it; picking it still opens the no-chips alert.
     for (Node* chip : selectChipList)
-        if (chip && chip->image) chip->image->color.a = dataOf(*chip).count > available ? kUnaffordableAlpha : 1.0f;
+        if (chip && chip->image)
+            chip->image->color.a = dataOf(*chip).count > available ? kUnaffordableAlpha : 1.0f;
 }
 
 void ChipTableScript::onAreaHover(Node& area) {
@@ -271,7 +275,8 @@ void ChipTableScript::onBtnRebet() {
     if (wanted == 0)
         showMessage("Nothing to rebet yet.");
     else if (currentBet < wanted)
-        showMessage("Rebet " + std::to_string(currentBet) + " of " + std::to_string(wanted) + ": not enough chips.");
+        showMessage("Rebet " + std::to_string(currentBet) + " of " + std::to_string(wanted) +
+                    ": not enough chips.");
 }
 
 void ChipTableScript::doRebet() {
@@ -370,7 +375,8 @@ bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
         return false;
     }
     const int left = balance::take(app().prefs(), amount);
-    currentBet = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(currentBet) + amount, INT32_MAX));
+    currentBet =
+        static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(currentBet) + amount, INT32_MAX));
     txtCurrentBet->label->text = std::to_string(currentBet);
     txtBalance->label->text = std::to_string(left);
     return true;
@@ -439,6 +445,5 @@ void ChipTableScript::paymentTick() {
 void ChipTableScript::showMessage(std::string_view text) {
     txtAlert->label->text = std::string(text);
 }
-
 
 }  // namespace chipstack

@@ -65,19 +65,25 @@ void roundThroughScreen(benchmark::State& state, const std::string& gameId, cons
     const long before = residentKiB();
     const std::int64_t ticksBefore = app.app().loop().tickCount();
     for (auto _ : state) benchmark::DoNotOptimize(player->play());
-    state.counters["ticks_per_round"] =
-        static_cast<double>(app.app().loop().tickCount() - ticksBefore) / static_cast<double>(state.iterations());
+    state.counters["ticks_per_round"] = static_cast<double>(app.app().loop().tickCount() - ticksBefore) /
+                                        static_cast<double>(state.iterations());
     state.counters["rss_growth_KiB"] = static_cast<double>(residentKiB() - before);
     state.SetLabel(gameId + " " + betName);
 }
 
-void BM_BaccaratRound(benchmark::State& state) { roundThroughScreen(state, "baccarat", "banker"); }
+void BM_BaccaratRound(benchmark::State& state) {
+    roundThroughScreen(state, "baccarat", "banker");
+}
 BENCHMARK(BM_BaccaratRound);
 
-void BM_RouletteRound(benchmark::State& state) { roundThroughScreen(state, "roulette", "red"); }
+void BM_RouletteRound(benchmark::State& state) {
+    roundThroughScreen(state, "roulette", "red");
+}
 BENCHMARK(BM_RouletteRound);
 
-void BM_RouletteRoundLong(benchmark::State& state) { roundThroughScreen(state, "roulette", "straight"); }
+void BM_RouletteRoundLong(benchmark::State& state) {
+    roundThroughScreen(state, "roulette", "straight");
+}
 BENCHMARK(BM_RouletteRoundLong)->Iterations(1'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

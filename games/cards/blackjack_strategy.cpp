@@ -6,9 +6,13 @@ namespace chipstack::blackjack {
 namespace {
 
 // The dealer's up card as 2..11 (the ace high), so ranges read as on a strategy card.
-int upOf(int dealerUp) { return dealerUp == kAce ? 11 : dealerUp; }
+int upOf(int dealerUp) {
+    return dealerUp == kAce ? 11 : dealerUp;
+}
 
-bool between(int up, int lo, int hi) { return up >= lo && up <= hi; }
+bool between(int up, int lo, int hi) {
+    return up >= lo && up <= hi;
+}
 
 Play hard(int total, int up, bool doubleAllowed) {
     const Play dbl = doubleAllowed ? Play::Double : Play::Hit;

@@ -37,9 +37,11 @@ ThreeCardAnalysis analyseThreeCard() {
         pair += pairReturn(rules, p.type);
         for (const Hand& d : hands) {
             if (d.mask & p.mask) continue;
-            Showdown s{.playerType = p.type, .bankerType = d.type, .dealerQualifies = d.type != kThreeNotQualified};
-            s.result = !s.dealerQualifies ? kPlayerWins
-                                          : (p.key > d.key ? kPlayerWins : (p.key < d.key ? kDealerWins : kTie));
+            Showdown s{
+                .playerType = p.type, .bankerType = d.type, .dealerQualifies = d.type != kThreeNotQualified};
+            s.result = !s.dealerQualifies
+                           ? kPlayerWins
+                           : (p.key > d.key ? kPlayerWins : (p.key < d.key ? kDealerWins : kTie));
             raised[i] += anteReturn(rules, s) + raiseReturn(rules, s);
             dealt[i] += 1;
         }
@@ -73,6 +75,8 @@ bool threeCardRaises(std::span<const int> cards) {
     return handKey(cards, Variant::ThreeCard) >= handKey(kQueenSixFour, Variant::ThreeCard);
 }
 
-bool caribbeanRaises(std::span<const int> cards) { return getType(cards, Variant::Caribbean) <= kAceKing; }
+bool caribbeanRaises(std::span<const int> cards) {
+    return getType(cards, Variant::Caribbean) <= kAceKing;
+}
 
 }  // namespace chipstack::poker

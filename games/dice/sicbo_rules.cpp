@@ -148,7 +148,8 @@ std::string areaName(int index) {
 std::vector<dice::PayRow> payTable() {
     auto row = [](std::string bet, int index) {
         return dice::PayRow{std::move(bet), payoutText(index),
-                            dice::exactReturn([index](const Faces& f) { return returnRatio(index, f); }), index};
+                            dice::exactReturn([index](const Faces& f) { return returnRatio(index, f); }),
+                            index};
     };
     std::vector<dice::PayRow> rows;
     rows.push_back(row("Small 4-10 / Big 11-17, not a triple", kSmall));

@@ -1,12 +1,15 @@
 #include "platform/headless/headless_services.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/text.h"
+
 namespace chipstack {
 
-bool MemoryPrefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPrefs::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int MemoryPrefs::getInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
@@ -41,7 +44,8 @@ void MemoryPrefs::deleteKey(std::string_view key) {
 std::optional<RawPrefValue> MemoryPrefs::raw(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
-    if (const int* v = std::get_if<int>(&it->second)) return RawPrefValue{.kind = RawPrefValue::Kind::Integer, .integer = *v};
+    if (const int* v = std::get_if<int>(&it->second))
+        return RawPrefValue{.kind = RawPrefValue::Kind::Integer, .integer = *v};
     return RawPrefValue{.kind = RawPrefValue::Kind::Text, .text = std::get<std::string>(it->second)};
 }
 
@@ -64,7 +68,9 @@ void ScriptedRandom::pushFractions(const std::vector<double>& fs) {
     for (double f : fs) pushFraction(f);
 }
 
-void ScriptedRandom::pushInt(int v) { ints_.push_back(v); }
+void ScriptedRandom::pushInt(int v) {
+    ints_.push_back(v);
+}
 
 void ScriptedRandom::pushInts(const std::vector<int>& vs) {
     for (int v : vs) pushInt(v);
@@ -75,8 +81,8 @@ int ScriptedRandom::range(int lo, int hi) {
     const int v = ints_.front();
     ints_.pop_front();
     if (hi > lo && (v < lo || v >= hi))
-        throw std::logic_error("scripted integer " + std::to_string(v) + " outside [" + std::to_string(lo) + ", " +
-                               std::to_string(hi) + ")");
+        throw std::logic_error("scripted integer " + std::to_string(v) + " outside [" + std::to_string(lo) +
+                               ", " + std::to_string(hi) + ")");
     return v;
 }
 

@@ -1,9 +1,10 @@
+#include "games/cards/poker_strategy.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "games/cards/poker_rank.h"
-#include "games/cards/poker_strategy.h"
 
 namespace chipstack::poker {
 namespace {

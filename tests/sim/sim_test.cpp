@@ -1,3 +1,5 @@
+#include "sim/sim.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -12,7 +14,6 @@
 #include "games/dice/dice_rules.h"
 #include "games/dice/fishprawncrab_rules.h"
 #include "games/return_table.h"
-#include "sim/sim.h"
 
 namespace chipstack {
 namespace {
@@ -41,18 +42,20 @@ std::string untimed(std::string report) {
 
 TEST(Sim, ASeededRunGivesTheSameReportTwice) {
     for (const std::vector<std::string>& args : {
-             std::vector<std::string>{"--game", "roulette", "--bet", "straight", "--rounds", "400", "--threads", "3",
-                                      "--seed", "5"},
-             std::vector<std::string>{"--game", "baccarat", "--rounds", "300", "--threads", "2", "--seed", "9",
-                                      "--json"},
+             std::vector<std::string>{"--game", "roulette", "--bet", "straight", "--rounds", "400",
+                                      "--threads", "3", "--seed", "5"},
+             std::vector<std::string>{"--game", "baccarat", "--rounds", "300", "--threads", "2", "--seed",
+                                      "9", "--json"},
          }) {
         const SimRun first = sim(args), second = sim(args);
         ASSERT_EQ(first.status, 0) << first.err;
         EXPECT_EQ(untimed(first.out), untimed(second.out));
     }
     // Another seed plays other rounds.
-    const SimRun a = sim({"--game", "sicbo", "--bet", "small", "--rounds", "300", "--threads", "2", "--seed", "1"});
-    const SimRun b = sim({"--game", "sicbo", "--bet", "small", "--rounds", "300", "--threads", "2", "--seed", "2"});
+    const SimRun a =
+        sim({"--game", "sicbo", "--bet", "small", "--rounds", "300", "--threads", "2", "--seed", "1"});
+    const SimRun b =
+        sim({"--game", "sicbo", "--bet", "small", "--rounds", "300", "--threads", "2", "--seed", "2"});
     EXPECT_NE(untimed(a.out), untimed(b.out));
 }
 
@@ -83,7 +86,8 @@ TEST(Sim, AWrongPayoutDisagreesWithTheExactReturn) {
             [planted](HeadlessApp& app) { return std::make_unique<DicePlayer>(app, planted); },
             [](HeadlessApp&) {}, exact, 40000, 2, 3, control);
         ASSERT_TRUE(report.verdict.agrees.has_value());
-        EXPECT_EQ(*report.verdict.agrees, !planted) << "measured " << report.verdict.rtp << " exact " << *exact;
+        EXPECT_EQ(*report.verdict.agrees, !planted)
+            << "measured " << report.verdict.rtp << " exact " << *exact;
     }
 }
 
@@ -111,7 +115,9 @@ TEST(Sim, BadArgumentsExitTwoNamingTheValue) {
 // A small JSON reader: enough to prove the report is well formed and to read its figures.
 struct Json {
     std::variant<std::nullptr_t, bool, double, std::string, std::vector<Json>, std::map<std::string, Json>> v;
-    const Json& operator[](const std::string& k) const { return std::get<std::map<std::string, Json>>(v).at(k); }
+    const Json& operator[](const std::string& k) const {
+        return std::get<std::map<std::string, Json>>(v).at(k);
+    }
     double num() const { return std::get<double>(v); }
 };
 
@@ -216,8 +222,8 @@ TEST(Sim, TheJsonReportHoldsEveryFigureOfTheTextReport) {
         std::istringstream cells(line);
         std::string bet, strategy, rtp, pc, se, pc2, low, pc3, dash, high, pc4, exact, pc5, agrees;
         double rounds = 0, staked = 0, returned = 0;
-        cells >> bet >> strategy >> rounds >> staked >> returned >> rtp >> pc >> se >> pc2 >> low >> pc3 >> dash >>
-            high >> pc4 >> exact >> pc5 >> agrees;
+        cells >> bet >> strategy >> rounds >> staked >> returned >> rtp >> pc >> se >> pc2 >> low >> pc3 >>
+            dash >> high >> pc4 >> exact >> pc5 >> agrees;
         EXPECT_EQ(std::get<std::string>(b["bet"].v), bet);
         EXPECT_EQ(std::get<std::string>(b["strategy"].v), strategy);
         EXPECT_EQ(b["rounds"].num(), rounds);
