@@ -2,6 +2,7 @@
 
 // The painters of each sprite family. Each paints into the canvas box (0, 0, c.w, c.h).
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -60,6 +61,20 @@ void paintAreaHighlight(Canvas& c);
 void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
+
+// Slot machine: the keys below "slot_machine/" (symbols, reels, cabinet, lines, buttons, meters, chooser).
+std::optional<Painter> slotPainter(std::string_view rest);
+void paintSlotSymbol(Canvas& c, int level, int symbol, bool blurred);
+void paintSlotReel(Canvas& c, int level);
+void paintSlotGlass(Canvas& c);
+void paintSlotCabinet(Canvas& c, int level);
+void paintSlotBackground(Canvas& c, int level);
+void paintSlotLineBadge(Canvas& c, int line, bool lit, bool right);
+void paintSlotLinePath(Canvas& c, int line, const std::array<int, 5>& rows);
+void paintSlotButton(Canvas& c, std::string_view which);
+void paintSlotMeter(Canvas& c, std::string_view caption);
+void paintSlotLevelCard(Canvas& c, int level);
+void paintSlotChooserBackground(Canvas& c);
 
 // Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
 // Pips of a die face of size s centred at (cx, cy); `value` 1..6.
