@@ -50,6 +50,8 @@ void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(dire
 
 void HeadlessApp::submit() { app_->scene().submit(); }
 
+bool HeadlessApp::press(char key) { return app_->scene().shortcut(key); }
+
 void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 
 void HeadlessApp::frames(int n) {

@@ -49,6 +49,8 @@ public:
     void holdBack(bool held);
     void navigate(NavDirection direction);
     void submit();
+    // A letter key (the buttons' shortcuts).
+    bool press(char key);
 
     void ticks(int n);
     void frames(int n);

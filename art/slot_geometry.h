@@ -17,7 +17,7 @@ inline constexpr double kWindowHeight = kRows * kCellHeight;                    
 inline constexpr double kCabinetWidth = 1300;
 inline constexpr double kCabinetHeight = 1020;
 inline constexpr double kWindowLeft = (kCabinetWidth - kWindowWidth) / 2;
-inline constexpr double kWindowTop = 175;
+inline constexpr double kWindowTop = 190;
 
 // Centre of reel r (0..4) from the window's left edge, and of row k (0 top .. 2 bottom) from its top.
 inline constexpr double reelCentre(int r) {

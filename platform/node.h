@@ -58,6 +58,8 @@ struct Button {
     // A tap also moves the key focus here before the click runs, so a game that acts on the focused
     // control (a bet placed on the focused area) does the same for pointer and keys.
     bool focusOnTap = false;
+    // A letter key ('a'..'z') that clicks the button while it is visible and interactable; 0 for none.
+    char shortcut = 0;
 };
 
 // A record attached to a node; animations call back into it by event name.

@@ -301,6 +301,16 @@ void Scene::submit() {
     if (selected_) click(*selected_);
 }
 
+bool Scene::shortcut(char key) {
+    // Only a button that a tap at its centre would reach: a panel over it (rules, alerts) blocks its key.
+    Node* target = findIf([&](const Node& n) {
+        if (!n.button || n.button->shortcut != key || !isClickable(n)) return false;
+        const Node::WorldPlacement w = n.world();
+        return buttonAt(w.x, w.y) == &n;
+    });
+    return target && click(*target);
+}
+
 ButtonVisual Scene::buttonVisual(const Node& node) const {
     if (!node.button) return ButtonVisual::Normal;
     if (!node.button->interactable) return ButtonVisual::Disabled;

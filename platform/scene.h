@@ -69,6 +69,8 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
+    // A letter key: clicks the first visible, interactable button with that shortcut; false if none.
+    bool shortcut(char key);
     void setCancelHeld(bool held) { cancelHeld_ = held; }
     bool cancelHeld() const { return cancelHeld_; }
 

@@ -22,7 +22,7 @@ ScreenSet makeScreenSet() {
         {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", nullptr,
          {"com.chipstack.fishprawncrab.classic", "com.chipstack.fishprawncrab"}},
         {"keno", "btnKeno", "menu/game_keno", nullptr, {"com.chipstack.keno"}},
-        {"slot", "btnSlot", "menu/game_slot", nullptr, {"com.chipstack.slots"}},
+        {"slot", "btnSlot", "menu/game_slot", buildSlotMenuScreen, {"com.chipstack.slots"}},
     };
     return set;
 }

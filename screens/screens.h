@@ -19,5 +19,7 @@ std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildSlotMenuScreen(App& app);
+std::shared_ptr<Node> buildSlotScreen(App& app);
 
 }  // namespace chipstack

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace chipstack::slot {
 
@@ -119,6 +120,8 @@ Distribution spinDistribution(const Distribution& draw, int tries);
 // spins, so it is the expected win of a 52-spin run over its stake, found by carrying the probability of
 // every (spin, total won so far) state through the run.
 double longRunReturn(const Distribution& draw);
+// The long-run return as the rules panel states it; a test holds it to longRunReturn.
+inline constexpr std::string_view kLongRunReturnText = "96.7%";
 // The same for one draw per spin and no retries: the return the pay table alone gives.
 double plainReturn(const Distribution& draw);
 

@@ -141,6 +141,8 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             if (!key.repeat) toggleFullscreen();
             break;
         default:
+            if (!key.repeat && key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
+                scene.shortcut(static_cast<char>('a' + (key.keysym.sym - SDLK_a)));
             break;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <string>
 
@@ -224,6 +225,9 @@ TEST(SlotRules, ExactReturnAgreesWithTheLinesTakenOneByOne) {
     EXPECT_GT(longRun, plainReturn(eight));
     EXPECT_LT(longRun, plainReturn(spinDistribution(draw, 20)));
     EXPECT_NEAR(longRun, 0.967061, 5e-7);
+    char quoted[16];
+    std::snprintf(quoted, sizeof quoted, "%.1f%%", longRun * 100);
+    EXPECT_EQ(quoted, kLongRunReturnText);
 }
 
 TEST(SlotRules, LongRunReturnFollowsTheRunningRatio) {
