@@ -761,8 +761,28 @@ void paintSlotSymbol(Canvas& c, int level, int symbol, bool blurred) {
     }
 }
 
+namespace {
+void paintSlotDrum(Canvas& c, const Theme& t, int level);
+}
+
 void paintSlotReel(Canvas& c, int level) {
     const Theme& t = themeOf(level);
+    cairo_t* cr = c.cr;
+    // The sprite spans the drum and half the dark gap to each neighbour.
+    const double gap = c.w * (slotgeo::kReelGap / 2) / (slotgeo::kReelWidth + slotgeo::kReelGap);
+    cairo_rectangle(cr, 0, 0, c.w, c.h);
+    setColor(cr, hex(0x0a0604));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, gap, 0);
+    Canvas drum = c;
+    drum.w = c.w - 2 * gap;
+    paintSlotDrum(drum, t, level);
+    cairo_restore(cr);
+}
+
+namespace {
+void paintSlotDrum(Canvas& c, const Theme& t, int level) {
     cairo_t* cr = c.cr;
     cairo_rectangle(cr, 0, 0, c.w, c.h);
     setGradient(cr, cairo_pattern_create_linear(0, 0, 0, c.h),
@@ -784,44 +804,44 @@ void paintSlotReel(Canvas& c, int level) {
     cairo_stroke(cr);
 }
 
-// Over the turning reels: the curve of the drums (dark at top and bottom) and the glass's reflection.
-void paintSlotGlass(Canvas& c) {
+}  // namespace
+
+// Over the top or bottom of the turning reels: the curve of the drums darkening towards the window's edge.
+void paintSlotGlass(Canvas& c, bool top) {
     cairo_t* cr = c.cr;
     cairo_rectangle(cr, 0, 0, c.w, c.h);
+    const double edge = top ? 0 : 1;
     setGradient(cr, cairo_pattern_create_linear(0, 0, 0, c.h),
-                {{0, {0, 0, 0}, 0.55},
-                 {0.16, {0, 0, 0}, 0.12},
-                 {0.3, {0, 0, 0}, 0},
-                 {0.7, {0, 0, 0}, 0},
-                 {0.84, {0, 0, 0}, 0.12},
-                 {1, {0, 0, 0}, 0.55}});
-    cairo_fill(cr);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, c.w * 0.42, 0);
-    cairo_line_to(cr, c.w * 0.22, c.h);
-    cairo_line_to(cr, 0, c.h);
-    cairo_close_path(cr);
-    setGradient(cr, cairo_pattern_create_linear(0, 0, c.w * 0.4, c.h * 0.3),
-                {{0, {1, 1, 1}, 0.09}, {1, {1, 1, 1}, 0.0}});
-    cairo_fill(cr);
-    // Dark gaps between the drums.
-    for (int r = 1; r < slotgeo::kReels; ++r) {
-        const double x =
-            (slotgeo::reelCentre(r - 1) + slotgeo::reelCentre(r)) / 2 * c.w / slotgeo::kWindowWidth;
-        const double g = slotgeo::kReelGap * c.w / slotgeo::kWindowWidth;
-        cairo_rectangle(cr, x - g / 2, 0, g, c.h);
-    }
-    setColor(cr, hex(0x0a0604));
+                {{edge, {0, 0, 0}, 0.6}, {0.5, {0, 0, 0}, 0.14}, {1 - edge, {0, 0, 0}, 0}});
     cairo_fill(cr);
 }
 
-void paintSlotCabinet(Canvas& c, int level) {
+void paintSlotCabinet(Canvas& c, int level, std::string_view part) {
     using namespace slotgeo;
     const Theme& t = themeOf(level);
     cairo_t* cr = c.cr;
-    const double kx = c.w / kCabinetWidth, ky = c.h / kCabinetHeight;
+    // A part paints only its piece of the cabinet around the window, so the turning reels are not drawn
+    // under a frame that is transparent there.
+    double px = 0, py = 0, pw = kCabinetWidth, ph = kCabinetHeight;
+    const double wr = kWindowLeft + kWindowWidth, wb = kWindowTop + kWindowHeight;
+    if (part == "top") {
+        ph = kWindowTop;
+    } else if (part == "bottom") {
+        py = wb;
+        ph = kCabinetHeight - wb;
+    } else if (part == "left") {
+        py = kWindowTop;
+        pw = kWindowLeft;
+        ph = kWindowHeight;
+    } else if (part == "right") {
+        px = wr;
+        py = kWindowTop;
+        pw = kCabinetWidth - wr;
+        ph = kWindowHeight;
+    }
     cairo_save(cr);
-    cairo_scale(cr, kx, ky);
+    cairo_scale(cr, c.w / pw, c.h / ph);
+    cairo_translate(cr, -px, -py);
     Canvas u = c;
     u.w = kCabinetWidth;
     u.h = kCabinetHeight;
@@ -1106,7 +1126,8 @@ bool take(std::string_view& s, std::string_view prefix) {
 
 std::optional<Painter> slotPainter(std::string_view rest) {
     using P = Painter;
-    if (rest == "glass") return P(paintSlotGlass);
+    if (rest == "glass_top" || rest == "glass_bottom")
+        return P([top = rest == "glass_top"](Canvas& c) { paintSlotGlass(c, top); });
     if (rest == "chooser_bg") return P(paintSlotChooserBackground);
     for (std::string_view b : {"spin", "bet", "betmax", "auto_spin", "auto_spin_dim"})
         if (rest == "slot_btn_" + std::string(b)) return P([b](Canvas& c) { paintSlotButton(c, b); });
@@ -1119,6 +1140,18 @@ std::optional<Painter> slotPainter(std::string_view rest) {
                 std::transform(caption.begin(), caption.end(), caption.begin(), ::toupper);
                 paintSlotMeter(c, caption);
             });
+    }
+    if (take(rest, "cabinet_")) {
+        // cabinet_L, or cabinet_L_top / _bottom / _left / _right: one piece around the window.
+        std::string_view part;
+        if (const auto sep = rest.find('_'); sep != std::string_view::npos) {
+            part = rest.substr(sep + 1);
+            rest = rest.substr(0, sep);
+            if (part != "top" && part != "bottom" && part != "left" && part != "right") return std::nullopt;
+        }
+        if (const int level = numberIn(rest, 1, int(kThemes.size())))
+            return P([level, part](Canvas& c) { paintSlotCabinet(c, level, part); });
+        return std::nullopt;
     }
     if (take(rest, "slot_lv")) {
         const bool blurred = rest.ends_with("_blur");
@@ -1149,9 +1182,8 @@ std::optional<Painter> slotPainter(std::string_view rest) {
             return P([=](Canvas& c) { paintSlotLineBadge(c, line, lit, right); });
         return std::nullopt;
     }
-    for (auto [prefix, painter] :
-         {std::pair{"reel_", &paintSlotReel}, std::pair{"cabinet_", &paintSlotCabinet},
-          std::pair{"bg_", &paintSlotBackground}, std::pair{"level_", &paintSlotLevelCard}}) {
+    for (auto [prefix, painter] : {std::pair{"reel_", &paintSlotReel}, std::pair{"bg_", &paintSlotBackground},
+                                   std::pair{"level_", &paintSlotLevelCard}}) {
         std::string_view r = rest;
         if (!take(r, prefix)) continue;
         if (const int level = numberIn(r, 1, int(kThemes.size())))

@@ -54,24 +54,48 @@ std::string linePathKey(int line) {
 void buildReels(Node& r, App& app) {
     for (int reel = 0; reel < slot::kReels; ++reel)
         sprite(r, "reelBg" + std::to_string(reel), "slot_machine/reel_1", {reelX(reel), kWindowY},
-               {float(geo::kReelWidth), float(geo::kWindowHeight)});
+               {float(geo::kReelWidth + geo::kReelGap), float(geo::kWindowHeight)});
     for (int reel = 0; reel < slot::kReels; ++reel) {
         Node& n = r.addChild(makeNode("reel" + std::to_string(reel), {reelX(reel), kWindowY},
                                       {float(geo::kReelWidth), float(geo::kWindowHeight)}));
         n.setRecord<CustomData>(&app);
         // Positions 1..3 rest in the rows; the rest of the strip waits out of sight until the reel turns.
         for (int p = 1; p < slot::kStripLength; ++p) {
+            // A little inside its cell: less to draw on every frame of a turn.
             Node& item = sprite(n, "item" + std::to_string(p), SlotScript::symbolSprite(1, 6),
-                                {0, kCell * float(2 - p)}, {float(geo::kReelWidth), kCell});
+                                {0, kCell * float(2 - p)}, {float(geo::kReelWidth) - 16, kCell - 10});
             item.image->catchesTaps = false;
             item.setActive(p <= 3);
         }
     }
-    Node& glass = sprite(r, "glass", "slot_machine/glass", {kWindowX, kWindowY},
-                         {float(geo::kWindowWidth), float(geo::kWindowHeight)});
-    glass.image->catchesTaps = false;
-    sprite(r, "cabinet", "slot_machine/cabinet_1", {kCabinetX, kCabinetY},
-           {float(geo::kCabinetWidth), float(geo::kCabinetHeight)});
+    // The drums darken towards the window's top and bottom edges.
+    constexpr float kShade = 96;
+    const float halfWindow = float(geo::kWindowHeight / 2);
+    for (auto [name, y] : {std::pair{"glassTop", halfWindow - kShade / 2},
+                           std::pair{"glassBottom", kShade / 2 - halfWindow}}) {
+        Node& glass = sprite(
+            r, name,
+            name == std::string_view("glassTop") ? "slot_machine/glass_top" : "slot_machine/glass_bottom",
+            {kWindowX, kWindowY + y}, {float(geo::kWindowWidth), kShade});
+        glass.image->catchesTaps = false;
+    }
+    // The cabinet in four pieces around the window: nothing of it lies over the turning reels.
+    const float left = kCabinetX - float(geo::kCabinetWidth / 2),
+                top = kCabinetY + float(geo::kCabinetHeight / 2);
+    const float wl = float(geo::kWindowLeft), wt = float(geo::kWindowTop);
+    const float ww = float(geo::kWindowWidth), wh = float(geo::kWindowHeight);
+    const float cw = float(geo::kCabinetWidth), ch = float(geo::kCabinetHeight);
+    struct Piece {
+        const char* part;
+        float x, y, w, h;  // from the cabinet's top-left corner
+    };
+    const Piece pieces[] = {{"top", 0, 0, cw, wt},
+                            {"bottom", 0, wt + wh, cw, ch - wt - wh},
+                            {"left", 0, wt, wl, wh},
+                            {"right", wl + ww, wt, cw - wl - ww, wh}};
+    for (const Piece& p : pieces)
+        sprite(r, std::string("cabinet_") + p.part, std::string("slot_machine/cabinet_1_") + p.part,
+               {left + p.x + p.w / 2, top - p.y - p.h / 2}, {p.w, p.h});
 }
 
 void buildLines(Node& r) {
@@ -147,36 +171,42 @@ void buildControls(Node& r) {
 void buildRules(Node& r, const std::string& returnText) {
     constexpr Size kPanel{1440, 980};
     Node& info = screenparts::rulesPanel(r, "SLOT MACHINE", {}, {}, kPanel);
+    // The shared two-column heads are for bet tables; this one lists symbols by run length.
+    for (const char* head : {"headBet", "headPays"})
+        if (Node* n = info.findPath(head)) n->setActive(false);
     const float top = kPanel.height / 2;
     const LabelStyle head{.fontSize = 26, .color = kGold, .bold = true};
-    const float cols[] = {-300, -60, 140, 340};
+    const float cols[] = {-330, -90, 130, 350};
     label(info, "headSymbol", "SYMBOL", {cols[0], top - 140}, {240, 40}, head);
-    label(info, "head3", "3 IN A ROW", {cols[1], top - 140}, {200, 40}, head);
-    label(info, "head4", "4 IN A ROW", {cols[2], top - 140}, {200, 40}, head);
-    label(info, "head5", "5 IN A ROW", {cols[3], top - 140}, {200, 40}, head);
+    label(info, "head3", "3 IN A ROW", {cols[1], top - 140}, {210, 40}, head);
+    label(info, "head4", "4 IN A ROW", {cols[2], top - 140}, {210, 40}, head);
+    label(info, "head5", "5 IN A ROW", {cols[3], top - 140}, {210, 40}, head);
+    constexpr float kRow = 60;
     for (int s = 1; s <= slot::kSymbols; ++s) {
-        const float y = top - 200 - 64 * float(s - 1);
+        const float y = top - 196 - kRow * float(s - 1);
         sprite(info, "infoItem" + std::to_string(s - 1), SlotScript::symbolSprite(1, s), {cols[0], y},
-               {80, 68});
+               {76, 64});
         for (int run = 0; run < 3; ++run)
             label(info, "pay" + std::to_string(s) + "_" + std::to_string(run + 3),
-                  std::to_string(slot::payoutList[std::size_t(s)][std::size_t(run)] / 10) + " x line bet",
-                  {cols[run + 1], y}, {200, 50}, {.fontSize = 28, .color = kCream, .bold = s == 1});
+                  std::to_string(slot::payoutList[std::size_t(s)][std::size_t(run)] / 10) + " x",
+                  {cols[run + 1], y}, {210, 50},
+                  {.fontSize = 32, .color = s == 1 ? kGold : kCream, .bold = true});
     }
     const std::string notes[] = {
-        "Five lines are always played: a spin stakes five times the bet per line.",
-        "A line wins when its first three reels from the left show the same symbol; four or five in a row "
-        "pay",
-        "more. Lines 1 to 3 are the rows, lines 4 and 5 run in a V. Every winning line is paid.",
+        "Five lines are always played: a spin stakes five times the bet per line, and a winning line pays",
+        "the bet per line times the figure above. A line wins when its first three reels from the left show",
+        "the same symbol; four or five in a row pay more. Lines 1 to 3 are the rows, lines 4 and 5 run in a "
+        "V.",
         "After a run of losses the machine gives more chances to show a winning line: while your return over",
         "recent spins is below 98%, a spin may redraw the reels up to 20 times (otherwise 8) until a line "
         "shows.",
-        "The recent figures start afresh every 52 spins. " + returnText,
+        "The recent figures start afresh every 52 spins.",
+        returnText,
     };
-    float y = top - 200 - 64 * 6 - 10;
-    for (std::size_t i = 0; i < std::size(notes); ++i, y -= 42)
-        label(info, "note" + std::to_string(i), notes[i], {0, y}, {kPanel.width - 100, 40},
-              {.fontSize = 25, .color = {0.96f, 0.92f, 0.82f, 0.9f}});
+    float y = top - 196 - kRow * 6 + 4;
+    for (std::size_t i = 0; i < std::size(notes); ++i, y -= 40)
+        label(info, "note" + std::to_string(i), notes[i], {0, y}, {kPanel.width - 90, 40},
+              {.fontSize = 25, .color = {0.96f, 0.92f, 0.82f, 0.9f}, .bold = i + 1 == std::size(notes)});
 }
 
 }  // namespace
@@ -190,8 +220,8 @@ std::shared_ptr<Node> buildSlotScreen(App& app) {
     buildMeters(r);
     buildControls(r);
     screenparts::noChipsAlert(r);
-    buildRules(r, "Long-run return to a player keeping one bet: " + std::string(slot::kLongRunReturnText) +
-                      " of the stake.");
+    buildRules(r, "Long-run return: " + std::string(slot::kLongRunReturnText) +
+                      " of the chips staked, for a player who keeps one bet.");
     root->setController<SlotScript>(app);
     return root;
 }

@@ -35,6 +35,11 @@ void SlotMenuScript::onBtnHome() {
     app().scene().destroy(&node());
 }
 
+void SlotMenuScript::onCreate() {
+    // Keys and remotes start on the first machine.
+    app().scene().selectByName("btnLevel1");
+}
+
 void SlotMenuScript::onTick() {
     if (backCanvas && app().scene().cancelHeld()) onBtnHome();
 }
@@ -89,7 +94,8 @@ void SlotScript::createScreen() {
         if (Node* n = node().findDescendant(name); n && n->image) n->image->sprite = key;
     };
     theme("BG", "slot_machine/bg_" + lv);
-    theme("cabinet", "slot_machine/cabinet_" + lv);
+    for (const char* part : {"top", "bottom", "left", "right"})
+        theme(std::string("cabinet_") + part, "slot_machine/cabinet_" + lv + "_" + part);
     for (int r = 0; r < slot::kReels; ++r) theme("reelBg" + std::to_string(r), "slot_machine/reel_" + lv);
     betCount *= level;
     doBet();

@@ -41,6 +41,7 @@ public:
 
     void onAttached() override;
     void onShown() override { setCurrentBet(); }
+    void onCreate() override;
     void onTick() override;
 
 protected:
