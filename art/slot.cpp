@@ -607,21 +607,35 @@ void planet(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void moon(cairo_t* cr, double cx, double cy, double s) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, s * 0.38, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, cx + s * 0.18, cy - s * 0.1, s * 0.32, 2 * M_PI, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    outline(cr, hex(0x4a5060), s * 0.03);
+    // A crescent: the disc with an offset disc cut away, in a group so the cut leaves it transparent.
+    const double r = s * 0.38, ox = cx + s * 0.2, oy = cy - s * 0.12, orad = s * 0.31, rim = s * 0.03;
+    cairo_push_group(cr);
+    circlePath(cr, cx, cy, r + rim);
+    setColor(cr, hex(0x3a4256));
+    cairo_fill(cr);
+    circlePath(cr, cx, cy, r);
     fillRadial(cr, cx - s * 0.15, cy, s * 0.45, hex(0xffffff), hex(0xa8b4c8));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
-    for (auto [x, y, r] :
-         {std::tuple{-0.24, 0.05, 0.05}, std::tuple{-0.16, 0.22, 0.035}, std::tuple{-0.05, 0.3, 0.03}}) {
-        circlePath(cr, cx + x * s, cy + y * s, r * s);
-    }
+    for (auto [x, y, cr0] :
+         {std::tuple{-0.24, 0.05, 0.05}, std::tuple{-0.16, 0.22, 0.035}, std::tuple{-0.05, 0.3, 0.03}})
+        circlePath(cr, cx + x * s, cy + y * s, cr0 * s);
     setColor(cr, hex(0x8090a8), 0.6);
     cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    circlePath(cr, ox, oy, orad + rim);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    // The dark rim along the inner edge of the crescent.
+    cairo_save(cr);
+    circlePath(cr, cx, cy, r);
+    cairo_clip(cr);
+    circlePath(cr, ox, oy, orad + rim);
+    setColor(cr, hex(0x3a4256));
+    cairo_set_line_width(cr, rim * 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void rocket(cairo_t* cr, double cx, double cy, double s) {

@@ -61,13 +61,17 @@ done
 # The last run stays up: idle CPU after it settles, then peak memory.
 sleep 3
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
-c0=$(cpu_ticks)
-w0=$(now_ns)
-sleep "$idle_seconds"
-c1=$(cpu_ticks)
-w1=$(now_ns)
-awk -v c=$((c1 - c0)) -v t="$tck" -v w=$((w1 - w0)) \
-    'BEGIN { printf "idle lobby: %.2f %% of one core over %.1f s (%d clock ticks)\n", 100 * c / t / (w / 1e9), w / 1e9, c }'
+# The program's share of one core over the measuring span, printed after the label $1.
+cpu_share() {
+    c0=$(cpu_ticks)
+    w0=$(now_ns)
+    sleep "$idle_seconds"
+    c1=$(cpu_ticks)
+    w1=$(now_ns)
+    awk -v c=$((c1 - c0)) -v t="$tck" -v w=$((w1 - w0)) -v what="$1" \
+        'BEGIN { printf "%s: %.2f %% of one core over %.1f s (%d clock ticks)\n", what, 100 * c / t / (w / 1e9), w / 1e9, c }'
+}
+cpu_share "idle lobby"
 grep -E "VmHWM|VmRSS" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/memory: /'
 
 if [ "${3:-}" = slots ]; then
@@ -85,11 +89,5 @@ if [ "${3:-}" = slots ]; then
     sleep 1
     xdotool key --window "$win" a
     sleep 1
-    c0=$(cpu_ticks)
-    w0=$(now_ns)
-    sleep "$idle_seconds"
-    c1=$(cpu_ticks)
-    w1=$(now_ns)
-    awk -v c=$((c1 - c0)) -v t="$tck" -v w=$((w1 - w0)) \
-        'BEGIN { printf "slot reels on auto spin: %.2f %% of one core over %.1f s (%d clock ticks)\n", 100 * c / t / (w / 1e9), w / 1e9, c }'
+    cpu_share "slot reels on auto spin"
 fi
