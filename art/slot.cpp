@@ -844,14 +844,14 @@ void paintSlotCabinet(Canvas& c, int level, std::string_view part) {
         py = wb;
         ph = kCabinetHeight - wb;
     } else if (part == "left") {
-        py = kWindowTop;
+        py = kWindowTop - kPieceOverlap;
         pw = kWindowLeft;
-        ph = kWindowHeight;
+        ph = kWindowHeight + 2 * kPieceOverlap;
     } else if (part == "right") {
         px = wr;
-        py = kWindowTop;
+        py = kWindowTop - kPieceOverlap;
         pw = kCabinetWidth - wr;
-        ph = kWindowHeight;
+        ph = kWindowHeight + 2 * kPieceOverlap;
     }
     cairo_save(cr);
     cairo_scale(cr, c.w / pw, c.h / ph);

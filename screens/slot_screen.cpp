@@ -85,14 +85,15 @@ void buildReels(Node& r, App& app) {
     const float wl = float(geo::kWindowLeft), wt = float(geo::kWindowTop);
     const float ww = float(geo::kWindowWidth), wh = float(geo::kWindowHeight);
     const float cw = float(geo::kCabinetWidth), ch = float(geo::kCabinetHeight);
+    const float lap = float(geo::kPieceOverlap);
     struct Piece {
         const char* part;
         float x, y, w, h;  // from the cabinet's top-left corner
     };
     const Piece pieces[] = {{"top", 0, 0, cw, wt},
                             {"bottom", 0, wt + wh, cw, ch - wt - wh},
-                            {"left", 0, wt, wl, wh},
-                            {"right", wl + ww, wt, cw - wl - ww, wh}};
+                            {"left", 0, wt - lap, wl, wh + 2 * lap},
+                            {"right", wl + ww, wt - lap, cw - wl - ww, wh + 2 * lap}};
     for (const Piece& p : pieces)
         sprite(r, std::string("cabinet_") + p.part, std::string("slot_machine/cabinet_1_") + p.part,
                {left + p.x + p.w / 2, top - p.y - p.h / 2}, {p.w, p.h});

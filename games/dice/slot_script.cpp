@@ -125,6 +125,11 @@ void SlotScript::setCurrentBet() {
     txtWin->label->text = std::to_string(currentWin);
 }
 
+void SlotScript::onShown() {
+    setCurrentBet();
+    if (state_ == STATE_BET && !isAuto) focus("btnDeal");
+}
+
 void SlotScript::onBet() {
     betCount = slot::nextBet(betCount, level);
     setCurrentBet();

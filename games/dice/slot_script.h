@@ -95,7 +95,8 @@ public:
     void setCurrentBet();
     static std::string symbolSprite(int level, int symbol);
 
-    void onShown() override { setCurrentBet(); }
+    // Back from the store: the labels show the stored balance, and keys land on Spin again.
+    void onShown() override;
 
 protected:
     std::string_view screenName() const override { return "slot machine"; }

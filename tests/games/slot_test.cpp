@@ -260,6 +260,18 @@ TEST(Slot, NotEnoughChipsOpensTheAlertAndTakesNothing) {
     EXPECT_EQ(m.game->state(), SlotScript::STATE_BET);
     EXPECT_NE(m.app.find("alert"), nullptr);
     EXPECT_EQ(m.balance(), 99);
+    // The alert's Shop opens the store; coming back, the labels show the stored balance and Enter spins.
+    ASSERT_TRUE(m.app.click("btnCancel"));
+    m.app.frames(2);
+    EXPECT_FALSE(m.game->node().activeSelf());
+    m.app.prefs().setInt("balance", 500);
+    ASSERT_TRUE(m.app.click("btnBack"));
+    m.app.frames(2);
+    EXPECT_TRUE(m.game->node().activeSelf());
+    EXPECT_EQ(m.app.label("txtCredit"), "500");
+    m.app.submit();
+    EXPECT_EQ(m.game->state(), SlotScript::STATE_SPIN);
+    EXPECT_EQ(m.balance(), 400);
 }
 
 TEST(Slot, ReelsStopLeftToRightWithinTheTurnAndRestOnPositionsOneToThree) {
