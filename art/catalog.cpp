@@ -292,6 +292,7 @@ std::vector<CatalogGroup> catalog() {
                         part[0] == 't' ? 95 : part[0] == 'b' ? 160 : 255});
     for (const char* path : {"1_33333", "2_22222", "3_11111", "4_32123", "5_12321"})
         slot.push_back({std::string("slot_machine/line_path_") + path, 528, 255});
+    for (int n = 1; n <= 5; ++n) slot.push_back({"slot_machine/cell_frame_" + std::to_string(n), 200, 170});
     for (int n = 1; n <= 5; ++n)
         for (const char* form : {"", "_lit", "_right", "_right_lit"})
             slot.push_back({"slot_machine/line_" + std::to_string(n) + form, 64, 64});

@@ -71,6 +71,7 @@ void paintSlotCabinet(Canvas& c, int level, std::string_view part);
 void paintSlotBackground(Canvas& c, int level);
 void paintSlotLineBadge(Canvas& c, int line, bool lit, bool right);
 void paintSlotLinePath(Canvas& c, int line, const std::array<int, 5>& rows);
+void paintSlotCellFrame(Canvas& c, int line);
 void paintSlotButton(Canvas& c, std::string_view which);
 void paintSlotMeter(Canvas& c, std::string_view caption);
 void paintSlotLevelCard(Canvas& c, int level);

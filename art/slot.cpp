@@ -995,14 +995,22 @@ void paintSlotLinePath(Canvas& c, int line, const std::array<int, 5>& rows) {
     setColor(cr, lighter(col, 0.55));
     cairo_set_line_width(cr, 5 * kx);
     cairo_stroke(cr);
-    // A frame around each winning cell on the path's first three reels.
-    for (int r = 0; r < 3; ++r) {
-        const double x = reelCentre(r) * kx, y = rowCentre(rows[std::size_t(r)] - 1) * ky;
-        roundedRect(cr, x - kReelWidth * kx * 0.46, y - kCellHeight * ky * 0.46, kReelWidth * kx * 0.92,
-                    kCellHeight * ky * 0.92, 16 * kx);
-    }
-    setColor(cr, col, 0.95);
-    cairo_set_line_width(cr, 6 * kx);
+}
+
+// The frame around one winning cell, in the line's colour.
+void paintSlotCellFrame(Canvas& c, int line) {
+    cairo_t* cr = c.cr;
+    const Rgb col = kLineColors[std::size_t(std::clamp(line, 1, 5) - 1)];
+    const double w = c.minSide() * 0.045, m = w;
+    glowOf(c, 0, 0, w, 0.8, col, [&] {
+        roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, c.minSide() * 0.1);
+        setColor(cr, col);
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    });
+    roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, c.minSide() * 0.1);
+    setColor(cr, lighter(col, 0.3));
+    cairo_set_line_width(cr, w * 0.7);
     cairo_stroke(cr);
 }
 
@@ -1176,6 +1184,11 @@ std::optional<Painter> slotPainter(std::string_view rest) {
         const int symbol = numberIn(rest.substr(sep + 1), 1, 6);
         if (!level || !symbol) return std::nullopt;
         return P([=](Canvas& c) { paintSlotSymbol(c, level, symbol, blurred); });
+    }
+    if (take(rest, "cell_frame_")) {
+        if (const int line = numberIn(rest, 1, 5))
+            return P([line](Canvas& c) { paintSlotCellFrame(c, line); });
+        return std::nullopt;
     }
     if (take(rest, "line_path_")) {
         // line_path_N_ABCDE: line N through rows A..E (1 top .. 3 bottom) on reels 1..5.

@@ -116,6 +116,14 @@ void buildLines(Node& r) {
         Node& path = sprite(lit, "path", linePathKey(line), {kWindowX - at.x, kWindowY - at.y},
                             {float(geo::kWindowWidth), float(geo::kWindowHeight)});
         path.image->catchesTaps = false;
+        // A frame on each cell of the winning run; the machine shows as many as the run is long.
+        for (int reel = 0; reel < slot::kReels; ++reel) {
+            const int row = slot::linePositions[std::size_t(line)][std::size_t(reel)];
+            Node& frame =
+                sprite(path, "frame" + std::to_string(reel), "slot_machine/cell_frame_" + n,
+                       {reelX(reel) - kWindowX, rowY(row) - kWindowY}, {float(geo::kReelWidth), kCell});
+            frame.image->catchesTaps = false;
+        }
         lit.setActive(false);
         if (slot::hasRightMarker(line)) {
             Node& right = sprite(r, "winLineRight" + std::to_string(line),

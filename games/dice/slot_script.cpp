@@ -176,6 +176,10 @@ void SlotScript::doPayment() {
     for (int i = 0; i < slot::kLines; ++i) {
         if (!payout.lit[std::size_t(i)]) continue;
         winLine[std::size_t(i)]->setActive(true);
+        const int run = slot::evaluateLine(itemtList, i).run;
+        for (int reel = 0; reel < slot::kReels; ++reel)
+            if (Node* frame = winLine[std::size_t(i)]->findPath("path/frame" + std::to_string(reel)))
+                frame->setActive(reel < run);
         if (Node* right = winLineRight[std::size_t(i)]) right->setActive(true);
     }
     currentWin = payout.currentWin;

@@ -102,6 +102,9 @@ TEST(Slot, StakeIsSavedAtSpinAndTheWinAtPayment) {
     EXPECT_EQ(m.app.label("txtWin"), "3000");
     EXPECT_TRUE(m.lit("winLine0"));
     for (int i = 1; i < 5; ++i) EXPECT_FALSE(m.lit("winLine" + std::to_string(i))) << i;
+    Node* line1 = m.game->winLine[0];
+    for (int reel = 0; reel < 5; ++reel)
+        EXPECT_TRUE(line1->findPath("path/frame" + std::to_string(reel))->activeSelf());
     // The balance counts up to the stored value; the win delay is 60 ticks.
     m.app.ticks(5);
     const int shown = std::stoi(m.app.label("txtBalance"));
@@ -131,6 +134,9 @@ TEST(Slot, LinesFourAndFiveLightMarkersOnBothSides) {
     for (const char* on : {"winLine3", "winLineRight3", "winLine4", "winLineRight4"})
         EXPECT_TRUE(m.lit(on)) << on;
     for (const char* off : {"winLine0", "winLine1", "winLine2"}) EXPECT_FALSE(m.lit(off)) << off;
+    // A run of three frames the first three reels only.
+    EXPECT_TRUE(m.game->winLine[3]->findPath("path/frame2")->activeSelf());
+    EXPECT_FALSE(m.game->winLine[3]->findPath("path/frame3")->activeSelf());
     // A loss then waits only 20 ticks, and the next spin hides the markers.
     m.app.ticks(SlotScript::kWinDelay + 1);
     m.queue(kLosing, 20);
