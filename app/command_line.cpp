@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "store/editions.h"
 
 namespace chipstack {
 namespace {
@@ -48,6 +51,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             auto v = value();
             if (!v || v->empty()) return fail("option " + flag + " needs a value");
             if (flag == "--edition") {
+                const auto& rows = editionTable();
+                if (std::none_of(rows.begin(), rows.end(), [&](const EditionRow& r) { return r.identifier == *v; })) {
+                    std::string known;
+                    for (const EditionRow& r : rows) known += "\n  " + std::string(r.identifier);
+                    return fail("unknown edition '" + *v + "'; the editions are:" + known);
+                }
                 cl.edition = *v;
             } else if (flag == "--data-dir") {
                 cl.dataDir = *v;

@@ -132,6 +132,34 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnInfo");
              app.frames(2);
          }},
+        {"roulette-stacks",
+         [](HeadlessApp& app) {
+             rouletteWithChips(app);
+             Node* zero = app.find("btn")->findPath("btn0");
+             for (const char* chip : {"selectChip5", "selectChip4", "selectChip4", "selectChip3"}) {
+                 app.click(chip);
+                 app.pointAt(zero);
+                 app.clickNode(zero);
+             }
+             app.pointAt(zero);
+             app.frames(2);
+         }},
+        {"leave-question",
+         [](HeadlessApp& app) {
+             rouletteWithChips(app);
+             app.click("btnDeal");
+             app.ticks(60);
+             app.holdBack(true);
+             app.ticks(1);
+             app.holdBack(false);
+             app.frames(2);
+         }},
+        {"settings",
+         [](HeadlessApp& app) {
+             app.click("btnSettings");
+             app.click("btnSpeed2");
+             app.frames(2);
+         }},
     };
 }
 

@@ -12,5 +12,7 @@ inline constexpr std::string_view kDailyReward = "dailyReward";
 inline constexpr std::string_view kTimeReward = "timeReward";
 inline constexpr std::string_view kReviewDate = "reviewDate";
 inline constexpr std::string_view kIsReviewed = "isReviewed";
+// The player's game speed: 1 (normal), 2 (fast) or 4 (turbo).
+inline constexpr std::string_view kSpeed = "speed";
 
 }  // namespace chipstack::prefkeys

@@ -55,6 +55,8 @@ struct Button {
     std::function<void(Node&)> onClick;
     // Pointer entering the button, or key focus arriving on it.
     std::function<void(Node&)> onHover;
+    // Pointer and key focus both gone from the button again.
+    std::function<void(Node&)> onHoverEnd;
     // A tap also moves the key focus here before the click runs, so a game that acts on the focused
     // control (a bet placed on the focused area) does the same for pointer and keys.
     bool focusOnTap = false;

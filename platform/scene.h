@@ -50,6 +50,9 @@ public:
     void destroy(Node* node);
 
     void addClip(std::string name, AnimationClip clip);
+    // Clips play this many times faster (the player's game speed); 1 by default.
+    void setAnimationSpeed(double speed) { animationSpeed_ = speed > 0 ? speed : 1; }
+    double animationSpeed() const { return animationSpeed_; }
     const AnimationClip* clip(std::string_view name) const;
 
     // Lifecycle, driven by the loop.
@@ -88,6 +91,8 @@ public:
 private:
     friend class Node;
     void controllerAttached(Controller& c);
+    // Runs the hover-end step of `old` when neither the pointer nor the focus is on it any more.
+    void endHover(Node* old);
     void forgetController(Controller& c);
 
     Audio& audio_;
@@ -96,6 +101,7 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::vector<Controller*> pendingCreation_;
     std::map<std::string, AnimationClip, std::less<>> clips_;
+    double animationSpeed_ = 1;
     Node* selected_ = nullptr;
     Node* hovered_ = nullptr;
     Node* pressed_ = nullptr;

@@ -9,6 +9,7 @@ ScreenSet makeScreenSet() {
     ScreenSet set;
     set.lobby = buildLobbyScreen;
     set.store = buildStoreScreen;
+    set.saveGuard = buildSaveGuardScreen;
     set.games = {
         {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
         {"blackjack", "btnBlackjack", "menu/game_blackjack", nullptr, {"com.chipstack.blackjack"}},

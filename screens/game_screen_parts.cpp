@@ -8,7 +8,7 @@ namespace chipstack::screenparts {
 using namespace widgets;
 
 Node& homeButton(Node& root, Vec3 pos, Size size) {
-    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::onBtnHome));
+    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::requestLeave));
 }
 
 Node& rulesButton(Node& root, Vec3 pos, Size size) {
@@ -17,6 +17,22 @@ Node& rulesButton(Node& root, Vec3 pos, Size size) {
 
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
     return button(root, "btnShop", std::move(sprite), "SHOP", pos, size, call(root, &GameScreenScript::onShop));
+}
+
+Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
+    Node& result = sprite(root, "resultPanel", "common/panel", pos, size);
+    label(result, "txtResult", "", {0, 0}, {size.width - 40, size.height - 20},
+          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true});
+    result.setActive(false);
+    return result;
+}
+
+Node& tooltip(Node& root, Size size) {
+    Node& tip = sprite(root, "tooltip", "common/panel", {}, size);
+    label(tip, "txtTooltip", "", {0, 0}, {size.width - 30, size.height - 12},
+          {.fontSize = size.height * 0.48f, .color = kCream, .bold = true});
+    tip.setActive(false);
+    return tip;
 }
 
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size) {
@@ -40,6 +56,19 @@ Node& noChipsAlert(Node& root) {
            call(root, &GameScreenScript::onNoCoinAlertOK));
     button(alert, "btnCancel", "common/btn_gold", "SHOP", {170, -130}, {300, 92},
            call(root, &GameScreenScript::onNoCoinAlertCancel));
+    pictureButton(alert, "btnAlertClose", "common/icon_close", {380, 170}, {64, 64},
+                  call(root, &GameScreenScript::onNoCoinAlertClose));
+
+    // Asked before leaving a round whose stake is not yet paid; Stay is the default.
+    Node& question = modalPanel(root, "leaveQuestion", {860, 380});
+    label(question, "title", "LEAVE THE TABLE?", {0, 110}, {760, 60},
+          {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
+    label(question, "txtQuestion", "Leave the table? The bet on this round is lost.", {0, 20}, {760, 80},
+          {.fontSize = 30});
+    button(question, "btnStay", "common/btn_green", "STAY", {-170, -110}, {300, 92},
+           call(root, &GameScreenScript::onLeaveStay));
+    button(question, "btnLeave", "common/btn_red", "LEAVE", {170, -110}, {300, 92},
+           call(root, &GameScreenScript::onLeaveConfirm));
     return alert;
 }
 
@@ -72,8 +101,11 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     for (std::size_t i = 0; i < notes.size(); ++i, y -= 40)
         label(info, "note" + std::to_string(i), notes[i], {0, y}, {panelSize.width - 120, 40},
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
-    label(info, "close", "Tap anywhere to close", {0, -top + 64}, {600, 36},
+    label(info, "close", "Click or press Esc to close", {0, -top + 64}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
+    // The game speed, also set from the lobby's settings.
+    button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 200, -top + 64}, {300, 64},
+           call(root, &GameScreenScript::onSpeedCycle), {.fontSize = 24, .bold = true});
 
     info.image->enabled = false;
     info.setActive(false);

@@ -17,6 +17,7 @@ ScreenSet makeScreenSet();
 
 std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
+std::shared_ptr<Node> buildSaveGuardScreen(App& app);
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
 std::shared_ptr<Node> buildSlotMenuScreen(App& app);

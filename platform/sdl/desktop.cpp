@@ -310,10 +310,27 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     auto impl = std::make_unique<Impl>();
     impl->wakeEvent = SDL_RegisterEvents(1);
 
+    // A window larger than the desktop (or than 8192 on a side) would only cost memory and time.
+    WindowOptions fitted = options;
+    int maxW = kLargestWindowSide, maxH = kLargestWindowSide;
+    if (SDL_DisplayMode mode{}; SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        maxW = std::min(maxW, mode.w);
+        maxH = std::min(maxH, mode.h);
+    }
+    if (fitted.width > maxW || fitted.height > maxH) {
+        fitted.width = std::min(fitted.width, maxW);
+        fitted.height = std::min(fitted.height, maxH);
+        const std::string note = "window " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                                 " is larger than the desktop allows; opening " + std::to_string(fitted.width) +
+                                 "x" + std::to_string(fitted.height);
+        log.warn(note);
+        std::cerr << "chipstack: " << note << "\n";
+    }
+
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window.reset(SDL_CreateWindow("Chipstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, flags));
+                                        fitted.width, fitted.height, flags));
     if (!impl->window) {
         log.error(std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
@@ -333,7 +350,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer.get(), &info);
     log.info(std::string("renderer ") + (info.name ? info.name : "?") + choice.why + ", window " +
-             std::to_string(options.width) + "x" + std::to_string(options.height) +
+             std::to_string(fitted.width) + "x" + std::to_string(fitted.height) +
              (options.fullscreen ? " (fullscreen)" : ""));
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl), art, log));
 }
@@ -346,6 +363,10 @@ DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, L
 
 DesktopWindow::~DesktopWindow() {
     renderer_.reset();  // its textures go before the SDL renderer
+}
+
+void DesktopWindow::showError(const std::string& message) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Chipstack", message.c_str(), window_);
 }
 
 std::function<void()> DesktopWindow::wakeHook() const {

@@ -216,8 +216,9 @@ TEST(ChipTable, EmptyDealLaysTheAutomaticTenWhenTheBalanceCoversIt) {
         Node& chip = *t.game->chipList[0];
         EXPECT_EQ(dataOf(chip).count, 10);
         EXPECT_EQ(dataOf(chip).typeID, 1);
-        EXPECT_FLOAT_EQ(chip.position.x, -340);
-        EXPECT_FLOAT_EQ(chip.position.y, 129);
+        // The draws only nudge the chip: -40 of ±40 is 3 left, 29 of ±30 is 1 up.
+        EXPECT_FLOAT_EQ(chip.position.x, -303);
+        EXPECT_FLOAT_EQ(chip.position.y, 101);
         EXPECT_EQ(t.game->selectedCount, 50);
         EXPECT_EQ(t.app.prefs().getInt("balance"), 30);
         EXPECT_EQ(t.game->deals, 1);
