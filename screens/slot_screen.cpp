@@ -229,6 +229,10 @@ std::shared_ptr<Node> buildSlotScreen(App& app) {
     buildMeters(r);
     buildControls(r);
     screenparts::noChipsAlert(r);
+    // The shared question speaks of a table; this is a machine.
+    if (Node* title = r.findPath("leaveQuestion/title")) title->label->text = "LEAVE THE MACHINE?";
+    if (Node* text = r.findPath("leaveQuestion/txtQuestion"))
+        text->label->text = "Leave now? The stake on this spin is lost.";
     buildRules(r, "Long-run return: " + std::string(slot::kLongRunReturnText) +
                       " of the chips staked, for a player who keeps one bet.");
     root->setController<SlotScript>(app);

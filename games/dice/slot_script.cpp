@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/balance.h"
 #include "core/pref_keys.h"
+#include "table/chip_table_script.h"
 #include "table/custom_data.h"
 
 namespace chipstack {
@@ -148,6 +149,10 @@ void SlotScript::onAuto() {
 
 void SlotScript::doDeal() {
     if (state_ != STATE_BET) return;
+    if (!stakesAllowed()) {
+        txtAlert->label->text = ChipTableScript::kCannotSave;
+        return;
+    }
     if (storedBalance() < currentBet) {
         showNoChipsAlert();
         return;

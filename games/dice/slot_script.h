@@ -103,6 +103,8 @@ protected:
     void bindScreen() override;
     void createScreen() override;
     void tickScreen() override;
+    // The stake of a spin is at risk from Spin until the payment.
+    bool roundAtStake() const override { return state_ == STATE_SPIN; }
 
 private:
     int state_ = 0;

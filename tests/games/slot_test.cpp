@@ -246,18 +246,50 @@ TEST(Slot, KeysBetSpinAndToggleAuto) {
     EXPECT_EQ(m.game->betCount, 10);
 }
 
-TEST(Slot, TheBackKeyMidSpinLosesTheStake) {
+TEST(Slot, TheBackKeyMidSpinAsksAndLeavingLosesTheStake) {
     Machine m;
     m.queue(kFiveSevens);
     ASSERT_TRUE(m.app.click("btnDeal"));
     m.app.ticks(30);
-    m.app.holdBack(true);
-    m.app.ticks(1);
-    m.app.holdBack(false);
+    auto back = [&m] {
+        m.app.holdBack(true);
+        m.app.ticks(1);
+        m.app.holdBack(false);
+        m.app.ticks(1);
+    };
+    // Staying: the spin waits for the answer, then pays as drawn.
+    back();
+    ASSERT_NE(m.app.find("leaveQuestion"), nullptr);
+    m.app.ticks(200);
+    EXPECT_EQ(m.game->state(), SlotScript::STATE_SPIN);
+    ASSERT_TRUE(m.app.click("btnStay"));
+    m.app.ticks(SlotScript::kSpinTicks);
+    EXPECT_EQ(m.balance(), 3950);
+
+    // Leaving mid-spin: nothing is paid.
+    m.app.ticks(SlotScript::kWinDelay + 1);
+    m.queue(kFiveSevens);
+    ASSERT_TRUE(m.app.click("btnDeal"));
+    m.app.ticks(30);
+    back();
+    ASSERT_TRUE(m.app.click("btnLeave"));
     m.app.ticks(200);
     EXPECT_EQ(m.app.screen<SlotScript>(), nullptr);
     EXPECT_TRUE(m.app.app().lobby()->activeSelf());
-    EXPECT_EQ(m.balance(), 950);
+    EXPECT_EQ(m.balance(), 3900);
+}
+
+TEST(Slot, NoStakeWhileChipsCannotBeSaved) {
+    Machine m;
+    auto* prefs = dynamic_cast<MemoryPrefs*>(&m.app.prefs());
+    ASSERT_NE(prefs, nullptr);
+    prefs->failSaves = true;
+    m.app.prefs().setInt("probe", 1);
+    m.app.prefs().save();
+    ASSERT_TRUE(m.app.click("btnDeal"));
+    EXPECT_EQ(m.game->state(), SlotScript::STATE_BET);
+    EXPECT_EQ(m.app.label("txtAlert"), "Your chips cannot be saved yet. Please wait.");
+    EXPECT_EQ(m.balance(), 1000);
 }
 
 TEST(Slot, NotEnoughChipsOpensTheAlertAndTakesNothing) {
