@@ -765,14 +765,19 @@ void paintSlotSymbol(Canvas& c, int level, int symbol, bool blurred) {
         withShadow(c, 0, s * 0.03, s * 0.03, 0.45, [&] { symbolAt(c, level, symbol, c.w / 2, c.h / 2, s); });
         return;
     }
-    // Smeared along the reel's travel: the symbol painted a few times down its path, fading.
+    // Smeared along the reel's travel: the symbol painted once, then laid down a few times along its path.
     cairo_t* cr = c.cr;
+    cairo_push_group(cr);
+    symbolAt(c, level, symbol, c.w / 2, c.h / 2, s);
+    cairo_pattern_t* once = cairo_pop_group(cr);
     for (int k = -3; k <= 3; ++k) {
-        cairo_push_group(cr);
-        symbolAt(c, level, symbol, c.w / 2, c.h / 2 + k * s * 0.07, s);
-        cairo_pop_group_to_source(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 0, k * s * 0.07);
+        cairo_set_source(cr, once);
         cairo_paint_with_alpha(cr, 0.28 - std::abs(k) * 0.05);
+        cairo_restore(cr);
     }
+    cairo_pattern_destroy(once);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/headless_app.h"
 #include "core/pref_keys.h"
@@ -349,6 +350,36 @@ TEST(Slot, ReelsStopLeftToRightWithinTheTurnAndRestOnPositionsOneToThree) {
     EXPECT_EQ(std::count(m.app.audio().played.begin(), m.app.audio().played.end(), "sound/place_chips") -
                   soundsBefore,
               5);
+}
+
+TEST(Slot, TheTurningStripShowsItsPositionsInOrderWithoutGaps) {
+    Machine m;
+    const AnimationClip* clip = m.app.scene().clip("slotAnim");
+    ASSERT_NE(clip, nullptr);
+    Node& reel = *m.game->rollList[0];
+    const float cell = reel.size.height / 3;
+    // Each strip position shows its own symbol; positions 7..9 repeat 1..3.
+    for (int p = 1; p <= 9; ++p)
+        reel.findPath("item" + std::to_string(p))->image->sprite = std::to_string((p - 1) % 6);
+    for (int step = 0; step <= 400; ++step) {
+        clip->sample(reel, step / 400.0);
+        std::vector<const Node*> shown;
+        for (const auto& child : reel.children())
+            if (child->name.starts_with("item") && child->activeSelf()) shown.push_back(child.get());
+        std::sort(shown.begin(), shown.end(),
+                  [](const Node* a, const Node* b) { return a->position.y > b->position.y; });
+        ASSERT_GE(shown.size(), 3u) << step;
+        // The window (three rows about the reel's centre) is covered, top to bottom, by consecutive
+        // positions.
+        EXPECT_GE(shown.front()->position.y, cell - 1e-3f) << step;
+        EXPECT_LE(shown.back()->position.y, -cell + 1e-3f) << step;
+        for (std::size_t k = 1; k < shown.size(); ++k) {
+            EXPECT_NEAR(shown[k - 1]->position.y - shown[k]->position.y, cell, 1e-3) << step;
+            const int above = std::stoi(shown[k - 1]->image->sprite),
+                      below = std::stoi(shown[k]->image->sprite);
+            EXPECT_EQ(below, (above + 1) % 6) << step;
+        }
+    }
 }
 
 }  // namespace
