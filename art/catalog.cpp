@@ -277,16 +277,16 @@ std::vector<CatalogGroup> catalog() {
     auto& slot = groups.emplace_back(CatalogGroup{"slot", {}}).items;
     for (int level = 1; level <= 5; ++level) {
         const std::string lv = std::to_string(level);
-        for (int s = 1; s <= 6; ++s) slot.push_back({"slot_machine/slot_lv" + lv + "_" + std::to_string(s), 184, 160});
-        slot.push_back({"slot_machine/slot_lv" + lv + "_1_blur", 184, 160});
+        for (int s = 1; s <= 6; ++s) slot.push_back({"slot_machine/slot_lv" + lv + "_" + std::to_string(s), 200, 170});
+        slot.push_back({"slot_machine/slot_lv" + lv + "_1_blur", 200, 170});
         slot.push_back({"slot_machine/reel_" + lv, 214, 510});
         slot.push_back({"slot_machine/level_" + lv, 320, 460});
         slot.push_back({"slot_machine/cabinet_" + lv, 650, 510});
         slot.push_back({"slot_machine/bg_" + lv, 960, 540});
     }
     slot.push_back({"slot_machine/chooser_bg", 960, 540});
-    slot.push_back({"slot_machine/glass_top", 1056, 96});
-    slot.push_back({"slot_machine/glass_bottom", 1056, 96});
+    slot.push_back({"slot_machine/glass_top", 1056, 120});
+    slot.push_back({"slot_machine/glass_bottom", 1056, 120});
     for (const char* part : {"top", "bottom", "left", "right"})
         slot.push_back({std::string("slot_machine/cabinet_1_") + part, part[0] == 't' || part[0] == 'b' ? 650 : 61,
                         part[0] == 't' ? 95 : part[0] == 'b' ? 160 : 255});

@@ -759,8 +759,26 @@ void starField(Canvas& c, unsigned seed, double density) {
 
 }  // namespace
 
+namespace {
+
+// The face of the drum behind one symbol: opaque, so a turning reel is copied rather than blended.
+void drumCell(Canvas& c, int level, int symbol) {
+    const Theme& t = themeOf(level);
+    cairo_t* cr = c.cr;
+    cairo_rectangle(cr, 0, 0, c.w, c.h);
+    setGradient(cr, cairo_pattern_create_linear(0, 0, 0, c.h),
+                {{0, darker(t.reelBottom, 0.12)}, {0.5, t.reelTop}, {1, darker(t.reelBottom, 0.12)}});
+    cairo_fill(cr);
+    if (level == 5) starField(c, 7u + unsigned(symbol), 6);
+    if (level == 2) grain(c, 0.05, 5u + unsigned(symbol), 2);
+    cairo_new_path(cr);
+}
+
+}  // namespace
+
 void paintSlotSymbol(Canvas& c, int level, int symbol, bool blurred) {
-    const double s = std::min(c.w, c.h * 1.1) * 0.92;
+    const double s = std::min(c.w, c.h * 1.1) * 0.86;
+    drumCell(c, level, symbol);
     if (!blurred) {
         withShadow(c, 0, s * 0.03, s * 0.03, 0.45, [&] { symbolAt(c, level, symbol, c.w / 2, c.h / 2, s); });
         return;

@@ -61,15 +61,15 @@ void buildReels(Node& r, App& app) {
         n.setRecord<CustomData>(&app);
         // Positions 1..3 rest in the rows; the rest of the strip waits out of sight until the reel turns.
         for (int p = 1; p < slot::kStripLength; ++p) {
-            // A little inside its cell: less to draw on every frame of a turn.
+            // A whole cell of the drum: opaque, so the strip tiles the reel.
             Node& item = sprite(n, "item" + std::to_string(p), SlotScript::symbolSprite(1, 6),
-                                {0, kCell * float(2 - p)}, {float(geo::kReelWidth) - 16, kCell - 10});
+                                {0, kCell * float(2 - p)}, {float(geo::kReelWidth), kCell});
             item.image->catchesTaps = false;
             item.setActive(p <= 3);
         }
     }
     // The drums darken towards the window's top and bottom edges.
-    constexpr float kShade = 96;
+    constexpr float kShade = 120;
     const float halfWindow = float(geo::kWindowHeight / 2);
     for (auto [name, y] : {std::pair{"glassTop", halfWindow - kShade / 2},
                            std::pair{"glassBottom", kShade / 2 - halfWindow}}) {
