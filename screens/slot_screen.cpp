@@ -194,7 +194,7 @@ void buildRules(Node& r, const std::string& returnText) {
     for (int s = 1; s <= slot::kSymbols; ++s) {
         const float y = top - 196 - kRow * float(s - 1);
         sprite(info, "infoItem" + std::to_string(s - 1), SlotScript::symbolSprite(1, s), {cols[0], y},
-               {76, 64});
+               {64, 54});
         for (int run = 0; run < 3; ++run)
             label(info, "pay" + std::to_string(s) + "_" + std::to_string(run + 3),
                   std::to_string(slot::payoutList[std::size_t(s)][std::size_t(run)] / 10) + " x",
