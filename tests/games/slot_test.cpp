@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/headless_app.h"
+#include "core/app.h"
 #include "core/pref_keys.h"
 #include "games/dice/slot_script.h"
 #include "lobby/menu_script.h"
@@ -350,6 +351,23 @@ TEST(Slot, ReelsStopLeftToRightWithinTheTurnAndRestOnPositionsOneToThree) {
     EXPECT_EQ(std::count(m.app.audio().played.begin(), m.app.audio().played.end(), "sound/place_chips") -
                   soundsBefore,
               5);
+}
+
+TEST(Slot, AtEverySpeedTheReelsSettleBeforeThePayment) {
+    for (int speed : App::kSpeeds) {
+        Machine m;
+        m.app.app().setGameSpeed(speed);
+        m.queue(kFiveSevens);
+        ASSERT_TRUE(m.app.click("btnDeal"));
+        const int ticks = (SlotScript::kSpinTicks + speed) / speed;
+        m.app.ticks(ticks - 1);
+        EXPECT_EQ(m.game->state(), SlotScript::STATE_SPIN) << speed;
+        for (const Node* reel : m.game->rollList)
+            EXPECT_TRUE(!reel->animator || reel->animator->playing.empty()) << speed << " " << reel->name;
+        m.app.ticks(1);
+        EXPECT_EQ(m.game->state(), SlotScript::STATE_PAYMENT) << speed;
+        EXPECT_EQ(m.balance(), 3950) << speed;
+    }
 }
 
 TEST(Slot, TheTurningStripShowsItsPositionsInOrderWithoutGaps) {
