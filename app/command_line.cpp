@@ -23,6 +23,27 @@ std::string usageText() {
            "       chipstack --help | --version\n";
 }
 
+std::string helpText() {
+    return usageText() +
+           "\n"
+           "Eleven casino games played with virtual chips on one stored balance. The chips cannot be bought back\n"
+           "or cashed out: nothing here is real-money gambling.\n"
+           "\n"
+           "Options:\n"
+           "  --edition ID       the edition to run (default com.chipstack.casino); single-game editions open\n"
+           "                     their game at once\n"
+           "  --data-dir DIR     where the balance (prefs.sqlite3) and chipstack.log are kept (default\n"
+           "                     $XDG_DATA_HOME/chipstack, else ~/.local/share/chipstack)\n"
+           "  --seed N           the seed of the random numbers, to replay a session\n"
+           "  --window WxH       the window's size (default 1280x720, at most the desktop's)\n"
+           "  --fullscreen       start in fullscreen (F11 toggles it)\n"
+           "  --screenshot DIR   draw every screen offscreen to DIR/<screen>.png, then exit\n"
+           "  --help, --version  this text, or the version\n"
+           "\n"
+           "Keys: arrows move between buttons, Enter or Space presses the selected one, Escape closes the\n"
+           "topmost panel and then leaves a game; each game's rules panel lists its own keys.\n";
+}
+
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
     auto fail = [](std::string message) { return CommandLineResult{std::nullopt, std::move(message)}; };

@@ -55,7 +55,7 @@ void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(dire
 
 void HeadlessApp::submit() { app_->scene().submit(); }
 
-bool HeadlessApp::press(char key) { return app_->scene().shortcut(key); }
+bool HeadlessApp::pressShortcut(char key) { return app_->scene().pressShortcut(key); }
 
 void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 

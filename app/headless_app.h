@@ -49,8 +49,8 @@ public:
     void holdBack(bool held);
     void navigate(NavDirection direction);
     void submit();
-    // A letter key (the buttons' shortcuts).
-    bool press(char key);
+    // A key with a button shortcut (a letter, or '\n' for Enter); false when no reachable button has it.
+    bool pressShortcut(char key);
 
     void ticks(int n);
     void frames(int n);

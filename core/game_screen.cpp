@@ -28,6 +28,7 @@ int GameScreenScript::storedBalance() const { return balance::read(app().prefs()
 bool GameScreenScript::stakesAllowed() const { return !app().prefs().saveFailing(); }
 
 void GameScreenScript::onAttached() {
+    backPressesSeen_ = app().scene().cancelPresses();
     txtBalance = &needLabel("txtBalance");
     btnHome = &needButton("btnHome");
     btnInfo = &needButton("btnInfo");
@@ -56,10 +57,11 @@ void GameScreenScript::onCreate() {
 }
 
 void GameScreenScript::onTick() {
-    // The back key acts once per press; holding it does not close one panel after another.
-    const bool held = backCanvas && app().scene().cancelHeld();
-    const bool pressed = held && !backWasHeld_;
-    backWasHeld_ = held;
+    // The back key acts once per press (a tap shorter than a tick counts too); holding it does not close
+    // one panel after another.
+    const long presses = app().scene().cancelPresses();
+    const bool pressed = backCanvas && presses != backPressesSeen_;
+    backPressesSeen_ = presses;
     if (pressed) {
         onBackPressed();
         if (node().destroyed()) return;

@@ -93,7 +93,7 @@ private:
     void showSpeed();
 
     int countUpSoundPeriod_;
-    bool backWasHeld_ = false;
+    long backPressesSeen_ = 0;
 };
 
 }  // namespace chipstack

@@ -49,9 +49,9 @@ void MenuScript::setSpeedButtons() {
 
 // The lobby does not leave on the back key; it only closes its settings panel.
 void MenuScript::onTick() {
-    const bool held = app().scene().cancelHeld();
-    if (held && !backWasHeld_ && settings->activeSelf()) onSettingsClose();
-    backWasHeld_ = held;
+    const long presses = app().scene().cancelPresses();
+    if (presses != backPressesSeen_ && settings->activeSelf()) onSettingsClose();
+    backPressesSeen_ = presses;
 }
 
 void MenuScript::onCreate() {

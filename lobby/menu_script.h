@@ -59,7 +59,7 @@ protected:
     std::string_view screenName() const override { return "lobby"; }
 
 private:
-    bool backWasHeld_ = false;
+    long backPressesSeen_ = 0;
 };
 
 }  // namespace chipstack

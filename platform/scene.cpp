@@ -314,14 +314,19 @@ void Scene::submit() {
     if (selected_) click(*selected_);
 }
 
-bool Scene::shortcut(char key) {
-    // Only a button that a tap at its centre would reach: a panel over it (rules, alerts) blocks its key.
-    Node* target = findIf([&](const Node& n) {
-        if (!n.button || n.button->shortcut != key || !isClickable(n)) return false;
-        const Node::WorldPlacement w = n.world();
-        return buttonAt(w.x, w.y) == &n;
-    });
-    return target && click(*target);
+bool Scene::pressShortcut(char key) {
+    if (key == 0) return false;
+    auto screens = screensInDrawingOrder();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        Node* hit = nullptr;
+        forEachPreOrder(**it, [&](Node& n) {
+            if (hit || !n.button || n.button->shortcut != key || !isClickable(n)) return;
+            const auto w = n.world();
+            if (buttonAt(w.x, w.y) == &n) hit = &n;
+        });
+        if (hit) return click(*hit);
+    }
+    return false;
 }
 
 ButtonVisual Scene::buttonVisual(const Node& node) const {

@@ -72,10 +72,17 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
-    // A letter key: clicks the first visible, interactable button with that shortcut; false if none.
-    bool shortcut(char key);
-    void setCancelHeld(bool held) { cancelHeld_ = held; }
+    // Clicks the first button of the topmost screens with that shortcut that a tap at its centre would
+    // reach (so a modal panel over it blocks it); false when there is none.
+    bool pressShortcut(char key);
+    void setCancelHeld(bool held) {
+        if (held && !cancelHeld_) ++cancelPresses_;
+        cancelHeld_ = held;
+    }
     bool cancelHeld() const { return cancelHeld_; }
+    // How many times the Cancel input has gone down: a reader that compares it with the count it saw last
+    // notices a press even when the key was up again before the next tick.
+    long cancelPresses() const { return cancelPresses_; }
 
     // The topmost tap-catching node under the point, and the button that receives a tap there.
     Node* hitTest(float x, float y) const;
@@ -106,6 +113,7 @@ private:
     Node* hovered_ = nullptr;
     Node* pressed_ = nullptr;
     bool cancelHeld_ = false;
+    long cancelPresses_ = 0;
 };
 
 }  // namespace chipstack

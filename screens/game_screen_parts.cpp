@@ -1,5 +1,7 @@
 #include "screens/game_screen_parts.h"
 
+#include <algorithm>
+
 #include "core/game_screen.h"
 #include "screens/widgets.h"
 
@@ -73,7 +75,7 @@ Node& noChipsAlert(Node& root) {
 }
 
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
-                 const std::vector<std::string>& notes, Size panelSize) {
+                 const std::vector<std::string>& notes, Size panelSize, const std::string& betHeading) {
     Node& info = sprite(root, "info", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true);
     info.image->color = {1, 1, 1, 0.7f};
     info.button = Button{.onClick = call(root, &GameScreenScript::onInfo)};
@@ -82,12 +84,23 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     const float top = panelSize.height / 2;
     label(info, "title", title, {0, top - 70}, {panelSize.width - 80, 70},
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
-    // Two columns: the bet from the left margin, what it pays flush right.
-    const float betX = -panelSize.width / 2 + 120 + 340, paysX = panelSize.width / 2 - 120 - 130;
-    label(info, "headBet", "BET", {betX, top - 140}, {680, 40},
-          {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
-    label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
-          {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
+    // Two columns: the bet from the left margin, what it pays flush right; a return column takes the
+    // right edge and moves what it pays inwards.
+    const bool returns =
+        std::any_of(payTable.begin(), payTable.end(), [](const PayLine& l) { return !l.returns.empty(); });
+    const float returnsX = panelSize.width / 2 - 120 - 90;
+    const float betX = -panelSize.width / 2 + 120 + 340,
+                paysX = returns ? returnsX - 180 - 130 : panelSize.width / 2 - 120 - 130;
+    // A screen that lays out its own table passes none, and gets no headings either.
+    if (!payTable.empty()) {
+        label(info, "headBet", betHeading, {betX, top - 140}, {680, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
+        label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
+    }
+    if (returns)
+        label(info, "headReturns", "RETURN", {returnsX, top - 140}, {180, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
     constexpr float kRow = 46;
     float y = top - 190;
     for (std::size_t i = 0; i < payTable.size(); ++i, y -= kRow) {
@@ -96,6 +109,9 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
               {.fontSize = 28, .align = TextAlign::Left});
         label(info, "pays" + n, payTable[i].pays, {paysX, y}, {260, kRow},
               {.fontSize = 28, .color = kGold, .align = TextAlign::Right, .bold = true});
+        if (returns)
+            label(info, "returns" + n, payTable[i].returns, {returnsX, y}, {180, kRow},
+                  {.fontSize = 28, .align = TextAlign::Right});
     }
     y -= 16;
     for (std::size_t i = 0; i < notes.size(); ++i, y -= 40)

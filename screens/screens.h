@@ -22,5 +22,9 @@ std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
 std::shared_ptr<Node> buildSlotMenuScreen(App& app);
 std::shared_ptr<Node> buildSlotScreen(App& app);
+std::shared_ptr<Node> buildKenoScreen(App& app);
+std::shared_ptr<Node> buildSicboScreen(App& app);
+std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
+std::shared_ptr<Node> buildVideoPokerScreen(App& app);
 
 }  // namespace chipstack

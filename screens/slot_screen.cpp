@@ -173,8 +173,9 @@ void buildControls(Node& r) {
     Node& autoSpin = pictureButton(r, "btnAuto", SlotScript::kAutoOff, {kControlsX, -140}, {380, 110},
                                    call(r, &SlotScript::onAuto));
     autoSpin.button->shortcut = 'a';
-    pictureButton(r, "btnDeal", "slot_machine/slot_btn_spin", {kControlsX, -330}, {400, 190},
-                  call(r, &SlotScript::doDeal));
+    Node& spin = pictureButton(r, "btnDeal", "slot_machine/slot_btn_spin", {kControlsX, -330}, {400, 190},
+                               call(r, &SlotScript::doDeal));
+    spin.button->shortcut = '\n';  // Enter spins wherever the focus is
 }
 
 void buildRules(Node& r, const std::string& returnText) {

@@ -11,18 +11,6 @@ namespace chipstack {
 
 namespace {
 
-// prefix, n and suffix as one text. Appended in place: GCC 12 at -O3 warns (-Wrestrict) about the
-// temporaries of literal + std::to_string + literal.
-std::string numbered(std::string_view prefix, long long n, std::string_view suffix = {}) {
-    std::string text(prefix);
-    text += std::to_string(n);
-    text += suffix;
-    return text;
-}
-
-}  // namespace
-namespace {
-
 constexpr int kRibbonWin = 1;
 constexpr int kRibbonLose = 2;
 constexpr int kRibbonDraw = 3;

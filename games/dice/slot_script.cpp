@@ -42,7 +42,11 @@ void SlotMenuScript::onCreate() {
 }
 
 void SlotMenuScript::onTick() {
-    if (backCanvas && app().scene().cancelHeld()) onBtnHome();
+    // Each press of the back key counts, even one shorter than a tick.
+    const long presses = app().scene().cancelPresses();
+    const bool pressed = backCanvas && presses != backPressesSeen_;
+    backPressesSeen_ = presses;
+    if (pressed) onBtnHome();
 }
 
 // --- Machine ---------------------------------------------------------------------------------------------

@@ -134,6 +134,8 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
+            if (!key.repeat && !scene.pressShortcut('\n')) scene.submit();
+            break;
         case SDLK_SPACE:
             if (!key.repeat) scene.submit();
             break;
@@ -141,8 +143,14 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             if (!key.repeat) toggleFullscreen();
             break;
         default:
-            if (!key.repeat && key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
-                scene.shortcut(static_cast<char>('a' + (key.keysym.sym - SDLK_a)));
+            if (key.repeat) break;
+            // Letters and digits (on the main row or the keypad) click the button bound to them.
+            if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
+                scene.pressShortcut(static_cast<char>(key.keysym.sym));
+            else if (key.keysym.sym >= SDLK_0 && key.keysym.sym <= SDLK_9)
+                scene.pressShortcut(static_cast<char>('0' + (key.keysym.sym - SDLK_0)));
+            else if (key.keysym.sym >= SDLK_KP_1 && key.keysym.sym <= SDLK_KP_9)
+                scene.pressShortcut(static_cast<char>('1' + (key.keysym.sym - SDLK_KP_1)));
             break;
     }
 }

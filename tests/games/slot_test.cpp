@@ -219,11 +219,11 @@ TEST(Slot, AutoSpinsAfterEachPaymentUntilTurnedOffOrOutOfChips) {
     // On in the betting state: it spins at once.
     Machine n;
     n.queue(kLosing, 8);
-    ASSERT_TRUE(n.app.press('a'));
+    ASSERT_TRUE(n.app.pressShortcut('a'));
     EXPECT_EQ(n.game->state(), SlotScript::STATE_SPIN);
     EXPECT_EQ(n.balance(), 950);
     // Off during a spin: the spin finishes and the machine waits.
-    ASSERT_TRUE(n.app.press('a'));
+    ASSERT_TRUE(n.app.pressShortcut('a'));
     n.app.ticks(SlotScript::kSpinTicks + SlotScript::kWinDelay + 2);
     EXPECT_EQ(n.game->state(), SlotScript::STATE_BET);
     EXPECT_EQ(n.balance(), 950);
@@ -231,20 +231,24 @@ TEST(Slot, AutoSpinsAfterEachPaymentUntilTurnedOffOrOutOfChips) {
 
 TEST(Slot, KeysBetSpinAndToggleAuto) {
     Machine m;
-    ASSERT_TRUE(m.app.press('b'));
+    ASSERT_TRUE(m.app.pressShortcut('b'));
     EXPECT_EQ(m.game->betCount, 20);
-    ASSERT_TRUE(m.app.press('m'));
+    ASSERT_TRUE(m.app.pressShortcut('m'));
     EXPECT_EQ(m.game->betCount, 500);
-    ASSERT_TRUE(m.app.press('b'));
+    ASSERT_TRUE(m.app.pressShortcut('b'));
     EXPECT_EQ(m.game->betCount, 10);
-    // After a bet the focus still rests on Spin, so Enter or Space spins.
+    // After a bet the focus still rests on Spin, so Space spins; Enter spins wherever the focus is.
     m.app.submit();
     EXPECT_EQ(m.game->state(), SlotScript::STATE_SPIN);
-    EXPECT_FALSE(m.app.press('b'));  // locked while the reels turn
+    m.app.ticks(SlotScript::kSpinTicks + SlotScript::kWinDelay + 2);
+    m.app.navigate(NavDirection::Up);
+    ASSERT_TRUE(m.app.pressShortcut('\n'));
+    EXPECT_EQ(m.game->state(), SlotScript::STATE_SPIN);
+    EXPECT_FALSE(m.app.pressShortcut('b'));  // locked while the reels turn
     // A panel over the machine takes its keys.
     m.app.ticks(SlotScript::kSpinTicks + SlotScript::kWinDelay + 2);
     ASSERT_TRUE(m.app.click("btnInfo"));
-    EXPECT_FALSE(m.app.press('m'));
+    EXPECT_FALSE(m.app.pressShortcut('m'));
     EXPECT_EQ(m.game->betCount, 10);
 }
 
