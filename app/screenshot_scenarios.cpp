@@ -255,7 +255,10 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          [](HeadlessApp& app) {
              slotMachine(app, 2);
              // Three of symbol 1 on line 1 and four of symbol 3 on line 2.
-             queueStrips(app, {{{5, 3, 1, 4, 6, 2}, {6, 3, 1, 5, 4, 2}, {4, 3, 1, 6, 5, 2}, {2, 3, 6, 4, 5, 1},
+             queueStrips(app, {{{5, 3, 1, 4, 6, 2},
+                                {6, 3, 1, 5, 4, 2},
+                                {4, 3, 1, 6, 5, 2},
+                                {2, 3, 6, 4, 5, 1},
                                 {6, 5, 4, 3, 2, 1}}});
              app.click("btnDeal");
              app.ticks(SlotScript::kSpinTicks + 12);

@@ -300,7 +300,8 @@ std::vector<CatalogGroup> catalog() {
     auto& slot = groups.emplace_back(CatalogGroup{"slot", {}}).items;
     for (int level = 1; level <= 5; ++level) {
         const std::string lv = std::to_string(level);
-        for (int s = 1; s <= 6; ++s) slot.push_back({"slot_machine/slot_lv" + lv + "_" + std::to_string(s), 200, 170});
+        for (int s = 1; s <= 6; ++s)
+            slot.push_back({"slot_machine/slot_lv" + lv + "_" + std::to_string(s), 200, 170});
         slot.push_back({"slot_machine/slot_lv" + lv + "_1_blur", 200, 170});
         slot.push_back({"slot_machine/reel_" + lv, 214, 510});
         slot.push_back({"slot_machine/level_" + lv, 320, 460});
@@ -310,9 +311,9 @@ std::vector<CatalogGroup> catalog() {
     slot.push_back({"slot_machine/chooser_bg", 960, 540});
     slot.push_back({"slot_machine/glass_top", 1056, 120});
     slot.push_back({"slot_machine/glass_bottom", 1056, 120});
-    for (const char* part : {"top", "bottom", "left", "right"})
-        slot.push_back({std::string("slot_machine/cabinet_1_") + part, part[0] == 't' || part[0] == 'b' ? 650 : 61,
-                        part[0] == 't' ? 95 : part[0] == 'b' ? 160 : 255});
+    for (auto [part, w, h] :
+         {std::tuple{"top", 650, 95}, {"bottom", 650, 160}, {"left", 61, 258}, {"right", 61, 258}})
+        slot.push_back({std::string("slot_machine/cabinet_1_") + part, w, h});
     for (const char* path : {"1_33333", "2_22222", "3_11111", "4_32123", "5_12321"})
         slot.push_back({std::string("slot_machine/line_path_") + path, 528, 255});
     for (int n = 1; n <= 5; ++n) slot.push_back({"slot_machine/cell_frame_" + std::to_string(n), 200, 170});
