@@ -311,9 +311,6 @@ std::vector<CatalogGroup> catalog() {
     slot.push_back({"slot_machine/chooser_bg", 960, 540});
     slot.push_back({"slot_machine/glass_top", 1056, 120});
     slot.push_back({"slot_machine/glass_bottom", 1056, 120});
-    for (auto [part, w, h] :
-         {std::tuple{"top", 650, 95}, {"bottom", 650, 160}, {"left", 61, 258}, {"right", 61, 258}})
-        slot.push_back({std::string("slot_machine/cabinet_1_") + part, w, h});
     for (const char* path : {"1_33333", "2_22222", "3_11111", "4_32123", "5_12321"})
         slot.push_back({std::string("slot_machine/line_path_") + path, 528, 255});
     for (int n = 1; n <= 5; ++n) slot.push_back({"slot_machine/cell_frame_" + std::to_string(n), 200, 170});

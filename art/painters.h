@@ -69,7 +69,7 @@ std::optional<Painter> slotPainter(std::string_view rest);
 void paintSlotSymbol(Canvas& c, int level, int symbol, bool blurred);
 void paintSlotReel(Canvas& c, int level);
 void paintSlotGlass(Canvas& c, bool top);
-void paintSlotCabinet(Canvas& c, int level, std::string_view part);
+void paintSlotCabinet(Canvas& c, int level);
 void paintSlotBackground(Canvas& c, int level);
 void paintSlotLineBadge(Canvas& c, int line, bool lit, bool right);
 void paintSlotLinePath(Canvas& c, int line, const std::array<int, 5>& rows);

@@ -853,32 +853,12 @@ void paintSlotGlass(Canvas& c, bool top) {
     cairo_fill(cr);
 }
 
-void paintSlotCabinet(Canvas& c, int level, std::string_view part) {
+void paintSlotCabinet(Canvas& c, int level) {
     using namespace slotgeo;
     const Theme& t = themeOf(level);
     cairo_t* cr = c.cr;
-    // A part paints only its piece of the cabinet around the window, so the turning reels are not drawn
-    // under a frame that is transparent there.
-    double px = 0, py = 0, pw = kCabinetWidth, ph = kCabinetHeight;
-    const double wr = kWindowLeft + kWindowWidth, wb = kWindowTop + kWindowHeight;
-    if (part == "top") {
-        ph = kWindowTop;
-    } else if (part == "bottom") {
-        py = wb;
-        ph = kCabinetHeight - wb;
-    } else if (part == "left") {
-        py = kWindowTop - kPieceOverlap;
-        pw = kWindowLeft;
-        ph = kWindowHeight + 2 * kPieceOverlap;
-    } else if (part == "right") {
-        px = wr;
-        py = kWindowTop - kPieceOverlap;
-        pw = kCabinetWidth - wr;
-        ph = kWindowHeight + 2 * kPieceOverlap;
-    }
     cairo_save(cr);
-    cairo_scale(cr, c.w / pw, c.h / ph);
-    cairo_translate(cr, -px, -py);
+    cairo_scale(cr, c.w / kCabinetWidth, c.h / kCabinetHeight);
     Canvas u = c;
     u.w = kCabinetWidth;
     u.h = kCabinetHeight;
@@ -1186,18 +1166,6 @@ std::optional<Painter> slotPainter(std::string_view rest) {
                 paintSlotMeter(c, caption);
             });
     }
-    if (take(rest, "cabinet_")) {
-        // cabinet_L, or cabinet_L_top / _bottom / _left / _right: one piece around the window.
-        std::string_view part;
-        if (const auto sep = rest.find('_'); sep != std::string_view::npos) {
-            part = rest.substr(sep + 1);
-            rest = rest.substr(0, sep);
-            if (part != "top" && part != "bottom" && part != "left" && part != "right") return std::nullopt;
-        }
-        if (const int level = numberIn(rest, 1, int(kThemes.size())))
-            return P([level, part](Canvas& c) { paintSlotCabinet(c, level, part); });
-        return std::nullopt;
-    }
     if (take(rest, "slot_lv")) {
         const bool blurred = rest.ends_with("_blur");
         if (blurred) rest.remove_suffix(5);
@@ -1232,8 +1200,9 @@ std::optional<Painter> slotPainter(std::string_view rest) {
             return P([=](Canvas& c) { paintSlotLineBadge(c, line, lit, right); });
         return std::nullopt;
     }
-    for (auto [prefix, painter] : {std::pair{"reel_", &paintSlotReel}, std::pair{"bg_", &paintSlotBackground},
-                                   std::pair{"level_", &paintSlotLevelCard}}) {
+    for (auto [prefix, painter] :
+         {std::pair{"reel_", &paintSlotReel}, std::pair{"cabinet_", &paintSlotCabinet},
+          std::pair{"bg_", &paintSlotBackground}, std::pair{"level_", &paintSlotLevelCard}}) {
         std::string_view r = rest;
         if (!take(r, prefix)) continue;
         if (const int level = numberIn(r, 1, int(kThemes.size())))

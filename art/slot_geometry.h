@@ -19,10 +19,6 @@ inline constexpr double kCabinetHeight = 1020;
 inline constexpr double kWindowLeft = (kCabinetWidth - kWindowWidth) / 2;
 inline constexpr double kWindowTop = 190;
 
-// The cabinet is drawn in four pieces around the window; the side pieces reach this far over the top and
-// bottom ones so no seam shows where they meet.
-inline constexpr double kPieceOverlap = 3;
-
 // Centre of reel r (0..4) from the window's left edge, and of row k (0 top .. 2 bottom) from its top.
 inline constexpr double reelCentre(int r) {
     return kReelWidth / 2 + r * (kReelWidth + kReelGap);

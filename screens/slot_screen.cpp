@@ -79,24 +79,9 @@ void buildReels(Node& r, App& app) {
             {kWindowX, kWindowY + y}, {float(geo::kWindowWidth), kShade});
         glass.image->catchesTaps = false;
     }
-    // The cabinet in four pieces around the window: nothing of it lies over the turning reels.
-    const float left = kCabinetX - float(geo::kCabinetWidth / 2),
-                top = kCabinetY + float(geo::kCabinetHeight / 2);
-    const float wl = float(geo::kWindowLeft), wt = float(geo::kWindowTop);
-    const float ww = float(geo::kWindowWidth), wh = float(geo::kWindowHeight);
-    const float cw = float(geo::kCabinetWidth), ch = float(geo::kCabinetHeight);
-    const float lap = float(geo::kPieceOverlap);
-    struct Piece {
-        const char* part;
-        float x, y, w, h;  // from the cabinet's top-left corner
-    };
-    const Piece pieces[] = {{"top", 0, 0, cw, wt},
-                            {"bottom", 0, wt + wh, cw, ch - wt - wh},
-                            {"left", 0, wt - lap, wl, wh + 2 * lap},
-                            {"right", wl + ww, wt - lap, cw - wl - ww, wh + 2 * lap}};
-    for (const Piece& p : pieces)
-        sprite(r, std::string("cabinet_") + p.part, std::string("slot_machine/cabinet_1_") + p.part,
-               {left + p.x + p.w / 2, top - p.y - p.h / 2}, {p.w, p.h});
+    // Over the reels, its window cut through: it hides the strip beyond the window.
+    sprite(r, "cabinet", "slot_machine/cabinet_1", {kCabinetX, kCabinetY},
+           {float(geo::kCabinetWidth), float(geo::kCabinetHeight)});
 }
 
 void buildLines(Node& r) {

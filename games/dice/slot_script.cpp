@@ -99,8 +99,7 @@ void SlotScript::createScreen() {
         if (Node* n = node().findDescendant(name); n && n->image) n->image->sprite = key;
     };
     theme("BG", "slot_machine/bg_" + lv);
-    for (const char* part : {"top", "bottom", "left", "right"})
-        theme(std::string("cabinet_") + part, "slot_machine/cabinet_" + lv + "_" + part);
+    theme("cabinet", "slot_machine/cabinet_" + lv);
     for (int r = 0; r < slot::kReels; ++r) theme("reelBg" + std::to_string(r), "slot_machine/reel_" + lv);
     betCount *= level;
     doBet();
