@@ -171,9 +171,11 @@ namespace detail {
 std::optional<Painter> findPainter(std::string_view key) {
     if (auto p = fixedPainter(key)) return p;
     if (auto p = diceTablePainter(key)) return p;
+    if (auto p = sandboxPainter(key)) return p;
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
     if (consume(rest, "card/card_")) return cardPainter(rest);
+    if (consume(rest, "blackjack/")) return blackjackPainter(rest);
     if (consume(rest, "common/icon_")) {
         for (auto name : kIcons)
             if (rest == name) return Painter([name](Canvas& c) { paintIcon(c, name); });
@@ -268,6 +270,15 @@ std::vector<CatalogGroup> catalog() {
     store.push_back({"store/header", 900, 120});
     for (long n : kPacks) store.push_back({"store/pack_" + std::to_string(n), 380, 300});
     store.push_back({"store/free_chips", 380, 300});
+    for (auto k : {"common/btn_reward_time", "common/btn_reward_daily", "common/btn_reward_dim"})
+        store.push_back({k, 112, 112});
+    store.push_back({"common/reward_label", 124, 40});
+    store.push_back({"common/reward_glow", 180, 180});
+    store.push_back({"sandbox/badge", 720, 86});
+    store.push_back({"sandbox/price_tag", 300, 84});
+    store.push_back({"sandbox/stars", 520, 104});
+    store.push_back({"sandbox/advert_bar", 960, 70});
+    store.push_back({"sandbox/advert_bg", 960, 540});
 
     auto& roulette = groups.emplace_back(CatalogGroup{"roulette", {}}).items;
     roulette.push_back({"roulette/wheel_base", 800, 800});
@@ -342,6 +353,7 @@ std::vector<CatalogGroup> catalog() {
     videoPoker.push_back({"videopoker/held", 179, 245});
     for (const auto& [name, color] : kMachineButtons)
         videoPoker.push_back({"videopoker/btn_" + std::string(name), 240, 100});
+    groups.push_back(blackjackCatalog());
     return groups;
 }
 

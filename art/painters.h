@@ -43,6 +43,8 @@ void paintAppIcon(Canvas& c);
 void paintPack(Canvas& c, long chips);
 void paintFreeChips(Canvas& c);
 void paintStoreHeader(Canvas& c);
+// Rewards, the sandbox checkout and review sheet, the house advert (art/sandbox.cpp).
+std::optional<Painter> sandboxPainter(std::string_view key);
 
 // Roulette.
 void paintWheel(Canvas& c);
@@ -78,6 +80,11 @@ void paintSlotButton(Canvas& c, std::string_view which);
 void paintSlotMeter(Canvas& c, std::string_view caption);
 void paintSlotLevelCard(Canvas& c, int level);
 void paintSlotChooserBackground(Canvas& c);
+
+// Blackjack: the painter of a key below "blackjack/", and the blackjack keys of the contact sheet.
+std::optional<Painter> blackjackPainter(std::string_view name);
+CatalogGroup blackjackCatalog();
+
 // Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
 std::optional<Painter> kenoPainter(std::string_view name);
 // Video poker.

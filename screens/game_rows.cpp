@@ -10,9 +10,10 @@ ScreenSet makeScreenSet() {
     set.lobby = buildLobbyScreen;
     set.store = buildStoreScreen;
     set.saveGuard = buildSaveGuardScreen;
+    set.rewards = buildTimeRewardScreen;
     set.games = {
         {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
-        {"blackjack", "btnBlackjack", "menu/game_blackjack", nullptr, {"com.chipstack.blackjack"}},
+        {"blackjack", "btnBlackjack", "menu/game_blackjack", buildBlackjackScreen, {"com.chipstack.blackjack"}},
         {"roulette", "btnRoulette", "menu/game_roulette", buildRouletteScreen, {}},
         {"threecard", "btnThreeCardPoker", "menu/game_threecard", nullptr,
          {"com.chipstack.threecardpoker", "com.chipstack.threecardpoker.classic"}},

@@ -214,6 +214,8 @@ std::shared_ptr<Node> buildSlotScreen(App& app) {
     buildLines(r);
     buildMeters(r);
     buildControls(r);
+    // The free-chip buttons, stacked in the margin left of the cabinet, clear of the machine's controls.
+    r.addChild(makeNode("rewardSpot", {-880, 40}, {124, 310}));
     screenparts::noChipsAlert(r);
     // The shared question speaks of a table; this is a machine.
     if (Node* title = r.findPath("leaveQuestion/title")) title->label->text = "LEAVE THE MACHINE?";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,26 @@ TEST(Slot, ChooserStoresTheLevelAndTheMachineReturnsToTheLobby) {
     EXPECT_EQ(m.app.screen<SlotScript>(), nullptr);
     EXPECT_EQ(m.app.screen<SlotMenuScript>(), nullptr);
     EXPECT_TRUE(m.app.app().lobby()->activeSelf());
+}
+
+TEST(Slot, NothingLiesOverTheMachinesButtons) {
+    Machine m;
+    m.app.frames(2);  // the free-chip buttons take their place
+    std::vector<Node*> buttons;
+    std::function<void(Node&)> walk = [&](Node& n) {
+        if (!n.activeSelf()) return;
+        if (n.button && Scene::isClickable(n)) buttons.push_back(&n);
+        for (const auto& c : n.children()) walk(*c);
+    };
+    walk(m.game->node());
+    ASSERT_GE(buttons.size(), 7u);
+    for (Node* b : buttons) {
+        const auto w = b->world();
+        for (auto [fx, fy] :
+             {std::pair{0.0f, 0.0f}, {-0.4f, -0.4f}, {0.4f, -0.4f}, {-0.4f, 0.4f}, {0.4f, 0.4f}})
+            EXPECT_EQ(m.app.scene().buttonAt(w.x + fx * b->size.width, w.y + fy * b->size.height), b)
+                << b->name << " at " << fx << ", " << fy;
+    }
 }
 
 TEST(Slot, TheSlotsEditionOpensTheChooserAndItsBackKeyReturnsToTheLobby) {
