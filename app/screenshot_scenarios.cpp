@@ -1,7 +1,7 @@
 #include "app/screenshot_scenarios.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -14,9 +14,9 @@
 #include "games/dice/fishprawncrab_script.h"
 #include "games/cards/video_poker_script.h"
 #include "games/dice/roulette_script.h"
-#include "games/dice/slot_script.h"
 #include "games/dice/sicbo_rules.h"
 #include "games/dice/sicbo_script.h"
+#include "games/dice/slot_script.h"
 #include "app/headless_app.h"
 
 namespace chipstack {
