@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "games/cards/baccarat_script.h"
+#include "games/cards/poker_table_script.h"
 #include "games/cards/blackjack_script.h"
 #include "games/dice/keno_rules.h"
 #include "games/dice/keno_script.h"
@@ -66,6 +67,32 @@ void queueStrips(HeadlessApp& app, const std::array<std::array<int, 6>, 5>& reel
     constexpr double kFraction[] = {0, 0.97, 0.9, 0.8, 0.6, 0.3, 0.1};  // by symbol
     for (const auto& reel : reels)
         for (int symbol : reel) app.random().pushFraction(kFraction[symbol]);
+}
+
+// A poker table from the lobby button `tile` with chips on its spots, dealt up to the raise-or-fold
+// decision; with `raise`, raised and played out to the payment.
+void pokerRound(HeadlessApp& app, const char* tile, bool withPair, bool raise) {
+    app.click(tile);
+    app.frames(2);
+    app.click("selectChip3");
+    app.click("btnAnte");
+    if (withPair) {
+        app.click("selectChip2");
+        app.click("btnPair");
+        app.click("btnPair");
+    }
+    app.click("btnDeal");
+    auto* game = app.screen<PokerTableScript>();
+    auto until = [&](int state) {
+        for (int i = 0; i < 400 && game && game->state() != state; ++i) app.ticks(1);
+    };
+    until(PokerTableScript::STATE_RAISE_FOLD);
+    if (raise) {
+        app.click("btnRaise");
+        until(PokerTableScript::STATE_PAYMENT);
+        app.ticks(40);
+    }
+    app.frames(2);
 }
 
 // The blackjack table with the next cards of its shoe chosen (rank 1 ace .. 13 king, suit index), a bet of
@@ -272,6 +299,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
                  app.ticks(1);
              app.ticks(40);
          }},
+        {"threecard", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, false); }},
+        {"threecard-payment", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, true); }},
+        {"caribbean", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, false); }},
+        {"caribbean-payment", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, true); }},
+        {"holdem", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, false); }},
+        {"holdem-payment", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, true); }},
+        {"threecard-rules", [](HeadlessApp& app) { rulesOf(app, "btnThreeCardPoker"); }},
+        {"caribbean-rules", [](HeadlessApp& app) { rulesOf(app, "btnCaribbean"); }},
+        {"holdem-rules", [](HeadlessApp& app) { rulesOf(app, "btnHoldem"); }},
         {"blackjack",
          [](HeadlessApp& app) {
              blackjackDealt(app, {{6, 0}, {12, 1}, {8, 2}, {8, 1}});

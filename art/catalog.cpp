@@ -39,7 +39,7 @@ constexpr std::array<RibbonDef, 14> kRibbons = {{
     {"3_of_a_king", "THREE OF A KIND", kHandBody, pal::gold, kHandInk},
     {"2_pairs", "TWO PAIRS", kHandBody, pal::gold, kHandInk},
     {"1_pair", "ONE PAIR", kHandBody, pal::gold, kHandInk},
-    {"high_card", "ACE KING", kHandBody, pal::gold, kHandInk},
+    {"high_card", "HIGH CARD", kHandBody, pal::gold, kHandInk},
     {"not_qualified", "NOT QUALIFIED", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
     {"null", "NO HAND", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
 }};
@@ -161,6 +161,12 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "baccarat/card_slot") return P(paintCardSlot);
     if (key == "baccarat/total_panel") return P(paintTotalPanel);
     if (key == "baccarat/history_board") return P(paintHistoryBoard);
+    if (key == "poker/spot_pair" || key == "poker/spot_ante" || key == "poker/spot_play" ||
+        key == "poker/spot_raise")
+        return P([which = key.substr(11)](Canvas& c) { paintPokerSpot(c, which); });
+    if (key == "poker/spot_glow") return P(paintPokerSpotGlow);
+    if (key == "poker/arrow") return P(paintPokerArrow);
+    if (key == "poker/card_slot") return P(paintCardSlot);
     if (auto p = videoPokerPainter(key)) return p;
     return std::nullopt;
 }
@@ -332,6 +338,13 @@ std::vector<CatalogGroup> catalog() {
         slot.push_back({std::string("slot_machine/slot_btn_") + b, 260, 110});
     for (const char* m : {"credit", "lines", "bet", "total_bet", "win"})
         slot.push_back({std::string("slot_machine/meter_") + m, 210, 96});
+    auto& poker = groups.emplace_back(CatalogGroup{"poker", {}}).items;
+    for (auto s : {"pair", "ante", "play", "raise"})
+        poker.push_back({"poker/spot_" + std::string(s), 190, 190});
+    poker.push_back({"poker/spot_glow", 230, 230});
+    poker.push_back({"poker/arrow", 110, 90});
+    poker.push_back({"poker/card_slot", 150, 210});
+
     auto& keno = groups.emplace_back(CatalogGroup{"keno", {}}).items;
     for (auto [key, w, h] : {std::tuple{"background", 1920, 1080},
                              {"board", 1430, 848},
