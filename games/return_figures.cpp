@@ -93,6 +93,7 @@ constexpr Figure kFigures[] = {
     {"keno", "marks-8", "", 1.1613568507750924, true, 0},
     {"keno", "marks-9", "", 1.0381532538199783, true, 0},
     {"keno", "marks-10", "", 0.94539697083975238, true, 0},
+    {"slot", "five-lines", "", 0.96706091422933294, true, 0},
     {"threecard", "pair", "", 0.97683257918552036, true, 0},
     {"threecard", "ante", "optimal", 0.97940204316344137, true, 0},
     {"threecard", "ante", "always-raise", 0.96135330073109437, true, 0},

@@ -11,6 +11,7 @@
 #include "games/dice/keno_rules.h"
 #include "games/dice/roulette_rules.h"
 #include "games/dice/sicbo_rules.h"
+#include "games/dice/slot_rules.h"
 
 namespace chipstack::returns {
 
@@ -144,6 +145,10 @@ std::optional<double> exactVideoPoker(std::string_view strategy) {
     return f ? std::optional<double>(f->value) : std::nullopt;
 }
 
+std::optional<double> exactSlot() {
+    return slot::longRunReturn(slot::drawDistribution());
+}
+
 std::vector<Computed> computeExactFigures() {
     std::vector<Computed> out;
     for (const char* bet : {"straight", "split", "street", "trio", "corner", "sixline", "column", "dozen",
@@ -159,6 +164,7 @@ std::vector<Computed> computeExactFigures() {
             {"fishprawncrab", betKey(fishprawncrab::figureName(i + 1)), "", *exactDice("fishprawncrab", i)});
     for (int m = 1; m <= keno::kMaxMarks; ++m)
         out.push_back({"keno", "marks-" + std::to_string(m), "", keno::returnRatio(m)});
+    out.push_back({"slot", "five-lines", "", *exactSlot()});
     const poker::ThreeCardAnalysis three = poker::analyseThreeCard();
     out.push_back({"threecard", "pair", "", three.pairReturn});
     out.push_back({"threecard", "ante", "optimal", three.optimalReturn});

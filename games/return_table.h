@@ -51,6 +51,10 @@ std::optional<double> exactDice(std::string_view game, int area);
 // tools/video_poker_return enumerates all 2,598,960 deals (a minute of work, so the table keeps its result).
 std::optional<double> exactVideoPoker(std::string_view strategy);
 
+// The slot machine as it plays, its retries steered by its running figures (an exact Markov computation
+// over a 52-spin run).
+std::optional<double> exactSlot();
+
 // Every figure the rules give exactly, as the table should hold them (the generator's and the test's).
 struct Computed {
     std::string game, bet, strategy;

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "games/dice/slot_rules.h"
 #include "games/dice/slot_script.h"
+#include "games/return_table.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -221,7 +222,7 @@ std::shared_ptr<Node> buildSlotScreen(App& app) {
     if (Node* title = r.findPath("leaveQuestion/title")) title->label->text = "LEAVE THE MACHINE?";
     if (Node* text = r.findPath("leaveQuestion/txtQuestion"))
         text->label->text = "Leave now? The stake on this spin is lost.";
-    buildRules(r, "Long-run return: " + std::string(slot::kLongRunReturnText) +
+    buildRules(r, "Long-run return: " + returns::returnText("slot", "five-lines") +
                       " of the chips staked, for a player who keeps one bet.");
     root->setController<SlotScript>(app);
     return root;

@@ -25,6 +25,7 @@
 #include "games/dice/roulette_script.h"
 #include "games/dice/sicbo_rules.h"
 #include "games/dice/sicbo_script.h"
+#include "games/dice/slot_script.h"
 #include "games/return_table.h"
 #include "sim/sim.h"
 #include "table/custom_data.h"
@@ -340,6 +341,47 @@ GameSpec kenoGame() {
     return g;
 }
 
+// --- The slot machine -----------------------------------------------------------------------------------
+
+// Level 1 from the chooser, the lowest bet on all five lines, one spin after another as the machine plays
+// (its retries steered by its running figures).
+class SlotPlayer : public Player {
+public:
+    explicit SlotPlayer(HeadlessApp& app) : app_(app), game_(screenOf<SlotScript>(app)) { topUp(app); }
+
+    Round play() override {
+        topUp(app_);
+        for (int t = 0; game_.state() != SlotScript::STATE_BET; ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("the slot never came back to its bet state");
+            app_.ticks(1);
+        }
+        const int before = balanceOf(app_);
+        press(app_, game_.btnDeal, "Spin");
+        const int staked = before - balanceOf(app_);
+        if (staked <= 0) throw std::runtime_error("Spin took no stake");
+        const int afterStake = balanceOf(app_);
+        for (int t = 0; game_.state() != SlotScript::STATE_PAYMENT; ++t) {
+            if (t > kMaxRoundTicks) throw std::runtime_error("the spin never reached its payment");
+            app_.ticks(1);
+        }
+        return {staked, balanceOf(app_) - afterStake};
+    }
+
+private:
+    HeadlessApp& app_;
+    SlotScript& game_;
+};
+
+GameSpec slotGame() {
+    GameSpec g{.id = "slot", .strategies = {"as-it-plays"}};
+    g.bets.push_back({"five-lines", "level 1, the lowest bet on all five lines",
+                      [](std::string_view) { return returns::exactSlot(); }});
+    g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view) -> std::unique_ptr<Player> {
+        return std::make_unique<SlotPlayer>(app);
+    };
+    return g;
+}
+
 // --- Video poker -----------------------------------------------------------------------------------------
 
 // The lowest stake on five hands; the hint's holds are drawn as the machine preselects them, or the
@@ -424,6 +466,7 @@ std::vector<GameSpec> catalogue() {
     games.push_back(diceGame<FishPrawnCrabScript>("fishprawncrab", fishprawncrab::kAreas, fpcName));
     games.push_back(kenoGame());
     games.push_back(videoPokerGame());
+    games.push_back(slotGame());
     return games;
 }
 

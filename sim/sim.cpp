@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "games/dice/slot_script.h"
 #include "games/return_table.h"
 #include "lobby/menu_script.h"
 
@@ -116,6 +117,11 @@ void openFromLobby(HeadlessApp& app, std::string_view gameId) {
     if (!lobby || !lobby->openGame(gameId))
         throw std::runtime_error("no screen for game " + std::string(gameId));
     app.ticks(1);  // the creation step
+    // The slot opens on its level chooser: the first level, as a player's tap would pick it.
+    if (auto* chooser = app.screen<SlotMenuScript>()) {
+        chooser->onSlot(1);
+        app.ticks(1);
+    }
 }
 
 std::string fixed(double v, int decimals) {
