@@ -135,10 +135,9 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
         {{"PLAYER", "1 to 1", returns::returnText("baccarat", "player")},
          {"BANKER", "0.95 to 1", returns::returnText("baccarat", "banker-20")},
          {"TIE", "8 to 1", returns::returnText("baccarat", "tie")}},
-        {"On a tie, bets on Player and Banker are returned. RETURN: the long-run share paid back.",
-         "Banker pays 0.95 to 1; a round's return is rounded down to whole chips (10 returns 19, so a lone",
-         "chip of 10 on Banker returns " + returns::returnText("baccarat", "banker") +
-             "; stakes in 20s return the " + returns::returnText("baccarat", "banker-20") + " above).",
+        {"On a tie, bets on Player and Banker are returned. RETURN is the long-run share paid back.",
+         "Banker pays 0.95 to 1, the round rounded down: a lone 10 returns 19 (" +
+             returns::returnText("baccarat", "banker") + ").",
          "Ace 1, two to nine their pips, tens and pictures 0: a hand counts the last digit.",
          "A two-card 8 or 9 (a natural) on either side ends the round.",
          "The Player draws a third card on 0-5 and stands on 6-7.",
