@@ -1,12 +1,12 @@
 #include <string>
 
+#include "art/roulette_geometry.h"
 #include "core/app.h"
-#include "platform/text.h"
 #include "games/dice/roulette_rules.h"
 #include "games/dice/roulette_script.h"
+#include "platform/text.h"
 #include "screens/chip_table_parts.h"
 #include "screens/game_screen_parts.h"
-#include "art/roulette_geometry.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 
@@ -141,7 +141,8 @@ void buildWheel(Node& r) {
     // spin rotates a few pixels rather than a wheel-sized picture.
     Node& ball = r.addChild(makeNode("ball", kCentre, {558, 558}));
     constexpr float kWheelSize = 558;
-    sprite(ball, "ballDot", "roulette/ball_dot", {0, static_cast<float>(art::wheel::kPocketRing) * kWheelSize},
+    sprite(ball, "ballDot", "roulette/ball_dot",
+           {0, static_cast<float>(art::wheel::kPocketRing) * kWheelSize},
            {static_cast<float>(art::wheel::kBallDiameter) * kWheelSize * 1.56f,
             static_cast<float>(art::wheel::kBallDiameter) * kWheelSize * 1.56f});
 
@@ -192,18 +193,18 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
 
     screenparts::tooltip(r);
     screenparts::noChipsAlert(r);
-    screenparts::rulesPanel(r, "ROULETTE",
-                           {{"Straight up (one number)", "35 to 1"},
-                            {"Split (two numbers)", "17 to 1"},
-                            {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1"},
-                            {"Corner (four numbers)", "8 to 1"},
-                            {"Six line (six numbers)", "5 to 1"},
-                            {"Column or dozen (12 numbers)", "2 to 1"},
-                            {"Red / Black, Odd / Even, 1-18 / 19-36", "1 to 1"}},
-                           {"Single zero. A winning bet is paid at these odds and keeps its stake.",
-                            "Zero loses every outside bet (columns, dozens, colours, odd/even, low/high).",
-                            "Chips on a line cover both numbers, on a corner four; on the bottom edge",
-                            "of a column they cover its street, on a line there the six numbers."});
+    screenparts::rulesPanel(r, "ROULETTE RULES",
+                            {{"Straight up (one number)", "35 to 1"},
+                             {"Split (two numbers)", "17 to 1"},
+                             {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1"},
+                             {"Corner (four numbers)", "8 to 1"},
+                             {"Six line (six numbers)", "5 to 1"},
+                             {"Column or dozen (12 numbers)", "2 to 1"},
+                             {"Red / Black, Odd / Even, 1-18 / 19-36", "1 to 1"}},
+                            {"Single zero. A winning bet is paid at these odds and keeps its stake.",
+                             "Zero loses every outside bet (columns, dozens, colours, odd/even, low/high).",
+                             "Chips on a line cover both numbers, on a corner four; on the bottom edge",
+                             "of a column they cover its street, on a line there the six numbers."});
 
     root->setController<RouletteScript>(app);
     return root;
