@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "games/cards/baccarat_script.h"
+#include "games/cards/poker_table_script.h"
 #include "games/cards/blackjack_script.h"
 #include "games/dice/keno_rules.h"
 #include "games/dice/keno_script.h"
@@ -49,6 +50,32 @@ void baccaratWithChips(HeadlessApp& app) {
         app.click(chip);
         for (int i = 0; i < times; ++i) app.click(area);
     }
+}
+
+// A poker table from the lobby button `tile` with chips on its spots, dealt up to the raise-or-fold
+// decision; with `raise`, raised and played out to the payment.
+void pokerRound(HeadlessApp& app, const char* tile, bool withPair, bool raise) {
+    app.click(tile);
+    app.frames(2);
+    app.click("selectChip3");
+    app.click("btnAnte");
+    if (withPair) {
+        app.click("selectChip2");
+        app.click("btnPair");
+        app.click("btnPair");
+    }
+    app.click("btnDeal");
+    auto* game = app.screen<PokerTableScript>();
+    auto until = [&](int state) {
+        for (int i = 0; i < 400 && game && game->state() != state; ++i) app.ticks(1);
+    };
+    until(PokerTableScript::STATE_RAISE_FOLD);
+    if (raise) {
+        app.click("btnRaise");
+        until(PokerTableScript::STATE_PAYMENT);
+        app.ticks(40);
+    }
+    app.frames(2);
 }
 
 // The blackjack table with the next cards of its shoe chosen (rank 1 ace .. 13 king, suit index), a bet of
@@ -185,6 +212,48 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnShop");
              app.frames(2);
          }},
+        // The store and the sandbox services: checkout, the free-chip question, both adverts, rewards, review.
+        {"store-checkout",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btn5600");
+             app.frames(31);
+         }},
+        {"store-free-chips",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.frames(2);
+         }},
+        {"advert",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(100);
+         }},
+        {"advert-video",
+         [](HeadlessApp& app) {
+             app.app().adRatio = 0;
+             app.random().pushFraction(0.5);
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(200);
+         }},
+        {"rewards", [](HeadlessApp& app) { app.frames(40); }},
+        {"review",
+         [](HeadlessApp& app) {
+             app.clock().advanceSeconds(24 * 3600);
+             app.frames(61);
+             app.click("btnTimeReward");
+             app.click("btnDailyReward");
+             app.frames(2);
+         }},
         {"roulette",
          [](HeadlessApp& app) {
              rouletteWithChips(app);
@@ -213,6 +282,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
                  app.ticks(1);
              app.ticks(40);
          }},
+        {"threecard", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, false); }},
+        {"threecard-payment", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, true); }},
+        {"caribbean", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, false); }},
+        {"caribbean-payment", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, true); }},
+        {"holdem", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, false); }},
+        {"holdem-payment", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, true); }},
+        {"threecard-rules", [](HeadlessApp& app) { rulesOf(app, "btnThreeCardPoker"); }},
+        {"caribbean-rules", [](HeadlessApp& app) { rulesOf(app, "btnCaribbean"); }},
+        {"holdem-rules", [](HeadlessApp& app) { rulesOf(app, "btnHoldem"); }},
         {"blackjack",
          [](HeadlessApp& app) {
              blackjackDealt(app, {{6, 0}, {12, 1}, {8, 2}, {8, 1}});

@@ -115,6 +115,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     screenparts::rulesButton(r, {-620, 478}, {200, 80});
     screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
     screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
+    r.addChild(makeNode("rewardSpot", {-872, 130}, {124, 310}));  // the free-chip buttons, stacked at the left
 
     // Bottom: figures, the chip selector, the message line and the table buttons.
     screenparts::statPanel(r, "txtCurrentBet", "BET", {-840, -380}, {200, 96});
