@@ -1,4 +1,5 @@
 #include "store/ad_rate.h"
+#include "platform/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -47,7 +48,7 @@ AdRateReading parseAdRate(std::string_view body) {
     const auto [ptr, ec] = std::from_chars(digits.data(), end, value, std::chars_format::general);
     if (digits.empty() || ec != std::errc() || ptr != end ||
         (plus && (digits.front() == '+' || digits.front() == '-')) || !std::isfinite(value))
-        return {std::nullopt, "\"" + excerpt(text) + "\" is not a number"};
+        return {std::nullopt, concat("\"", excerpt(text), "\" is not a number")};
     return {value, {}};
 }
 

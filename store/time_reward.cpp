@@ -1,4 +1,5 @@
 #include "store/time_reward.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -96,7 +97,7 @@ void TimeReward::checkRewards() {
     } else if (!isTimeReward) {
         isTimeReward = true;
         timeRewardBG->setActive(true);
-        txtTime->label->text = "+" + std::to_string(timeRewardCoin);
+        txtTime->label->text = concat("+", timeRewardCoin);
     }
     const LocalDateTime dailyAt = moment(prefkeys::kDailyReward);
     if (now < dailyAt) {
@@ -105,7 +106,7 @@ void TimeReward::checkRewards() {
     } else if (!isDailyReward) {
         isDailyReward = true;
         dailyRewardBG->setActive(true);
-        txtDaily->label->text = "+" + std::to_string(dailyRewardCoin);
+        txtDaily->label->text = concat("+", dailyRewardCoin);
     }
 }
 

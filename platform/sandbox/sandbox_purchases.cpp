@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/sandbox/sandbox.h"
+#include "platform/text.h"
 
 namespace chipstack {
 
@@ -49,9 +50,13 @@ std::string titleFor(const std::string& id) {
     while (start > 0 && id[start - 1] >= '0' && id[start - 1] <= '9') --start;
     std::string digits = id.substr(start, id.size() - kSuffix.size() - start);
     if (digits.empty()) return id;
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return digits + " chips";
+    // Thousands separated by commas, built front to back.
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return concat(grouped, " chips");
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ void SandboxPurchases::initialize(PurchaseListener& listener, std::vector<Produc
         }
         products_.clear();
         for (const ProductDefinition& d : products)
-            products_.push_back({d.id, "sandbox:" + d.id, titleFor(d.id), "SANDBOX", true});
+            products_.push_back({d.id, concat("sandbox:", d.id), titleFor(d.id), "SANDBOX", true});
         ready_ = true;
         bindCheckout();
         listener_->onInitialized(*this, *this);
