@@ -23,9 +23,9 @@ struct Felt {
     static constexpr float bottom = singlesTop - singleH;
 };
 
-// Each stack stands on the part of its box the art leaves for it, above the payout line: beside the range
-// of SMALL and BIG, under the dice of a double or a pair, beside a total's number, on the third die of a
-// triple, at the end of ANY TRIPLE and in a single's lower right corner.
+// Each stack stands on the part of its box the art leaves for it, clear of the payout line: after the
+// payout of SMALL and BIG, under the dice of a double or a pair, below a total's number, on the third die
+// of a triple, at the end of ANY TRIPLE and in a single's lower right corner.
 std::vector<AreaRect> feltAreas() {
     std::vector<AreaRect> rects(sicbo::kAreas);
     auto put = [&rects](int index, float cx, float cy, float w, float h, Vec3 stack) {
@@ -33,7 +33,7 @@ std::vector<AreaRect> feltAreas() {
             {cx, cy}, {w, h}, "sicbo/area_" + std::to_string(index), stack};
     };
     constexpr float L = Felt::left, R = Felt::left + Felt::width, midY = Felt::top - Felt::topH / 2;
-    constexpr Vec3 evenStack{Felt::evenW / 2 - 28, -Felt::topH / 2 + 77};
+    constexpr Vec3 evenStack{Felt::evenW / 2 - 25, -Felt::topH / 2 + 51};
     put(sicbo::kSmall, L + Felt::evenW / 2, midY, Felt::evenW, Felt::topH, evenStack);
     put(sicbo::kBig, R - Felt::evenW / 2, midY, Felt::evenW, Felt::topH, evenStack);
     const float triplesLeft = L + Felt::evenW + 3 * Felt::doubleW;
