@@ -1,6 +1,7 @@
 #include "app/screenshot_scenarios.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "games/dice/roulette_script.h"
 #include "games/dice/sicbo_rules.h"
 #include "games/dice/sicbo_script.h"
+#include "games/dice/slot_script.h"
 #include "app/headless_app.h"
 
 namespace chipstack {
@@ -50,6 +52,21 @@ void baccaratWithChips(HeadlessApp& app) {
         app.click(chip);
         for (int i = 0; i < times; ++i) app.click(area);
     }
+}
+
+// The slot machine of a level, opened through the lobby tile and the chooser.
+void slotMachine(HeadlessApp& app, int level) {
+    app.click("btnSlot");
+    app.frames(2);
+    app.click("btnLevel" + std::to_string(level));
+    app.frames(2);
+}
+
+// Fractions that draw the symbols of each reel's positions 1..6, reel by reel.
+void queueStrips(HeadlessApp& app, const std::array<std::array<int, 6>, 5>& reels) {
+    constexpr double kFraction[] = {0, 0.97, 0.9, 0.8, 0.6, 0.3, 0.1};  // by symbol
+    for (const auto& reel : reels)
+        for (int symbol : reel) app.random().pushFraction(kFraction[symbol]);
 }
 
 // A poker table from the lobby button `tile` with chips on its spots, dealt up to the raise-or-fold
@@ -375,6 +392,31 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          [](HeadlessApp& app) {
              app.click("btnRoulette");
              app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
+         }},
+        {"slots-levels",
+         [](HeadlessApp& app) {
+             app.click("btnSlot");
+             app.frames(2);
+         }},
+        {"slots", [](HeadlessApp& app) { slotMachine(app, 1); }},
+        {"slots-win",
+         [](HeadlessApp& app) {
+             slotMachine(app, 2);
+             // Three of symbol 1 on line 1 and four of symbol 3 on line 2.
+             queueStrips(app, {{{5, 3, 1, 4, 6, 2},
+                                {6, 3, 1, 5, 4, 2},
+                                {4, 3, 1, 6, 5, 2},
+                                {2, 3, 6, 4, 5, 1},
+                                {6, 5, 4, 3, 2, 1}}});
+             app.click("btnDeal");
+             app.ticks(SlotScript::kSpinTicks + 12);
+             app.frames(2);
+         }},
+        {"slots-rules",
+         [](HeadlessApp& app) {
+             slotMachine(app, 3);
              app.click("btnInfo");
              app.frames(2);
          }},

@@ -213,6 +213,7 @@ std::optional<Painter> findPainter(std::string_view key) {
             return Painter([n = int(*n)](Canvas& c) { paintRecordBadge(c, n); });
         return std::nullopt;
     }
+    if (consume(rest, "slot_machine/")) return slotPainter(rest);
     if (consume(rest, "keno/")) return kenoPainter(rest);
     if (consume(rest, "roulette/out_")) {
         for (auto name : kOutside)
@@ -313,6 +314,30 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/total_panel", 110, 110});
     baccarat.push_back({"baccarat/history_board", 300, 640});
 
+    auto& slot = groups.emplace_back(CatalogGroup{"slot", {}}).items;
+    for (int level = 1; level <= 5; ++level) {
+        const std::string lv = std::to_string(level);
+        for (int s = 1; s <= 6; ++s)
+            slot.push_back({"slot_machine/slot_lv" + lv + "_" + std::to_string(s), 200, 170});
+        slot.push_back({"slot_machine/slot_lv" + lv + "_1_blur", 200, 170});
+        slot.push_back({"slot_machine/reel_" + lv, 214, 510});
+        slot.push_back({"slot_machine/level_" + lv, 320, 460});
+        slot.push_back({"slot_machine/cabinet_" + lv, 650, 510});
+        slot.push_back({"slot_machine/bg_" + lv, 960, 540});
+    }
+    slot.push_back({"slot_machine/chooser_bg", 960, 540});
+    slot.push_back({"slot_machine/glass_top", 1056, 120});
+    slot.push_back({"slot_machine/glass_bottom", 1056, 120});
+    for (const char* path : {"1_33333", "2_22222", "3_11111", "4_32123", "5_12321"})
+        slot.push_back({std::string("slot_machine/line_path_") + path, 528, 255});
+    for (int n = 1; n <= 5; ++n) slot.push_back({"slot_machine/cell_frame_" + std::to_string(n), 200, 170});
+    for (int n = 1; n <= 5; ++n)
+        for (const char* form : {"", "_lit", "_right", "_right_lit"})
+            slot.push_back({"slot_machine/line_" + std::to_string(n) + form, 64, 64});
+    for (const char* b : {"spin", "bet", "betmax", "auto_spin", "auto_spin_dim"})
+        slot.push_back({std::string("slot_machine/slot_btn_") + b, 260, 110});
+    for (const char* m : {"credit", "lines", "bet", "total_bet", "win"})
+        slot.push_back({std::string("slot_machine/meter_") + m, 210, 96});
     auto& poker = groups.emplace_back(CatalogGroup{"poker", {}}).items;
     for (auto s : {"pair", "ante", "play", "raise"})
         poker.push_back({"poker/spot_" + std::string(s), 190, 190});

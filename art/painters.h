@@ -66,6 +66,21 @@ void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
 
+// Slot machine: the keys below "slot_machine/" (symbols, reels, cabinet, lines, buttons, meters, chooser).
+std::optional<Painter> slotPainter(std::string_view rest);
+void paintSlotSymbol(Canvas& c, int level, int symbol, bool blurred);
+void paintSlotReel(Canvas& c, int level);
+void paintSlotGlass(Canvas& c, bool top);
+void paintSlotCabinet(Canvas& c, int level);
+void paintSlotBackground(Canvas& c, int level);
+void paintSlotLineBadge(Canvas& c, int line, bool lit, bool right);
+void paintSlotLinePath(Canvas& c, int line, const std::array<int, 5>& rows);
+void paintSlotCellFrame(Canvas& c, int line);
+void paintSlotButton(Canvas& c, std::string_view which);
+void paintSlotMeter(Canvas& c, std::string_view caption);
+void paintSlotLevelCard(Canvas& c, int level);
+void paintSlotChooserBackground(Canvas& c);
+
 // Poker tables: a printed betting spot ("pair", "ante", "play", "raise"), its win glow, the betting arrow.
 void paintPokerSpot(Canvas& c, std::string_view which);
 void paintPokerSpotGlow(Canvas& c);

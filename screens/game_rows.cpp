@@ -25,7 +25,7 @@ ScreenSet makeScreenSet() {
         {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", buildFishPrawnCrabScreen,
          {"com.chipstack.fishprawncrab.classic", "com.chipstack.fishprawncrab"}},
         {"keno", "btnKeno", "menu/game_keno", buildKenoScreen, {"com.chipstack.keno"}},
-        {"slot", "btnSlot", "menu/game_slot", nullptr, {"com.chipstack.slots"}},
+        {"slot", "btnSlot", "menu/game_slot", buildSlotMenuScreen, {"com.chipstack.slots"}},
     };
     return set;
 }

@@ -21,6 +21,8 @@ std::shared_ptr<Node> buildSaveGuardScreen(App& app);
 std::shared_ptr<Node> buildTimeRewardScreen(App& app);  // the reward panel
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildSlotMenuScreen(App& app);
+std::shared_ptr<Node> buildSlotScreen(App& app);
 std::shared_ptr<Node> buildThreeCardPokerScreen(App& app);
 std::shared_ptr<Node> buildCaribbeanScreen(App& app);
 std::shared_ptr<Node> buildHoldemScreen(App& app);

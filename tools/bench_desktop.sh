@@ -2,7 +2,10 @@
 # Measures the desktop program in a real X window: wall-clock time from launch to the first lobby frame,
 # CPU use of the idle lobby, and peak memory. Uses Xvfb when DISPLAY is not set.
 #
-#   tools/bench_desktop.sh [path/to/chipstack] [runs]
+#   tools/bench_desktop.sh [path/to/chipstack] [runs] [slots]
+#
+# With "slots", it then also measures the slot machine's reels turning: the slots edition, the first
+# machine chosen with Enter, auto spin on with A, CPU over the same span.
 #
 # Needs Xvfb (package xvfb) when no display is given.
 set -eu
@@ -58,11 +61,33 @@ done
 # The last run stays up: idle CPU after it settles, then peak memory.
 sleep 3
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
-c0=$(cpu_ticks)
-w0=$(now_ns)
-sleep "$idle_seconds"
-c1=$(cpu_ticks)
-w1=$(now_ns)
-awk -v c=$((c1 - c0)) -v t="$tck" -v w=$((w1 - w0)) \
-    'BEGIN { printf "idle lobby: %.2f %% of one core over %.1f s (%d clock ticks)\n", 100 * c / t / (w / 1e9), w / 1e9, c }'
+# The program's share of one core over the measuring span, printed after the label $1.
+cpu_share() {
+    c0=$(cpu_ticks)
+    w0=$(now_ns)
+    sleep "$idle_seconds"
+    c1=$(cpu_ticks)
+    w1=$(now_ns)
+    awk -v c=$((c1 - c0)) -v t="$tck" -v w=$((w1 - w0)) -v what="$1" \
+        'BEGIN { printf "%s: %.2f %% of one core over %.1f s (%d clock ticks)\n", what, 100 * c / t / (w / 1e9), w / 1e9, c }'
+}
+cpu_share "idle lobby"
 grep -E "VmHWM|VmRSS" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/memory: /'
+
+if [ "${3:-}" = slots ]; then
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    "$exe" --data-dir "$work/slots" --edition com.chipstack.slots 2>"$work/slots.log" &
+    app_pid=$!
+    while ! grep -q "first frame drawn" "$work/slots.log" 2>/dev/null; do
+        kill -0 "$app_pid" 2>/dev/null || { echo "bench_desktop: the program exited" >&2; cat "$work/slots.log" >&2; exit 1; }
+        sleep 0.01
+    done
+    sleep 1
+    win=$(xdotool search --sync --pid "$app_pid" | head -n 1)
+    xdotool key --window "$win" Return
+    sleep 1
+    xdotool key --window "$win" a
+    sleep 1
+    cpu_share "slot reels on auto spin"
+fi
