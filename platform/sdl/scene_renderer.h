@@ -2,87 +2,28 @@
 
 // Draws a Scene into an SDL_Renderer: the 1920 x 1080 canvas scaled to fit the output and letterboxed in
 // black. Sprites and labels are painted by the ArtLibrary at output resolution and kept as textures.
-// Each frame first reduces the scene to a draw list; an unchanged list means nothing needs drawing.
+// Each frame first reduces the scene to a draw list; an unchanged list means nothing needs drawing, and
+// with a target that keeps its picture only the changed areas are drawn again.
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "art/art.h"
+#include "platform/canvas_mapping.h"
+#include "platform/changed_areas.h"
+#include "platform/draw_list.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/sdl/paint_pool.h"
+#include "platform/sdl/texture_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace chipstack {
-
-// Where the canvas sits in an output of width x height pixels: a uniform scale, centred.
-struct CanvasMapping {
-    struct Point {
-        float x = 0, y = 0;
-    };
-
-    int outputWidth = 0, outputHeight = 0;
-    float scale = 1;                 // output pixels per canvas unit
-    float offsetX = 0, offsetY = 0;  // the canvas's top-left corner in output pixels
-
-    static CanvasMapping fit(int outputWidth, int outputHeight);
-
-    // Canvas units (origin at the centre, y up) to output pixels (origin top-left, y down), and back.
-    Point toOutput(float canvasX, float canvasY) const;
-    Point toCanvas(float outputX, float outputY) const;
-    // The canvas area in whole output pixels: x, y, width, height.
-    struct Rect {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    Rect viewport() const;
-};
-
-// One textured quad of a frame. Everything that changes the picture is in here, so comparing two
-// lists tells whether the frame looks the same.
-struct DrawItem {
-    enum class Kind : std::uint8_t { Sprite, Text };
-    Kind kind = Kind::Sprite;
-    std::string content;                  // the sprite key, or the label text
-    art::TextStyle style;                 // labels only
-    int pixelWidth = 0, pixelHeight = 0;  // the size the texture is painted at
-    float centerX = 0, centerY = 0;       // output pixels
-    float width = 0, height = 0;          // drawn size in output pixels, before rotation
-    float angle = 0;                      // degrees clockwise on the output
-    bool flipX = false, flipY = false;
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
-    // A tint above 1 (a highlighted button) brightens: its excess is added in a second, additive pass.
-    std::uint8_t addR = 0, addG = 0, addB = 0;
-
-    friend bool operator==(const DrawItem& a, const DrawItem& b);
-};
-using DrawList = std::vector<DrawItem>;
-
-// The visible nodes of the scene in drawing order (screens by sorting order, then the tree pre-order;
-// an image before the label of the same node). Reads the scene only.
-DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping);
-// The same into `out`, reusing its items and their strings.
-void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out);
-
-// Unturned and unscaled: drawn pixel for pixel at whole-pixel positions.
-bool drawnAtPaintedSize(const DrawItem& item);
-
-// The output pixels an item can touch: its turned bounding box with a margin for filtering and rounding.
-CanvasMapping::Rect itemBounds(const DrawItem& item);
-
-// Where two frames differ: the bounds of the items between their common beginning and common end, old
-// and new, merged into at most `maxRects` rectangles (nearby ones joined). Empty when the lists are equal.
-std::vector<CanvasMapping::Rect> changedAreas(const DrawList& before, const DrawList& after,
-                                              std::size_t maxRects = 4);
-
-// Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
-void unpremultiply(art::Bitmap& bitmap);
 
 struct SceneRendererOptions {
     std::size_t cacheBytes = std::size_t(256) << 20;  // textures beyond this go, least recently used first
@@ -123,49 +64,29 @@ public:
     Stats stats() const;
 
 private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        std::size_t bytes = 0;
-        bool opaque = false;  // every pixel opaque: drawn without blending when its alpha is full
-        std::list<std::string>::iterator lru;
-    };
-    class Painters;
-    struct PaintJob;
+    using Entry = TextureCache::Entry;
 
-    void drawList(const DrawList& list, const CanvasMapping& mapping);
+    void drawList(DrawList& list, const CanvasMapping& mapping);
     // Draws again only inside the areas, over what the target already shows.
-    void drawAreas(const DrawList& list, const CanvasMapping& mapping,
-                   const std::vector<CanvasMapping::Rect>& areas);
+    void drawAreas(const DrawList& list, const std::vector<const Entry*>& entries,
+                   const CanvasMapping& mapping, const std::vector<PixelRect>& areas);
     void drawItem(const DrawItem& item, const Entry& entry);
     void copy(const DrawItem& item, SDL_Texture* texture);
-    // Looks up the texture of every item, painting the missing ones; null where painting failed.
-    std::vector<const Entry*> textures(const DrawList& list);
-    const Entry* store(std::string key, art::Bitmap& bitmap);
-    SDL_Texture* upload(art::Bitmap& bitmap);
-    void evictBeyond(std::size_t bytes);
+    // Every texture is painted for one output scale; a new scale makes them all stale.
+    void useScale(float scale);
 
     SDL_Renderer* renderer_;
-    art::ArtLibrary& art_;
-    Log& log_;
-    std::size_t cacheBytes_;
-    std::unique_ptr<Painters> painters_;              // null: everything is painted on the calling thread
-    int maxTextureWidth_ = 0, maxTextureHeight_ = 0;  // 0: no limit
+    std::unique_ptr<PaintPool> pool_;  // null: everything is painted on the calling thread
+    TextureCache cache_;
     bool keepsPicture_ = false;  // the software renderer: the target keeps its pixels after a present
-
-    std::unordered_map<std::string, Entry> textures_;
-    std::list<std::string> lru_;  // most recently used first
-    std::size_t bytes_ = 0;
-    float cachedScale_ = 0;  // textures belong to one output scale
+    float cachedScale_ = 0;
 
     DrawList presented_;
     DrawList next_;  // this frame's list, compared with the presented one
     CanvasMapping presentedMapping_;
     bool invalid_ = true;  // the next renderIfChanged draws whatever the list says
-    std::int64_t painted_ = 0;
-    double paintMs_ = 0;
     std::int64_t frames_ = 0;
     std::int64_t partialFrames_ = 0;
-    bool warnedUploadFailure_ = false;
 };
 
 // A software renderer drawing into a memory surface, with no window or video driver: the screenshot mode

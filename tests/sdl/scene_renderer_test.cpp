@@ -103,41 +103,6 @@ protected:
     std::unique_ptr<art::ArtLibrary> art;
 };
 
-TEST(CanvasMapping, FitsTheCanvasLetterboxedAndMapsBothWays) {
-    struct Case {
-        int w, h;
-        float scale, offsetX, offsetY;
-    };
-    const Case cases[] = {
-        {1920, 1080, 1, 0, 0},
-        {1280, 720, 2.0f / 3, 0, 0},
-        {1000, 1000, 1000 / 1920.0f, 0, (1000 - 562.5f) / 2},  // bars above and below
-        {2560, 1080, 1, 320, 0},                               // bars left and right
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const CanvasMapping m = CanvasMapping::fit(c.w, c.h);
-        EXPECT_FLOAT_EQ(m.scale, c.scale);
-        EXPECT_NEAR(m.offsetX, c.offsetX, 1e-3);
-        EXPECT_NEAR(m.offsetY, c.offsetY, 1e-3);
-        // The canvas's top-left corner (-960, 540) and centre.
-        const auto corner = m.toOutput(-960, 540);
-        EXPECT_NEAR(corner.x, c.offsetX, 1e-3);
-        EXPECT_NEAR(corner.y, c.offsetY, 1e-3);
-        const auto centre = m.toOutput(0, 0);
-        EXPECT_NEAR(centre.x, c.w / 2.0f, 1e-3);
-        EXPECT_NEAR(centre.y, c.h / 2.0f, 1e-3);
-        // y goes up on the canvas and down on the output.
-        EXPECT_LT(m.toOutput(0, 100).y, centre.y);
-        const auto back = m.toCanvas(m.toOutput(-321.5f, 123.25f).x, m.toOutput(-321.5f, 123.25f).y);
-        EXPECT_NEAR(back.x, -321.5f, 1e-2);
-        EXPECT_NEAR(back.y, 123.25f, 1e-2);
-        const auto vp = m.viewport();
-        EXPECT_NEAR(vp.w, 1920 * c.scale, 1);
-        EXPECT_NEAR(vp.h, 1080 * c.scale, 1);
-    }
-}
-
 TEST(Unpremultiply, RestoresStraightColour) {
     art::Bitmap b{5, 1, {0xff102030u, 0x00000000u, 0x80400000u, 0x80808080u, 0x01010101u}};
     unpremultiply(b);
@@ -146,52 +111,6 @@ TEST(Unpremultiply, RestoresStraightColour) {
     EXPECT_EQ(b.pixels[2], 0x80800000u);  // half red
     EXPECT_EQ(b.pixels[3], 0x80ffffffu);  // half white
     EXPECT_EQ(b.pixels[4], 0x01ffffffu);
-}
-
-TEST(ChangedAreas, CoverWhatMovedAppearedOrWentAndNothingElse) {
-    auto item = [](const char* key, float x, float y, float size = 20) {
-        DrawItem d;
-        d.content = key;
-        d.pixelWidth = d.pixelHeight = static_cast<int>(size);
-        d.centerX = x;
-        d.centerY = y;
-        d.width = d.height = size;
-        return d;
-    };
-    auto covers = [](const std::vector<CanvasMapping::Rect>& areas, float x, float y) {
-        for (const auto& r : areas)
-            if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
-        return false;
-    };
-    const DrawList before = {item("bg", 500, 500, 1000), item("a", 100, 100), item("b", 900, 100),
-                             item("c", 100, 900), item("d", 900, 900)};
-    EXPECT_TRUE(changedAreas(before, before).empty());
-
-    DrawList moved = before;
-    moved[1].centerX = 160;  // "a" moves right; "d" changes colour
-    moved[4].r = 10;
-    const auto areas = changedAreas(before, moved);
-    EXPECT_EQ(areas.size(), 3u);           // "a" before and after, too far apart to join, and "d"
-    EXPECT_TRUE(covers(areas, 100, 100));  // where it was
-    EXPECT_TRUE(covers(areas, 160, 100));  // where it is
-    EXPECT_TRUE(covers(areas, 900, 900));
-    EXPECT_FALSE(covers(areas, 900, 100));  // untouched items between the changes
-    EXPECT_FALSE(covers(areas, 500, 500));
-
-    DrawList inserted = before;  // a new item in the middle of the list
-    inserted.insert(inserted.begin() + 2, item("new", 500, 300));
-    const auto grown = changedAreas(before, inserted);
-    EXPECT_TRUE(covers(grown, 500, 300));
-    EXPECT_FALSE(covers(grown, 100, 100));  // before the insertion: the same
-
-    DrawList turned = before;
-    turned[2].angle = 45;  // a turned item reaches its corners' circle
-    EXPECT_TRUE(covers(changedAreas(before, turned), 900 + 13, 100));
-
-    DrawList scattered = before;
-    for (std::size_t i = 1; i < scattered.size(); ++i) scattered[i].g = 0;
-    EXPECT_LE(changedAreas(before, scattered, 2).size(), 2u);  // joined down to the limit
-    EXPECT_EQ(changedAreas(before, scattered, 4).size(), 4u);
 }
 
 TEST_F(RenderFixture, TintedSpriteLandsWhereTheMappingPutsItInANonWideWindow) {
