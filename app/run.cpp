@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/command_line.h"
-#include "platform/sdl/desktop.h"
-#include "platform/sdl/screenshots.h"
+#include "app/desktop.h"
+#include "app/screenshots.h"
 #include "store/editions.h"
 
 namespace chipstack {

@@ -10,12 +10,7 @@
 namespace chipstack::art::detail {
 
 bool rouletteIsRed(int n) {
-    constexpr std::array<int, 18> kBlack = {2,  4,  6,  8,  10, 11, 13, 15, 17,
-                                            20, 22, 24, 26, 28, 29, 31, 33, 35};
-    if (n <= 0 || n > 36) return false;
-    for (int b : kBlack)
-        if (b == n) return false;
-    return true;
+    return gamedata::rouletteIsRed(n);
 }
 
 Rgb rouletteColor(int n) {

@@ -7,14 +7,12 @@
 
 #include <array>
 
+#include "gamedata/roulette_wheel.h"
+
 namespace chipstack::art::wheel {
 
-inline constexpr int kPockets = 37;
-
-// The number in pocket i, counter-clockwise from pocket 0 (so a real wheel reads clockwise from 0).
-inline constexpr std::array<int, kPockets> kPocketNumbers = {
-    1, 33, 16, 24, 5, 10, 23, 8,  30, 11, 36, 13, 27, 6,  34, 17, 25, 2, 21,
-    4, 19, 15, 32, 0, 26, 3,  35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20};
+inline constexpr int kPockets = gamedata::kRoulettePockets;
+inline constexpr const std::array<int, kPockets>& kPocketNumbers = gamedata::kRoulettePocketNumbers;
 
 // Pocket i is centred at kFirstPocketDeg + i * 360/37 degrees.
 inline constexpr double kFirstPocketDeg = 309;

@@ -6,7 +6,7 @@ namespace chipstack {
 
 void Loop::setFrameRate(int fps) {
     frameRate_ = fps > 0 ? fps : 60;
-    nextFrame_ = std::min(nextFrame_, now_ + 1000000 / frameRate_);
+    nextFrame_ = std::min(nextFrame_, now_ + timing::framePeriodMicros(frameRate_));
 }
 
 void Loop::advance(std::int64_t microseconds) {
@@ -18,7 +18,7 @@ void Loop::advance(std::int64_t microseconds) {
             runTick();
         } else {
             now_ = nextFrame_;
-            nextFrame_ += 1000000 / frameRate_;
+            nextFrame_ += timing::framePeriodMicros(frameRate_);
             runFrame();
         }
     }

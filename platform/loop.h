@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/scene.h"
+#include "platform/timing.h"
 
 namespace chipstack {
 
@@ -30,17 +31,17 @@ public:
     std::int64_t tickCount() const { return ticks_; }
     std::int64_t frameCount() const { return frames_; }
 
-    static constexpr std::int64_t kTickMicros = 20000;
+    static constexpr std::int64_t kTickMicros = timing::kTickMicros;
 
 private:
     void runTick();
     void runFrame();
 
     Scene& scene_;
-    int frameRate_ = 60;
+    int frameRate_ = timing::kDefaultFrameRate;
     std::int64_t now_ = 0;
     std::int64_t nextTick_ = kTickMicros;
-    std::int64_t nextFrame_ = 1000000 / 60;
+    std::int64_t nextFrame_ = timing::framePeriodMicros(timing::kDefaultFrameRate);
     std::int64_t ticks_ = 0;
     std::int64_t frames_ = 0;
 };

@@ -111,6 +111,7 @@ void Node::attachController(std::unique_ptr<Controller> c) {
     if (controller_) throw std::logic_error("Node '" + name + "' already has a controller");
     controller_ = std::move(c);
     controller_->node_ = this;
+    for (const auto& check : controllerChecks) check(*controller_);
     controller_->onAttached();
     if (Scene* s = scene()) s->controllerAttached(*controller_);
 }

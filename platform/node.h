@@ -55,6 +55,9 @@ struct Button {
     std::function<void(Node&)> onClick;
     // Pointer entering the button, or key focus arriving on it.
     std::function<void(Node&)> onHover;
+    // A tap also moves the key focus here before the click runs, so a game that acts on the focused
+    // control (a bet placed on the focused area) does the same for pointer and keys.
+    bool focusOnTap = false;
 };
 
 // A record attached to a node; animations call back into it by event name.
@@ -172,6 +175,10 @@ public:
         return ref;
     }
     void attachController(std::unique_ptr<Controller> c);
+    // Checks run on the controller when it is attached: a button bound to an operation of another
+    // controller type registers one here, so a wrong binding fails at once instead of doing nothing.
+    // A check throws std::logic_error saying what is wrong.
+    std::vector<std::function<void(const Controller&)>> controllerChecks;
 
     // A deep copy of this node and its children (records, images, labels, buttons, sounds); no controller.
     std::shared_ptr<Node> clone() const;

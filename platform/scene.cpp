@@ -257,6 +257,7 @@ void Scene::pointerLeave() {
 
 bool Scene::click(Node& node) {
     if (!isClickable(node) || !node.button->onClick) return false;
+    if (node.button->focusOnTap) select(&node);
     auto handler = node.button->onClick;  // the handler may replace the button's binding
     handler(node);
     return true;

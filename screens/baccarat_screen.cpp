@@ -2,9 +2,10 @@
 #include <tuple>
 #include <utility>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "games/cards/baccarat_script.h"
 #include "screens/chip_table_parts.h"
+#include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "table/custom_data.h"
@@ -122,18 +123,16 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     }
 
     // Top bar.
-    button(r, "btnHome", "common/btn_gray", "HOME", {-835, 478}, {200, 80},
-           call(r, &BaccaratScript::onBtnHome));
-    button(r, "btnInfo", "common/btn_blue", "RULES", {-620, 478}, {200, 80},
-           call(r, &BaccaratScript::onBtnInfo));
-    tableparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
-    button(r, "btnShop", "common/btn_gold", "SHOP", {835, 478}, {200, 80}, call(r, &BaccaratScript::onShop));
+    screenparts::homeButton(r, {-835, 478}, {200, 80});
+    screenparts::rulesButton(r, {-620, 478}, {200, 80});
+    screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
+    screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
 
     // Bottom: bet and win figures, the chip selector, the message line and the table buttons.
-    tableparts::statPanel(r, "txtCurrentBet", "BET", {-840, -365}, {200, 96});
-    tableparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -365}, {200, 96});
-    tableparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -475}, {200, 96});
-    tableparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
+    screenparts::statPanel(r, "txtCurrentBet", "BET", {-840, -365}, {200, 96});
+    screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -365}, {200, 96});
+    screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -475}, {200, 96});
+    screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
     label(r, "txtAlert", "", {kTableX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
     tableparts::selectorChips(r, kSelectorValues, {kTableX - 10, -420}, 128, 120);
 
@@ -144,8 +143,8 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
            call(r, &BaccaratScript::onBtnDeal), {.fontSize = 60, .bold = true});
 
-    tableparts::noChipsAlert(r);
-    Node& info = tableparts::rulesPanel(
+    screenparts::noChipsAlert(r);
+    Node& info = screenparts::rulesPanel(
         r, "BACCARAT RULES", {{"PLAYER", "1 to 1"}, {"BANKER", "0.95 to 1"}, {"TIE", "8 to 1"}},
         {"On a tie, bets on Player and Banker are returned.",
          "Ace 1, two to nine their pips, tens and pictures 0: a hand counts the last digit.",

@@ -1,9 +1,10 @@
 #include <string>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "games/dice/roulette_rules.h"
 #include "games/dice/roulette_script.h"
 #include "screens/chip_table_parts.h"
+#include "screens/game_screen_parts.h"
 #include "art/roulette_geometry.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -163,11 +164,11 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     buildWheel(r);
     buildTable(r);
 
-    tableparts::statPanel(r, "txtBalance", "BALANCE", {-94, 478}, {290, 90});
-    tableparts::statPanel(r, "txtCurrentBet", "BET", {161, 478}, {200, 90});
-    tableparts::statPanel(r, "txtCurrentWin", "WIN", {371, 478}, {200, 90});
-    tableparts::statPanel(r, "txtLastBet", "LAST BET", {581, 478}, {200, 90});
-    tableparts::statPanel(r, "txtLastWin", "LAST WIN", {791, 478}, {200, 90});
+    screenparts::statPanel(r, "txtBalance", "BALANCE", {-94, 478}, {290, 90});
+    screenparts::statPanel(r, "txtCurrentBet", "BET", {161, 478}, {200, 90});
+    screenparts::statPanel(r, "txtCurrentWin", "WIN", {371, 478}, {200, 90});
+    screenparts::statPanel(r, "txtLastBet", "LAST BET", {581, 478}, {200, 90});
+    screenparts::statPanel(r, "txtLastWin", "LAST WIN", {791, 478}, {200, 90});
 
     label(r, "txtAlert", "", {326, -140}, {1100, 50},
           {.fontSize = 34, .color = kCream, .bold = true, .shadow = true});
@@ -186,15 +187,12 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     button(r, "btnRebet", "common/btn_green", "REBET", {510, -420}, {200, 84},
            call(r, &RouletteScript::onBtnRebet));
 
-    button(r, "btnHome", "common/btn_gray", "HOME", {-840, -440}, {190, 80},
-           call(r, &RouletteScript::onBtnHome));
-    button(r, "btnInfo", "common/btn_blue", "RULES", {-630, -440}, {190, 80},
-           call(r, &RouletteScript::onBtnInfo));
-    button(r, "btnShop", "common/btn_green", "SHOP", {-420, -440}, {190, 80},
-           call(r, &RouletteScript::onShop));
+    screenparts::homeButton(r, {-840, -440}, {190, 80});
+    screenparts::rulesButton(r, {-630, -440}, {190, 80});
+    screenparts::shopButton(r, {-420, -440}, {190, 80}, "common/btn_green");
 
-    tableparts::noChipsAlert(r);
-    tableparts::rulesPanel(r, "ROULETTE",
+    screenparts::noChipsAlert(r);
+    screenparts::rulesPanel(r, "ROULETTE",
                            {{"Straight up (one number)", "35 to 1"},
                             {"Split (two numbers)", "17 to 1"},
                             {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1"},

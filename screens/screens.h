@@ -1,30 +1,19 @@
 #pragma once
 
-#include "platform/scene.h"
+// The screen templates of the app. Each builder makes a screen's node tree and puts its controller on
+// the root; makeScreenSet hands them to the App with one registry row per game.
+
+#include <memory>
+
+#include "core/game_registry.h"
+#include "platform/node.h"
 
 namespace chipstack {
 
 class App;
 
-// The screen templates of the app: each builds its node tree and its controller.
-// An empty template means the screen does not exist yet (its lobby entry is not interactable).
-struct ScreenTemplates {
-    Scene::Template lobby;
-    Scene::Template store;
-    Scene::Template baccarat;
-    Scene::Template blackjack;
-    Scene::Template caribbean;
-    Scene::Template holdem;
-    Scene::Template threeCardPoker;
-    Scene::Template videoPoker;
-    Scene::Template roulette;
-    Scene::Template sicbo;
-    Scene::Template fishPrawnCrab;
-    Scene::Template keno;
-    Scene::Template slotMenu;
-};
-
-ScreenTemplates makeScreenTemplates(App& app);
+// The lobby, the store and one row per game, in the lobby's tile order.
+ScreenSet makeScreenSet();
 
 std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);

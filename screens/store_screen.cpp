@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "core/app.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "store/iap_script.h"

@@ -1,5 +1,10 @@
 #include "screens/widgets.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include <algorithm>
 
 namespace chipstack::widgets {
@@ -51,6 +56,13 @@ Node& modalPanel(Node& parent, std::string name, Size panelSize) {
     solidPanel(holder, panelSize);
     holder.setActive(false);
     return holder;
+}
+
+std::string demangledName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 }  // namespace chipstack::widgets

@@ -1,6 +1,6 @@
 #include "store/iap_script.h"
 
-#include "app/app.h"
+#include "core/app.h"
 #include "store/editions.h"
 
 namespace chipstack {

@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "app/screen_script.h"
+#include "core/screen_script.h"
+#include "core/store_screen.h"
 
 namespace chipstack {
 
-class IAPScript : public ScreenScript {
+class IAPScript : public ScreenScript, public StoreScreen {
 public:
     explicit IAPScript(App& app) : ScreenScript(app) {}
 
@@ -55,7 +56,7 @@ public:
     void onBtnFreeChip();
 
     void BuyProductID(const std::string& productId);
-    void ShowRewardedVideo();
+    void ShowRewardedVideo() override;
 
 protected:
     std::string_view screenName() const override { return "store"; }

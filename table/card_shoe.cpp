@@ -46,28 +46,8 @@ void CardShoe::setNextCard(CustomData& card) {
 
 void dealCard(Node& card, CardShoe& shoe, int order, bool faceDown) {
     CustomData& data = dataOf(card);
-    if (!card.image) card.image.emplace();
-    card.image->enabled = true;
-    data.isCover = faceDown;
-    card.playAnimation(kCardAnim, -static_cast<double>(order));
     shoe.setNextCard(data);
-}
-
-void revealCard(Node& card, int order) {
-    dataOf(card).isCover = false;
-    card.playAnimation(kCardAnim, -static_cast<double>(order));
-}
-
-void resetCard(Node& card) {
-    CustomData& data = dataOf(card);
-    // A flip still pending from the round before must not turn the reset card or play its sound later.
-    if (card.animator &&
-        std::erase_if(card.animator->playing, [](const AnimationState& s) { return s.clip == kCardAnim; }))
-        card.scale.x = card.scale.y;
-    if (!card.image) card.image.emplace();
-    card.image->enabled = false;
-    data.isCover = true;
-    data.onCardAnimComplete(card);
+    showCard(card, data.cardID, order, faceDown);
 }
 
 }  // namespace chipstack

@@ -1,8 +1,7 @@
 #pragma once
 
-// The shoe every card game deals from, and the card-display steps of a deal. Cards on screen are nodes
-// whose CustomData record holds the id and whether the card lies face down; the "cardAnim" clip turns
-// them over and calls back into the record, which shows the face or the back.
+// The shoe every card game deals from, and dealing its next card onto a card node (table/card_display.h
+// shows it).
 
 #include <span>
 #include <string_view>
@@ -10,12 +9,11 @@
 
 #include "platform/node.h"
 #include "platform/random.h"
+#include "table/card_display.h"
 #include "table/cards.h"
 #include "table/custom_data.h"
 
 namespace chipstack {
-
-inline constexpr std::string_view kCardAnim = "cardAnim";
 
 // The shoe's shape: how many 52-card decks, how many random swaps shuffle it, and whether the game
 // counts card values (Baccarat, Blackjack), so that dealing also sets `cardNum`.
@@ -56,12 +54,7 @@ private:
     ShoeConfig config_;
 };
 
-// The display steps of a deal, shared by every card game. `order` is the card's place in the dealing
-// sequence: its flip waits `order` clip lengths, so the cards of one deal turn over one after another.
+// Deals the shoe's next card onto `card` and shows it (showCard); `order` is its place in the deal.
 void dealCard(Node& card, CardShoe& shoe, int order, bool faceDown = false);
-// A face-down card turns face up.
-void revealCard(Node& card, int order = 0);
-// Between rounds: the card is hidden and shows its back, with no flip.
-void resetCard(Node& card);
 
 }  // namespace chipstack

@@ -1,34 +1,22 @@
 #include "table/chip_table_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <stdexcept>
 
-#include "app/app.h"
-#include "app/balance.h"
+#include "core/app.h"
+#include "core/balance.h"
 #include "table/chip_sprite.h"
 
 namespace chipstack {
 
-int countUpStep(int shown, int stored) {
-    const std::int64_t diff = static_cast<std::int64_t>(stored) - shown;
-    if (diff == 0) return shown;
-    // A label above the stored value (the store changed under it) comes down the same way.
-    const std::int64_t step = diff >= 20 || diff <= -20 ? diff / 20 : (diff > 0 ? 1 : -1);
-    return static_cast<int>(shown + step);
-}
-
 ChipTableScript::ChipTableScript(App& app, ChipTableConfig config)
-    : ScreenScript(app), config_(std::move(config)) {}
-
-int ChipTableScript::storedBalance() const {
-    return balance::read(app().prefs());
-}
+    : GameScreenScript(app, config.countUpSoundPeriod > 0 ? config.countUpSoundPeriod : 1),
+      config_(std::move(config)) {}
 
 // --- Lifecycle -----------------------------------------------------------------------------------------
 
-void ChipTableScript::onAttached() {
+void ChipTableScript::bindScreen() {
     for (int i = 0; i < kSelectorCount; ++i) {
         Node& chip = needButton("selectChip" + std::to_string(i));
         if (!chip.record<CustomData>())
@@ -41,20 +29,10 @@ void ChipTableScript::onAttached() {
     txtCurrentWin = &needLabel("txtCurrentWin");
     txtLastBet = &needLabel("txtLastBet");
     txtLastWin = &needLabel("txtLastWin");
-    txtBalance = &needLabel("txtBalance");
     btnDeal = &needButton("btnDeal");
     btnRebet = &needButton("btnRebet");
     btnClear = &needButton("btnClear");
-    btnHome = &needButton("btnHome");
-    btnInfo = &needButton("btnInfo");
-    btnShop = &needButton("btnShop");
     if (config_.hasUndo) btnUndo = &needButton("btnUndo");
-    info = &needButton("info");
-    if (!info->image)
-        throw std::logic_error(std::string(screenName()) + ": the rules panel 'info' needs an image");
-    alert = &need("alert");
-    needButton("alert/btnOK");
-    needButton("alert/btnCancel");
     bindGame();
     checkConfig();
 }
@@ -92,24 +70,16 @@ void ChipTableScript::onShown() {
     setCurrentBet();
 }
 
-void ChipTableScript::onCreate() {
-    balance::ensureExists(app().prefs());
-    soundClip = &node().addChild("soundClip");
-    soundClip->sounds.push_back(SoundSource{"sound/place_chips", false});
-    soundClip->sounds.push_back(SoundSource{"sound/win", false});
+void ChipTableScript::createScreen() {
     createGame();
     setSelectChip(*selectChipList[0]);
     doBet();
     focus("btnDeal");
 }
 
-void ChipTableScript::onTick() {
-    if (backCanvas && app().scene().cancelHeld()) {
-        onBtnHome();
-        return;
-    }
+void ChipTableScript::tickScreen() {
     ++gameCount;
-    if (state == STATE_BET) {
+    if (state_ == STATE_BET) {
         if (info->activeInHierarchy()) focus("info");
         if (alert->activeInHierarchy()) focus("btnOK");
     }
@@ -140,21 +110,23 @@ Node* ChipTableScript::anchorFor(int typeID) const {
 }
 
 void ChipTableScript::addChip(int typeID, int count) {
-    if (state == STATE_BET && static_cast<std::int64_t>(storedBalance()) - currentBet < selectedCount) {
-        alert->setActive(true);
+    if (state_ == STATE_BET && static_cast<std::int64_t>(storedBalance()) - currentBet < selectedCount) {
+        showNoChipsAlert();
         return;
     }
     layChip(typeID, count);
 }
 
 void ChipTableScript::layChip(int typeID, int count) {
+    // The first chip of a round starts a new Rebet log, before the cap is checked: a full log from the
+    // round before must not refuse it.
+    if (state_ == STATE_BET && currentBet == 0) rebetCount = 0;
     if (rebetCount >= kMaxChips) return;
     // Chips laid outside the betting state (raises) are not logged, so the table can fill first.
     auto slot = std::find(chipList.begin(), chipList.end(), nullptr);
     if (slot == chipList.end()) return;
 
     showMessage(config_.chipMessage);
-    if (currentBet == 0) rebetCount = 0;
     playChipSound();
 
     Node& chip = chipParent->addChild(makeNode("chip", {}, {kChipSize, kChipSize}));
@@ -174,7 +146,7 @@ void ChipTableScript::layChip(int typeID, int count) {
     chip.scale = {kChipScale, kChipScale, 1};
     *slot = &chip;
 
-    if (state == STATE_BET) {
+    if (state_ == STATE_BET) {
         rebetTypeList[static_cast<std::size_t>(rebetCount)] = typeID;
         rebetCountList[static_cast<std::size_t>(rebetCount)] = count;
         ++rebetCount;
@@ -288,8 +260,43 @@ void ChipTableScript::doBet() {
     for (Node* b : lockedButtons_) b->button->interactable = true;
     resetForBet();
     for (Node* chip : selectChipList) chip->setActive(true);
-    state = STATE_BET;
+    enterState(STATE_BET, 0);
     focus("btnRebet");
+}
+
+int ChipTableScript::enterState(int newState, int delayTicks) {
+    state_ = newState;
+    return gameCount + delayTicks;
+}
+
+bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
+    if (amount < 0 || storedBalance() < amount) {
+        showMessage(refusal);
+        return false;
+    }
+    const int left = balance::take(app().prefs(), amount);
+    currentBet = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(currentBet) + amount, INT32_MAX));
+    txtCurrentBet->label->text = std::to_string(currentBet);
+    txtBalance->label->text = std::to_string(left);
+    return true;
+}
+
+int ChipTableScript::chipTotal(int typeID) const {
+    std::int64_t sum = 0;
+    for (Node* chip : chipList)
+        if (chip) {
+            const CustomData& data = dataOf(*chip);
+            if (data.typeID == typeID) sum += data.count;
+        }
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
+}
+
+void ChipTableScript::copyChips(int fromType, int toType, int copies) {
+    std::vector<int> values;
+    for (Node* chip : chipList)
+        if (chip && dataOf(*chip).typeID == fromType) values.push_back(dataOf(*chip).count);
+    for (int value : values)
+        for (int i = 0; i < copies; ++i) layChip(toType, value);
 }
 
 void ChipTableScript::setSharedControls(bool on) {
@@ -305,10 +312,9 @@ void ChipTableScript::enterPayment(std::int64_t totalReturn) {
     setSharedControls(true);  // Shop and the bet areas stay locked until the next betting state
     txtCurrentWin->label->text = std::to_string(totalReturn);
     balance::credit(app().prefs(), app().log(), totalReturn);
-    if (totalReturn > 0) soundClip->playSound("sound/win");
+    if (totalReturn > 0) playWinSound();
     focus("btnRebet");
-    state = config_.paymentState;
-    paymentDelay = gameCount + kPaymentTicks;
+    paymentDelay = enterState(config_.paymentState, kPaymentTicks);
 }
 
 void ChipTableScript::loseChip(Node& chip) const {
@@ -320,52 +326,9 @@ void ChipTableScript::paymentTick() {
         chip.position.x += (data.targetX - chip.position.x) / 10;
         chip.position.y += (data.targetY - chip.position.y) / 10;
     });
-    const std::string& text = txtBalance->label->text;
-    const int stored = storedBalance();
-    int shown = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), shown);
-    const bool readable = ec == std::errc{} && end == text.data() + text.size();
-    if (!readable || shown != stored) {
-        txtBalance->label->text = std::to_string(readable ? countUpStep(shown, stored) : stored);
-        if (gameCount % config_.countUpSoundPeriod == 0) playChipSound();
-    }
+    countUpBalance(gameCount);
     if (paymentDelay < gameCount) doBet();
     if (!config_.paymentTickFocus.empty()) focus(config_.paymentTickFocus);
-}
-
-// --- Shop, alert, rules, home --------------------------------------------------------------------------
-
-void ChipTableScript::onShop() {
-    if (!iap) return;  // a screen opened on its own (tests) has no store to go to
-    node().setActive(false);
-    openStore();
-}
-
-void ChipTableScript::onNoCoinAlertOK() {
-    alert->setActive(false);
-    onShop();
-    showRewardedVideo();
-}
-
-void ChipTableScript::onNoCoinAlertCancel() {
-    alert->setActive(false);
-    onShop();
-}
-
-void ChipTableScript::onBtnInfo() {
-    info->setActive(true);
-    info->image->enabled = true;
-}
-
-void ChipTableScript::onInfo() {
-    info->setActive(false);
-    info->image->enabled = false;
-    focus("btnInfo");
-}
-
-void ChipTableScript::onBtnHome() {
-    if (backCanvas) backCanvas->setActive(true);
-    app().scene().destroy(&node());
 }
 
 // --- Helpers -------------------------------------------------------------------------------------------
@@ -374,17 +337,5 @@ void ChipTableScript::showMessage(std::string_view text) {
     txtAlert->label->text = std::string(text);
 }
 
-void ChipTableScript::setInteractable(std::initializer_list<Node*> buttons, bool on) {
-    for (Node* b : buttons)
-        if (b && b->button) b->button->interactable = on;
-}
-
-void ChipTableScript::focus(std::string_view name) {
-    app().scene().selectByName(name);
-}
-
-void ChipTableScript::playChipSound() {
-    if (soundClip) soundClip->playSound("sound/place_chips");
-}
 
 }  // namespace chipstack

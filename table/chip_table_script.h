@@ -6,13 +6,13 @@
 //
 // States: STATE_BET (1) → Deal/Spin with chips down (the stake step, then the game's dealRound) → the
 // game's own states → enterPayment → the payment state (config.paymentState) → STATE_BET again by doBet,
-// after 600 ticks or at once on Deal, Clear, Rebet or Undo. doBet is the only way into STATE_BET and
-// enterPayment the only way into the payment state; each stamps its own delay.
+// after 600 ticks or at once on Deal, Clear, Rebet or Undo. Every state is entered through enterState,
+// which also stamps its delay; doBet is the only way into STATE_BET and enterPayment the only way into
+// the payment state.
 //
-// Template contract (names the controller binds on attach, failing loudly when one is missing): labels
-// txtAlert, txtCurrentBet, txtCurrentWin, txtLastBet, txtLastWin, txtBalance; buttons btnDeal, btnRebet,
-// btnClear, btnHome, btnInfo, btnShop (and btnUndo when config.hasUndo); the rules panel "info" (a button
-// with an image); the no-chips panel "alert" with buttons "btnOK" and "btnCancel"; six selector chips
+// Template contract (names the controller binds on attach, failing loudly when one is missing): those of
+// GameScreenScript; labels txtAlert, txtCurrentBet, txtCurrentWin, txtLastBet, txtLastWin; buttons
+// btnDeal, btnRebet, btnClear (and btnUndo when config.hasUndo); six selector chips
 // "selectChip0".."selectChip5", each a button with a CustomData record whose count is its value; the chip
 // parent node and every node the config names.
 
@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screen_script.h"
+#include "core/game_screen.h"
 #include "table/custom_data.h"
 
 namespace chipstack {
@@ -63,11 +63,7 @@ struct ChipTableConfig {
     std::vector<std::string> lockedButtons;
 };
 
-// The count-up of a balance label: the shown value moves a twentieth of the way to the stored one, and by
-// at least one, so it always arrives.
-int countUpStep(int shown, int stored);
-
-class ChipTableScript : public ScreenScript {
+class ChipTableScript : public GameScreenScript {
 public:
     static constexpr int STATE_BET = 1;
     static constexpr int kMaxChips = 2000;
@@ -88,32 +84,24 @@ public:
     int rebetCount = 0;
     std::array<int, kMaxChips> rebetTypeList{};
     std::array<int, kMaxChips> rebetCountList{};
-    int state = 0;
     int gameCount = 0;
     int paymentDelay = 0;
-    Node* soundClip = nullptr;  // holds the chip sound source; created on creation
     Node* txtAlert = nullptr;
     Node* txtCurrentBet = nullptr;
     Node* txtCurrentWin = nullptr;
     Node* txtLastBet = nullptr;
     Node* txtLastWin = nullptr;
-    Node* txtBalance = nullptr;
     Node* btnDeal = nullptr;
     Node* btnRebet = nullptr;
     Node* btnClear = nullptr;
     Node* btnUndo = nullptr;  // only with config.hasUndo
-    Node* btnHome = nullptr;
-    Node* btnInfo = nullptr;
-    Node* btnShop = nullptr;
-    Node* info = nullptr;
-    Node* alert = nullptr;
     Node* chipParent = nullptr;
 
+    // The current state; it changes only through enterState (and doBet, enterPayment).
+    int state() const { return state_; }
+
     // Lifecycle (final: games extend through the hooks).
-    void onAttached() final;
     void onShown() final;
-    void onCreate() final;
-    void onTick() final;
 
     // Chips.
     void onChip(Node& selectorChip) { setSelectChip(selectorChip); }
@@ -133,16 +121,9 @@ public:
     void doDeal();
     void doBet();
 
-    // Shop, alert, rules, home.
-    void onShop();
-    void onNoCoinAlertOK();
-    void onNoCoinAlertCancel();
-    void onBtnInfo();
-    void onInfo();
-    void onBtnHome();
-
-    int storedBalance() const;
-    bool inPayment() const { return state == config_.paymentState; }
+    bool inPayment() const { return state_ == config_.paymentState; }
+    // The chips staked on bet area `typeID`.
+    int chipTotal(int typeID) const;
 
 protected:
     // --- Hooks for the game ---
@@ -167,16 +148,23 @@ protected:
     }
 
     // --- Helpers for the game ---
+    // Enters `newState` and returns the tick at which its wait of `delayTicks` ends (the game keeps it in
+    // its own delay field: spinDelay = enterState(STATE_SPIN, kSpinTicks)).
+    int enterState(int newState, int delayTicks);
     // The shared stake step; false when Deal must stop (empty table without an automatic bet).
     bool stakeStep();
+    // A stake taken mid-round (a double, a split, insurance, a raise): checks the stored balance, and when
+    // it is short shows `refusal` and returns false with nothing changed; otherwise takes and saves it, adds
+    // it to currentBet and refreshes the labels.
+    bool takeExtraStake(int amount, std::string_view refusal);
+    // Lays a copy of every chip on area `fromType` onto area `toType`, `copies` times over (a raise of
+    // twice the ante lays two chips per ante chip). The chips are not logged for Rebet.
+    void copyChips(int fromType, int toType, int copies = 1);
     // The shared end of a payment: win label, credit, buttons, focus, payment state and its delay.
     void enterPayment(std::int64_t totalReturn);
     // A chip that lost this round: dimmed unless the game keeps losers bright.
     void loseChip(Node& chip) const;
     void showMessage(std::string_view text);
-    void setInteractable(std::initializer_list<Node*> buttons, bool on);
-    void focus(std::string_view name);
-    void playChipSound();
     // Every chip on the table, in slot order.
     template <class F>
     void forEachChip(F&& f) {
@@ -185,6 +173,9 @@ protected:
     }
 
 private:
+    void bindScreen() final;
+    void createScreen() final;
+    void tickScreen() final;
     // addChip's steps after the affordability test.
     void layChip(int typeID, int count);
     void checkConfig();
@@ -192,6 +183,7 @@ private:
     void setSharedControls(bool on);
 
     ChipTableConfig config_;
+    int state_ = 0;
     std::vector<Node*> previews_;
     std::vector<Node*> lockedButtons_;
 };

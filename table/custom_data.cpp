@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "table/cards.h"
 
 namespace chipstack {

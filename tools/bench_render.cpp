@@ -19,10 +19,10 @@
 
 #include "art/art.h"
 #include "platform/file_log.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 #include "platform/sdl/desktop_system.h"
 #include "platform/sdl/scene_renderer.h"
-#include "screens/screenshot_scenarios.h"
+#include "app/screenshot_scenarios.h"
 
 namespace {
 

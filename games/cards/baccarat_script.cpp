@@ -4,10 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "games/cards/baccarat_rules.h"
 
 namespace chipstack {
+
+namespace {
+
+// prefix, n and suffix as one text. Appended in place: GCC 12 at -O3 warns (-Wrestrict) about the
+// temporaries of literal + std::to_string + literal.
+std::string numbered(std::string_view prefix, long long n, std::string_view suffix = {}) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    text += suffix;
+    return text;
+}
+
+}  // namespace
 namespace {
 
 constexpr int kRibbonWin = 1;
@@ -42,8 +55,8 @@ BaccaratScript::BaccaratScript(App& app) : ChipTableScript(app, tableConfig()) {
 
 void BaccaratScript::bindGame() {
     for (std::size_t i = 0; i < 3; ++i) {
-        playerCard[i] = &need("playerCard" + std::to_string(i));
-        bankerCard[i] = &need("bankerCard" + std::to_string(i));
+        playerCard[i] = &need(numbered("playerCard", static_cast<long long>(i)));
+        bankerCard[i] = &need(numbered("bankerCard", static_cast<long long>(i)));
         for (Node* card : {playerCard[i], bankerCard[i]}) dataOf(*card);  // a card without a record throws
     }
     const auto& previews = config().previews;
@@ -64,8 +77,8 @@ void BaccaratScript::bindGame() {
         if (!n->image) throw std::logic_error("baccarat: node '" + n->name + "' needs an image");
     for (int i = 1; i <= kHistoryLength; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
-        historyBList[at] = &needLabel("B" + std::to_string(i) + "/txtNum");
-        historyPList[at] = &needLabel("P" + std::to_string(i) + "/txtNum");
+        historyBList[at] = &needLabel(numbered("B", i, "/txtNum"));
+        historyPList[at] = &needLabel(numbered("P", i, "/txtNum"));
     }
 }
 
@@ -108,8 +121,7 @@ void BaccaratScript::setNextCard(Node& card) {
 }
 
 void BaccaratScript::enterDealState(int dealState, int ticks) {
-    state = dealState;
-    giveCardDelay = gameCount + ticks;
+    giveCardDelay = enterState(dealState, ticks);
 }
 
 void BaccaratScript::dealRound() {
@@ -124,7 +136,7 @@ void BaccaratScript::dealRound() {
 
 void BaccaratScript::tickState() {
     if (giveCardDelay >= gameCount) return;
-    switch (state) {
+    switch (state()) {
         case STATE_GIVE_CARD_START:
             doGivePlayerCard();
             break;
@@ -228,8 +240,8 @@ void BaccaratScript::setHistory(int resultP, int resultB) {
         historyPList[at + 1]->label->text = historyPList[at]->label->text;
     }
     // The winner's total in parentheses, the loser's bare; a tie keeps both in parentheses.
-    historyBList[0]->label->text = "(" + std::to_string(resultB) + ")";
-    historyPList[0]->label->text = "(" + std::to_string(resultP) + ")";
+    historyBList[0]->label->text = numbered("(", resultB, ")");
+    historyPList[0]->label->text = numbered("(", resultP, ")");
     if (resultB > resultP) historyPList[0]->label->text = std::to_string(resultP);
     if (resultP > resultB) historyBList[0]->label->text = std::to_string(resultB);
 }

@@ -8,8 +8,7 @@
 namespace chipstack::roulette {
 namespace {
 
-constexpr std::array<int, 18> kBlackNumbers = {2,  4,  6,  8,  10, 11, 13, 15, 17,
-                                               20, 22, 24, 26, 28, 29, 31, 33, 35};
+using gamedata::kRouletteBlackNumbers;
 
 // 360/37 as the single-precision constant the wheel rule is stated in.
 constexpr float kPocketDegrees = 9.72973f;
@@ -50,16 +49,16 @@ bool coveredByOutside(int area, int n) {
 
 std::array<bool, kPockets> makeBlackList() {
     std::array<bool, kPockets> list{};
-    for (int n : kBlackNumbers) list[static_cast<std::size_t>(n)] = true;
+    for (int n : kRouletteBlackNumbers) list[static_cast<std::size_t>(n)] = true;
     return list;
 }
 
 bool isBlack(int number) {
-    return std::find(kBlackNumbers.begin(), kBlackNumbers.end(), number) != kBlackNumbers.end();
+    return gamedata::rouletteIsBlack(number);
 }
 
 bool isRed(int number) {
-    return number >= 1 && number <= 36 && !isBlack(number);
+    return gamedata::rouletteIsRed(number);
 }
 
 std::vector<int> outsideList(int area) {
@@ -160,6 +159,10 @@ std::vector<int> winOverlays(int n) {
 
 bool checkWin(std::span<const int> typeList, int number) {
     return std::find(typeList.begin(), typeList.end(), number) != typeList.end();
+}
+
+std::int64_t chipReturn(std::span<const int> typeList, int count, int ratio, int number) {
+    return checkWin(typeList, number) ? static_cast<std::int64_t>(count) * ratio : 0;
 }
 
 float wheelRotationFor(int pocket) {

@@ -4,13 +4,16 @@
 // the controller, the screen template, the tests and a simulator share them.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "gamedata/roulette_wheel.h"
+
 namespace chipstack::roulette {
 
-inline constexpr int kPockets = 37;
+inline constexpr int kPockets = gamedata::kRoulettePockets;
 inline constexpr int kAreas = 49;       // 0..36, then the twelve outside areas 37..48
 inline constexpr int kListLength = 19;  // a chip's copy of its bet's covered numbers, padded with -1
 inline constexpr int kReferenceRows = 17;
@@ -21,9 +24,7 @@ inline constexpr int kDozen1 = 40, kDozen2 = 41, kDozen3 = 42;
 inline constexpr int kLow = 43, kEven = 44, kRed = 45, kBlack = 46, kOdd = 47, kHigh = 48;
 
 // The number in each pocket, by pocket index.
-inline constexpr std::array<int, kPockets> resultList = {1,  33, 16, 24, 5,  10, 23, 8,  30, 11, 36, 13, 27,
-                                                         6,  34, 17, 25, 2,  21, 4,  19, 15, 32, 0,  26, 3,
-                                                         35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20};
+inline constexpr std::array<int, kPockets> resultList = gamedata::kRoulettePocketNumbers;
 
 // True for the black numbers; 0 is neither colour.
 std::array<bool, kPockets> makeBlackList();
@@ -59,6 +60,9 @@ std::vector<int> winOverlays(int number);
 
 // A chip's list wins when it holds the number.
 bool checkWin(std::span<const int> typeList, int number);
+// What a chip of `count` at return ratio `ratio` on that list returns when `number` comes up (stake
+// included; 0 when it loses). 64-bit: a table of large chips at 36 to 1 passes any 32-bit sum.
+std::int64_t chipReturn(std::span<const int> typeList, int count, int ratio, int number);
 
 // The wheel's rotation (degrees, counter-clockwise positive) that rests pocket i under the ball.
 float wheelRotationFor(int pocket);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace chipstack {
 
@@ -22,13 +22,8 @@ ChipTableConfig RouletteScript::tableConfig() {
 
 void RouletteScript::bindGame() {
     Node& btn = need("btn");
-    for (int i = 0; i < roulette::kAreas; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        betArea[at] = &needButton("btn/btn" + std::to_string(i));
-        showArea[at] = &need("show/btn" + std::to_string(i));
-        if (!showArea[at]->image)
-            throw std::logic_error("roulette: overlay 'show/btn" + std::to_string(i) + "' has no image");
-    }
+    areas.bind([this](std::string_view path) -> Node& { return need(path); }, roulette::kAreas,
+               {.area = "btn/btn", .overlay = "show/btn"});
     for (int i = 0; i < kHistory; ++i) {
         Node& n = need("num" + std::to_string(i));
         if (!n.image)
@@ -79,17 +74,17 @@ void RouletteScript::decorateChip(CustomData& chip, int typeID) {
 // --- Betting -------------------------------------------------------------------------------------------
 
 void RouletteScript::showSelectedSprite(Node& betNode) {
-    if (state != STATE_BET) return;
+    if (state() != STATE_BET) return;
     hideAllSprite();
     auto* data = betNode.record<CustomData>();
     if (!data || data->typeList.empty()) return;
     lastSelectObject = &betNode;
     for (int v : data->typeList)
-        if (v >= 0 && v < roulette::kAreas) showArea[static_cast<std::size_t>(v)]->setActive(true);
+        if (v >= 0 && v < roulette::kAreas) areas.showOverlay(v);
 }
 
 void RouletteScript::onBet(Node& betNode) {
-    if (state != STATE_BET) return;
+    if (state() != STATE_BET) return;
     hideAllSprite();
     Node& target = lastSelectObject ? *lastSelectObject : betNode;
     addChip(target, selectedCount);
@@ -101,11 +96,11 @@ void RouletteScript::addChip(Node& betNode, int count) {
 }
 
 void RouletteScript::hideAllSprite() {
-    for (Node* overlay : showArea) overlay->setActive(false);
+    areas.hideOverlays();
 }
 
 void RouletteScript::resetForBet() {
-    for (Node* area : betArea) area->setActive(true);
+    areas.setAreasActive(true);
     hideAllSprite();
     setHistory();
     resultPanel->setActive(false);
@@ -117,19 +112,18 @@ void RouletteScript::resetForBet() {
 
 void RouletteScript::dealRound() {
     hideAllSprite();
-    for (Node* area : betArea) area->setActive(false);
+    areas.setAreasActive(false);
     const int pocket = app().random().range(0, roulette::kPockets);
     wheel->rotation = roulette::wheelRotationFor(pocket);
     result = resultList[static_cast<std::size_t>(pocket)];
     hideAllSprite();
     lastSelectObject = nullptr;
-    state = STATE_SPIN;
-    spinDelay = gameCount + kSpinTicks;
+    spinDelay = enterState(STATE_SPIN, kSpinTicks);
     soundRoulette->playSound();
 }
 
 void RouletteScript::tickState() {
-    if (state != STATE_SPIN) return;
+    if (state() != STATE_SPIN) return;
     if (gameCount > spinDelay) {
         doPayment();
         return;
@@ -143,7 +137,7 @@ void RouletteScript::tickState() {
 void RouletteScript::showWinBetArea(int number) {
     hideAllSprite();
     for (int overlay : roulette::winOverlays(number))
-        showArea[static_cast<std::size_t>(overlay)]->setActive(true);
+        areas.showOverlay(overlay);
 }
 
 bool RouletteScript::checkWin(const CustomData& chip, int number) {
@@ -151,10 +145,10 @@ bool RouletteScript::checkWin(const CustomData& chip, int number) {
 }
 
 void RouletteScript::doPayment() {
-    std::int64_t total = 0;  // 2000 chips of a million at 36 to 1 pass any 32-bit sum
+    std::int64_t total = 0;
     forEachChip([&](Node& chip, CustomData& data) {
-        if (checkWin(data, result))
-            total += static_cast<std::int64_t>(data.count) * data.ratio;
+        if (const std::int64_t r = roulette::chipReturn(data.typeList, data.count, data.ratio, result))
+            total += r;
         else
             loseChip(chip);
     });

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "games/dice/roulette_rules.h"
+#include "table/bet_areas.h"
 #include "table/chip_table_script.h"
 
 namespace chipstack {
@@ -36,8 +37,9 @@ public:
 
     Node* soundRoulette = nullptr;
     int spinDelay = 0;
-    std::array<Node*, roulette::kAreas> betArea{};
-    std::array<Node*, roulette::kAreas> showArea{};
+    BetAreas areas;  // "btn/btn0".."btn/btn48" with their overlays "show/btn0".."show/btn48"
+    const std::vector<Node*>& betArea = areas.areas;
+    const std::vector<Node*>& showArea = areas.overlays;
     std::array<Node*, kHistory> historyNumList{};
     std::vector<Node*> betNodes;  // the 49 areas first, then the inside bets in template order
     Node* lastSelectObject = nullptr;

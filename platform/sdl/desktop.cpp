@@ -15,19 +15,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/app.h"
 #include "art/art.h"
-#include "platform/file_log.h"
-#include "platform/main_thread_queue.h"
-#include "platform/sdl/curl_http.h"
-#include "platform/sdl/data_dir.h"
-#include "platform/sdl/desktop_system.h"
-#include "platform/sdl/instance_lock.h"
-#include "platform/sdl/local_clock.h"
 #include "platform/sdl/scene_renderer.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sqlite_prefs.h"
-#include "platform/seeded_random.h"
 
 namespace chipstack {
 namespace {
@@ -97,31 +86,13 @@ struct DestroyRenderer {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
-// The window, its input and its drawing, around one App.
-class DesktopWindow {
-public:
-    DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, App& app, art::ArtLibrary& art, Log& log)
-        : window_(window), app_(app), renderer_(renderer, art, log), log_(log) {}
+}  // namespace
 
-    // Runs until the window closes, the App started; afterFirstFrame runs once the first picture is up.
-    void run(SteadyClock::time_point started, const std::function<void()>& afterFirstFrame);
-
-private:
-    void handle(const SDL_Event& e);
-    void handleKey(const SDL_KeyboardEvent& key, bool down);
-    CanvasMapping::Point toCanvas(float windowX, float windowY) const;
-    void toggleFullscreen();
-
-    SDL_Window* window_;
-    App& app_;
-    SceneRenderer renderer_;
-    Log& log_;
-    bool running_ = true;
-    bool redrawAnyway_ = true;  // the window lost its picture (exposed, resized, textures reset)
-    bool frameDue_ = false;
-    int quietFrames_ = 0;  // frame checks in a row that found nothing to draw, with no event between
-    SDL_FingerID finger_ = 0;
-    bool fingerDown_ = false;
+struct DesktopWindow::Impl {
+    SdlSession session;
+    std::unique_ptr<SDL_Window, DestroyWindow> window;
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer;
+    Uint32 wakeEvent = Uint32(-1);
 };
 
 CanvasMapping::Point DesktopWindow::toCanvas(float windowX, float windowY) const {
@@ -138,7 +109,7 @@ void DesktopWindow::toggleFullscreen() {
 }
 
 void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
-    Scene& scene = app_.scene();
+    Scene& scene = *scene_;
     switch (key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
@@ -175,7 +146,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
 }
 
 void DesktopWindow::handle(const SDL_Event& e) {
-    Scene& scene = app_.scene();
+    Scene& scene = *scene_;
     quietFrames_ = 0;
     switch (e.type) {
         case SDL_QUIT:
@@ -192,7 +163,7 @@ void DesktopWindow::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     redrawAnyway_ = true;
-                    const CanvasMapping m = renderer_.mapping();
+                    const CanvasMapping m = renderer_->mapping();
                     log_.debug("window " + std::to_string(e.window.data1) + "x" +
                                std::to_string(e.window.data2) + ", drawing " + std::to_string(m.outputWidth) +
                                "x" + std::to_string(m.outputHeight));
@@ -214,7 +185,7 @@ void DesktopWindow::handle(const SDL_Event& e) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             log_.info("renderer: textures were reset; painting them again");
-            renderer_.dropTextures();
+            renderer_->dropTextures();
             redrawAnyway_ = true;
             break;
         // Touches arrive as finger events; SDL's mouse copies of them are ignored.
@@ -269,17 +240,18 @@ void DesktopWindow::handle(const SDL_Event& e) {
     }
 }
 
-void DesktopWindow::run(SteadyClock::time_point started, const std::function<void()>& afterFirstFrame) {
-    Loop& loop = app_.loop();
+void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point started,
+                        const std::function<void()>& afterFirstFrame) {
+    scene_ = &scene;
     std::int64_t lastFrameAt = 0;  // on the loop's timeline
     loop.afterFrame = [this, &loop, &lastFrameAt] {
         frameDue_ = true;
         lastFrameAt = loop.now();
     };
     // The lobby's creation step runs now and its picture goes up at once, not a frame later.
-    app_.scene().runPendingCreation();
-    renderer_.renderIfChanged(app_.scene(), true);
-    const auto st = renderer_.stats();
+    scene.runPendingCreation();
+    renderer_->renderIfChanged(scene, true);
+    const auto st = renderer_->stats();
     std::ostringstream msg;
     msg.precision(0);
     msg << std::fixed << "first frame drawn " << millisecondsSince(started) << " ms after start-up began";
@@ -294,7 +266,7 @@ void DesktopWindow::run(SteadyClock::time_point started, const std::function<voi
         // nothing they change shows earlier, and waking for them too nearly doubles an idle screen's cost.
         // A screen that has not changed for a second wakes for every other frame only; input wakes it at
         // once, and the first change puts it back on every frame.
-        const std::int64_t period = 1000000 / std::max(1, loop.frameRate());
+        const std::int64_t period = timing::framePeriodMicros(loop.frameRate());
         const std::int64_t step = quietFrames_ >= loop.frameRate() ? 2 * period : period;
         const std::int64_t waitMicros = std::max<std::int64_t>(0, lastFrameAt + step - loop.now());
         SDL_Event e;
@@ -313,26 +285,15 @@ void DesktopWindow::run(SteadyClock::time_point started, const std::function<voi
         // Frames that caught up after a stall are drawn once, as the last of them.
         if (!frameDue_) continue;
         frameDue_ = false;
-        const bool drew = renderer_.renderIfChanged(app_.scene(), redrawAnyway_);
+        const bool drew = renderer_->renderIfChanged(scene, redrawAnyway_);
         redrawAnyway_ = false;
         quietFrames_ = drew ? 0 : quietFrames_ + 1;
     }
     loop.afterFrame = nullptr;
+    scene_ = nullptr;
 }
 
-}  // namespace
-
-int runDesktop(const CommandLine& options) {
-    const auto started = SteadyClock::now();
-    const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : defaultDataDir();
-    InstanceLock::Result lock = InstanceLock::acquire(dataDir);  // creates the directory
-    if (!lock) {
-        std::cerr << "chipstack: " << lock.message << "\n";
-        return 1;
-    }
-    FileLog log(dataDir / "chipstack.log");
-    log.info("Chipstack " CHIPSTACK_VERSION " starting, data directory " + dataDir.string());
-
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, art::ArtLibrary& art, Log& log) {
     // The desktop's own screen-saver setting holds until the game asks to stay awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -342,73 +303,56 @@ int runDesktop(const CommandLine& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.error(std::string("cannot start the video system: ") + SDL_GetError());
         SDL_Quit();
-        return 1;
+        return nullptr;
     }
-    SdlSession session;
-
-    std::unique_ptr<SqlitePrefs> prefs = SqlitePrefs::open(dataDir, log);
-    LocalClock clock;
-    SeededRandom random(options.seed);
-    log.info("random seed " + std::to_string(random.seed()));
-
-    const Uint32 wakeEvent = SDL_RegisterEvents(1);
-    MainThreadQueue queue;
-    if (wakeEvent != Uint32(-1))
-        queue.setWakeHook([wakeEvent] {
-            SDL_Event e{};
-            e.type = wakeEvent;
-            SDL_PushEvent(&e);
-        });
-    CurlHttp http(queue, log);
-
-    art::ArtLibrary art(assetsDirBesideExecutable(), log);
-    SdlAudio audio(art, log);
+    auto impl = std::make_unique<Impl>();
+    impl->wakeEvent = SDL_RegisterEvents(1);
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    std::unique_ptr<SDL_Window, DestroyWindow> window(
-        SDL_CreateWindow("Chipstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                         options.windowHeight, flags));
-    if (!window) {
+    impl->window.reset(SDL_CreateWindow("Chipstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags));
+    if (!impl->window) {
         log.error(std::string("cannot open the window: ") + SDL_GetError());
-        return 1;
+        return nullptr;
     }
-    SDL_SetWindowMinimumSize(window.get(), 480, 270);
-    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(SDL_CreateRenderer(
-        window.get(), -1, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
-    if (!renderer && !choice.software) {
+    SDL_SetWindowMinimumSize(impl->window.get(), 480, 270);
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1,
+                                            choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+    if (!impl->renderer && !choice.software) {
         log.warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         useNativeFramebuffer();
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!renderer) {
+    if (!impl->renderer) {
         log.error(std::string("cannot draw into the window: ") + SDL_GetError());
-        return 1;
+        return nullptr;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
+    SDL_GetRendererInfo(impl->renderer.get(), &info);
     log.info(std::string("renderer ") + (info.name ? info.name : "?") + choice.why + ", window " +
-             std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight) +
+             std::to_string(options.width) + "x" + std::to_string(options.height) +
              (options.fullscreen ? " (fullscreen)" : ""));
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl), art, log));
+}
 
-    DesktopSystem system(log);
-    PlatformServices platform;
-    platform.system = &system;
-    auto app = std::make_unique<App>(
-        AppServices{*prefs, clock, random, http, audio, log, platform, options.edition});
-    system.attachLoop(app->loop());
-    app->loop().beforeFrame = [&queue] { queue.drain(); };
+DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log)
+    : impl_(std::move(impl)),
+      window_(impl_->window.get()),
+      renderer_(std::make_unique<SceneRenderer>(impl_->renderer.get(), art, log)),
+      log_(log) {}
 
-    {
-        DesktopWindow desktop(window.get(), renderer.get(), *app, art, log);
-        app->start();
-        desktop.run(started, [&audio] { audio.open(); });
-    }
+DesktopWindow::~DesktopWindow() {
+    renderer_.reset();  // its textures go before the SDL renderer
+}
 
-    log.info("Chipstack closing");
-    prefs->save();
-    app.reset();  // destroy steps run while every service is still there
-    return 0;
+std::function<void()> DesktopWindow::wakeHook() const {
+    if (impl_->wakeEvent == Uint32(-1)) return {};
+    return [event = impl_->wakeEvent] {
+        SDL_Event e{};
+        e.type = event;
+        SDL_PushEvent(&e);
+    };
 }
 
 }  // namespace chipstack

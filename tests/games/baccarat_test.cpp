@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/cards/baccarat_script.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 #include "support/stacked_shoe.h"
 
 namespace chipstack {
@@ -37,8 +37,8 @@ struct Table {
         ASSERT_TRUE(app.click("btnDeal"));
     }
     void toPayment() {
-        for (int i = 0; i < 400 && game->state != BaccaratScript::STATE_PAYMENT; ++i) app.ticks(1);
-        ASSERT_EQ(game->state, BaccaratScript::STATE_PAYMENT);
+        for (int i = 0; i < 400 && game->state() != BaccaratScript::STATE_PAYMENT; ++i) app.ticks(1);
+        ASSERT_EQ(game->state(), BaccaratScript::STATE_PAYMENT);
     }
     int dealt(const std::array<Node*, 3>& side) const {
         int n = 0;
@@ -176,14 +176,14 @@ TEST(Baccarat, NaturalPaysRightAfterTheFirstFourCardsHaveTurned) {
     Table t;
     t.bet("btnPlayer", 1);
     t.deal({card(8), card(1), card(13), card(2)});
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_GIVE_CARD_START);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_GIVE_CARD_START);
     for (const char* area : {"btnTie", "btnBanker", "btnPlayer", "btnDeal", "btnShop"})
         EXPECT_FALSE(t.app.click(area)) << area << " is locked while cards are dealt";
     t.app.ticks(100);
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_GIVE_CARD_START);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_GIVE_CARD_START);
     EXPECT_FALSE(t.app.find("playerNum")) << "totals wait for the cards to turn";
     t.app.ticks(1);
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_PAYMENT);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_PAYMENT);
     EXPECT_EQ(t.app.label("txtCurrentWin"), "20");
     EXPECT_EQ(t.app.prefs().getInt("balance"), 1010);
 }
@@ -194,19 +194,19 @@ TEST(Baccarat, ThirdCardsComeFiftyTicksApartAndTheTableReopensAfterPayment) {
     // Player 1+4 = 5 draws a 6; Banker 3+3 = 6 draws against a 6.
     t.deal({card(1), card(3), card(4), card(3, 1), card(6), card(2)});
     t.app.ticks(101);
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_GIVE_CARD_PLAYER);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_GIVE_CARD_PLAYER);
     EXPECT_EQ(t.app.label("txtPlayerNum"), "1") << "the third card counts as soon as it is dealt";
     t.app.ticks(50);
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_GIVE_CARD_PLAYER);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_GIVE_CARD_PLAYER);
     t.app.ticks(1);
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_GIVE_CARD_BANKER);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_GIVE_CARD_BANKER);
     EXPECT_EQ(t.app.label("txtBankerNum"), "8");
     t.app.ticks(51);
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_PAYMENT);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_PAYMENT);
     EXPECT_EQ(t.app.prefs().getInt("balance"), 1000 - 10 + 19);
 
     t.app.ticks(BaccaratScript::kPaymentTicks + 1);
-    EXPECT_EQ(t.game->state, BaccaratScript::STATE_BET);
+    EXPECT_EQ(t.game->state(), BaccaratScript::STATE_BET);
     EXPECT_EQ(t.app.label("txtBalance"), "1009");
     EXPECT_EQ(t.app.label("txtLastWin"), "19");
     EXPECT_EQ(t.winnerShown(), "");

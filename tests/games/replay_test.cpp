@@ -6,7 +6,7 @@
 
 #include "games/cards/baccarat_script.h"
 #include "games/dice/roulette_script.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 
 namespace chipstack {
 namespace {

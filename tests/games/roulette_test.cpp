@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "app/menu_script.h"
+#include "lobby/menu_script.h"
 #include "games/dice/roulette_script.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 #include "store/iap_script.h"
 
 namespace chipstack {
@@ -63,9 +63,9 @@ struct RouletteTable {
     void spinTo(int number) {
         app.random().pushInt(pocketOf(number));
         ASSERT_TRUE(app.click("btnDeal"));
-        ASSERT_EQ(game->state, RouletteScript::STATE_SPIN);
+        ASSERT_EQ(game->state(), RouletteScript::STATE_SPIN);
         app.ticks(RouletteScript::kSpinTicks + 1);
-        ASSERT_EQ(game->state, RouletteScript::STATE_PAYMENT);
+        ASSERT_EQ(game->state(), RouletteScript::STATE_PAYMENT);
     }
     int balance() { return app.prefs().getInt("balance"); }
     std::vector<Node*> chips() {
@@ -221,7 +221,7 @@ TEST(Roulette, AffordabilityIsTestedAgainstThePickedChip) {
     EXPECT_TRUE(t.game->alert->activeSelf());
     EXPECT_TRUE(t.chips().empty());
     EXPECT_EQ(t.game->currentBet, 0);
-    EXPECT_EQ(t.game->state, RouletteScript::STATE_BET);
+    EXPECT_EQ(t.game->state(), RouletteScript::STATE_BET);
 
     // Back on a small chip: chips go down until the rest cannot cover the picked one.
     ASSERT_TRUE(t.app.click("btnCancel"));
@@ -293,7 +293,7 @@ TEST(Roulette, AnyTableButtonInPaymentOpensTheBettingStateWithTheFinishedRoundAs
         t.spinTo(17);
         EXPECT_FALSE(Scene::isClickable(*t.game->btnShop)) << "the shop waits for the next round";
         ASSERT_TRUE(t.app.click(button)) << button;
-        EXPECT_EQ(t.game->state, RouletteScript::STATE_BET) << button;
+        EXPECT_EQ(t.game->state(), RouletteScript::STATE_BET) << button;
         EXPECT_EQ(t.app.label("txtLastBet"), "10") << button;
         EXPECT_EQ(t.app.label("txtLastWin"), "360") << button;
         EXPECT_EQ(t.app.label("txtCurrentWin"), "0") << button;
@@ -308,9 +308,9 @@ TEST(Roulette, PaymentEndsByItselfAfterSixHundredTicks) {
     t.place("btn17", 10);
     t.spinTo(17);
     t.app.ticks(600);
-    EXPECT_EQ(t.game->state, RouletteScript::STATE_PAYMENT);
+    EXPECT_EQ(t.game->state(), RouletteScript::STATE_PAYMENT);
     t.app.ticks(1);
-    EXPECT_EQ(t.game->state, RouletteScript::STATE_BET);
+    EXPECT_EQ(t.game->state(), RouletteScript::STATE_BET);
     EXPECT_EQ(t.app.label("txtAlert"), "Please place your bet.");
     EXPECT_EQ(t.app.label("txtBalance"), "1350");
 }
@@ -319,7 +319,7 @@ TEST(Roulette, SpinLocksTheControlsAndEmptySpinOnlyAsksForABet) {
     RouletteTable t;
     ASSERT_TRUE(t.app.click("btnDeal"));
     EXPECT_EQ(t.app.label("txtAlert"), "Please place your bet first.");
-    EXPECT_EQ(t.game->state, RouletteScript::STATE_BET);
+    EXPECT_EQ(t.game->state(), RouletteScript::STATE_BET);
 
     t.place("btn17", 10);
     t.app.random().pushInt(0);
@@ -362,7 +362,7 @@ TEST(Roulette, TheBallRestsOnTheNewestHistoryNumberAfterEachSpin) {
         t.app.ticks(30);
         EXPECT_NE(rr::pocketUnderBall(t.game->wheel->rotation - t.game->ball->rotation), pocketOf(number));
         t.app.ticks(RouletteScript::kSpinTicks + 1 - 30);
-        ASSERT_EQ(t.game->state, RouletteScript::STATE_PAYMENT);
+        ASSERT_EQ(t.game->state(), RouletteScript::STATE_PAYMENT);
         EXPECT_NEAR(normalized(t.game->wheel->rotation), normalized(rr::wheelRotationFor(pocketOf(number))),
                     1e-3);
         EXPECT_EQ(normalized(t.game->ball->rotation), 0);
@@ -441,7 +441,7 @@ TEST(Roulette, AlertRulesAndShopFollowTheStoreContract) {
 TEST(RouletteScreen, EveryBetNodeCoversTheRightNumbersAndSitsWhereItsNumbersMeet) {
     HeadlessApp app;
     app.start();
-    Node* screen = app.scene().instantiate(app.app().templates().roulette);
+    Node* screen = app.scene().instantiate(app.app().gameTemplate("roulette"));
     auto* game = screen->controller<RouletteScript>();
     ASSERT_NE(game, nullptr);
     Node& btn = *screen->findPath("btn");

@@ -1,4 +1,4 @@
-#include "platform/sdl/sqlite_prefs.h"
+#include "platform/sqlite/sqlite_prefs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

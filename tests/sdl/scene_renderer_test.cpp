@@ -10,10 +10,10 @@
 #include <string>
 
 #include "platform/file_log.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 #include "platform/headless/headless_services.h"
 #include "platform/temp_dir.h"
-#include "screens/screenshot_scenarios.h"
+#include "app/screenshot_scenarios.h"
 
 namespace chipstack {
 namespace {

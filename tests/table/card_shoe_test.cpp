@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 #include "support/stacked_shoe.h"
 
 namespace chipstack {

@@ -3,8 +3,9 @@
 #include <climits>
 #include <functional>
 
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 #include "screens/chip_table_parts.h"
+#include "screens/game_screen_parts.h"
 #include "screens/widgets.h"
 #include "table/chip_sprite.h"
 #include "table/chip_table_script.h"
@@ -29,11 +30,10 @@ protected:
     std::string_view screenName() const override { return "two-area table"; }
     void dealRound() override {
         ++deals;
-        state = STATE_DEAL;
-        dealDelay = gameCount + 10;
+        dealDelay = enterState(STATE_DEAL, 10);
     }
     void tickState() override {
-        if (state != STATE_DEAL || gameCount <= dealDelay) return;
+        if (state() != STATE_DEAL || gameCount <= dealDelay) return;
         std::int64_t total = 0;
         forEachChip([&](Node& chip, CustomData& data) {
             if (data.typeID == 1)
@@ -74,21 +74,23 @@ std::shared_ptr<Node> buildTwoAreaTable(App& app, const ChipTableConfig& config,
                            {"txtLastBet", 2},
                            {"txtLastWin", 3},
                            {"txtBalance", 4}})
-        tableparts::statPanel(r, name, name, {-700, 400.0f - 100 * static_cast<float>(y)}, {200, 90});
+        screenparts::statPanel(r, name, name, {-700, 400.0f - 100 * static_cast<float>(y)}, {200, 90});
     label(r, "txtAlert", "", {0, -100}, {800, 50});
     tableparts::selectorChips(r, chips, {0, -250}, 120);
     int x = -600;
     for (auto [name, fn] : {std::pair{"btnDeal", &ChipTableScript::onBtnDeal},
                             {"btnRebet", &ChipTableScript::onBtnRebet},
                             {"btnClear", &ChipTableScript::onBtnClear},
-                            {"btnUndo", &ChipTableScript::onBtnUndo},
-                            {"btnHome", &ChipTableScript::onBtnHome},
-                            {"btnInfo", &ChipTableScript::onBtnInfo},
-                            {"btnShop", &ChipTableScript::onShop}})
+                            {"btnUndo", &ChipTableScript::onBtnUndo}})
         button(r, name, "common/btn_gray", name, {static_cast<float>(x += 160), -420}, {150, 80},
                call(r, fn));
-    tableparts::noChipsAlert(r);
-    tableparts::rulesPanel(r, "RULES", {{"A", "1 to 1"}}, {});
+    for (auto [name, fn] : {std::pair{"btnHome", &GameScreenScript::onBtnHome},
+                            {"btnInfo", &GameScreenScript::onBtnInfo},
+                            {"btnShop", &GameScreenScript::onShop}})
+        button(r, name, "common/btn_gray", name, {static_cast<float>(x += 160), -420}, {150, 80},
+               call(r, fn));
+    screenparts::noChipsAlert(r);
+    screenparts::rulesPanel(r, "RULES", {{"A", "1 to 1"}}, {});
     root->setController<TwoAreaTable>(app, config);
     return root;
 }
@@ -236,7 +238,7 @@ TEST(ChipTable, BetAreasStayLockedThroughPaymentAndLosersKeepTheirColourWhenTheR
     ASSERT_TRUE(t.app.click("btnDeal"));
     EXPECT_FALSE(Scene::isClickable(*t.app.find("btnA")));
     t.app.ticks(11);
-    ASSERT_EQ(t.game->state, TwoAreaTable::STATE_PAYMENT);
+    ASSERT_EQ(t.game->state(), TwoAreaTable::STATE_PAYMENT);
     EXPECT_EQ(t.app.label("txtCurrentWin"), "200");
     EXPECT_EQ(t.app.prefs().getInt("balance"), 1000);
     EXPECT_FALSE(Scene::isClickable(*t.app.find("btnA")));
@@ -286,6 +288,25 @@ TEST(ChipTable, ATableOfTwoThousandChipsTakesNoMoreEvenOutsideTheBettingState) {
     for (int i = 0; i < 20; ++i) t.game->addChip(1, 1);
     EXPECT_EQ(t.game->rebetCount, 2000);
     EXPECT_EQ(t.chipCount(), 2000);
+}
+
+// A full log of 2000 chips from the round before must not refuse the next round's chips or Rebet.
+TEST(ChipTable, ARoundAfterATwoThousandChipRoundTakesChipsAgain) {
+    Table t(1000000);
+    for (int i = 0; i < 2000; ++i) t.game->addChip(1, 1);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.app.ticks(11);
+    ASSERT_TRUE(t.game->inPayment());
+    ASSERT_TRUE(t.app.click("btnClear"));  // payment → betting, table empty
+    ASSERT_EQ(t.chipCount(), 0);
+    t.game->addChip(2, 1);
+    EXPECT_EQ(t.chipCount(), 1);
+    EXPECT_EQ(t.game->rebetCount, 1);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.app.ticks(11);
+    ASSERT_TRUE(t.app.click("btnRebet"));
+    EXPECT_EQ(t.chipCount(), 1) << "Rebet lays the last round's one chip";
+    EXPECT_EQ(t.game->chipTotal(2), 1);
 }
 
 }  // namespace

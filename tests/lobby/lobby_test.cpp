@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
-#include "app/balance.h"
-#include "app/menu_script.h"
-#include "platform/headless/headless_app.h"
+#include "core/balance.h"
+#include "lobby/menu_script.h"
+#include "app/headless_app.h"
+#include "core/game_registry.h"
+#include "screens/screens.h"
 #include "store/editions.h"
 #include "store/iap_script.h"
 
@@ -177,7 +181,8 @@ TEST(Editions, SingleGameIdentifiersOpenTheirGameOnlyOnAnExactMatch) {
         for (Node* s : app.scene().screensInDrawingOrder())
             if (s != lobby && !s->controller<IAPScript>()) game = s;
         const bool gameExists = game != nullptr;
-        if (row.opens == EditionGame::None) {
+        const GameRow* opens = gameForEdition(app.app().games(), row.identifier);
+        if (!opens || !opens->build) {
             EXPECT_FALSE(gameExists) << row.identifier;
         }
         EXPECT_EQ(lobby->activeSelf(), !gameExists) << row.identifier;
@@ -186,15 +191,23 @@ TEST(Editions, SingleGameIdentifiersOpenTheirGameOnlyOnAnExactMatch) {
             EXPECT_EQ(game->controller<ScreenScript>()->backCanvas, lobby) << row.identifier;
         }
     }
+    // Every edition a game row names is a row of the edition table.
+    HeadlessApp app;
+    for (const GameRow& game : app.app().games())
+        for (std::string_view id : game.editions)
+            EXPECT_TRUE(std::any_of(editionTable().begin(), editionTable().end(),
+                                    [&](const EditionRow& r) { return r.identifier == id; }))
+                << game.id << " names " << id;
     // Near misses stay in the lobby.
     for (std::string id : {"com.chipstack.Baccarat", "com.chipstack.baccarad", "COM.CHIPSTACK.ROULETTE"}) {
-        EXPECT_EQ(singleGameFor(id), EditionGame::None) << id;
+        EXPECT_EQ(gameForEdition(makeScreenSet().games, id), nullptr) << id;
         HeadlessApp app({.edition = id});
         app.start();
         EXPECT_TRUE(app.app().lobby()->activeSelf()) << id;
     }
-    EXPECT_EQ(singleGameFor("com.chipstack.baccarat"), EditionGame::Baccarat);
-    EXPECT_EQ(singleGameFor("com.chipstack.fishprawncrab.classic"), EditionGame::FishPrawnCrab);
+    const ScreenSet set = makeScreenSet();
+    EXPECT_EQ(gameForEdition(set.games, "com.chipstack.baccarat")->id, "baccarat");
+    EXPECT_EQ(gameForEdition(set.games, "com.chipstack.fishprawncrab.classic")->id, "fishprawncrab");
 }
 
 TEST(Lobby, ArrowKeysMoveTheSelectionAndEnterClicks) {
@@ -213,9 +226,8 @@ TEST(Lobby, ArrowKeysMoveTheSelectionAndEnterClicks) {
 TEST(Lobby, UnavailableGamesAreNotInteractable) {
     HeadlessApp app;
     app.start();
-    const ScreenTemplates& t = app.app().templates();
-    EXPECT_EQ(Scene::isClickable(*app.find("btnKeno")), static_cast<bool>(t.keno));
-    EXPECT_EQ(Scene::isClickable(*app.find("btnRoulette")), static_cast<bool>(t.roulette));
+    for (const GameRow& row : app.app().games())
+        EXPECT_EQ(Scene::isClickable(*app.find(row.lobbyButton)), row.build != nullptr) << row.id;
 }
 
 TEST(Lobby, TwoAppsSideBySideKeepTheirOwnState) {

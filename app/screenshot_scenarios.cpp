@@ -1,10 +1,10 @@
-#include "screens/screenshot_scenarios.h"
+#include "app/screenshot_scenarios.h"
 
 #include <tuple>
 
 #include "games/cards/baccarat_script.h"
 #include "games/dice/roulette_script.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 
 namespace chipstack {
 namespace {
@@ -74,7 +74,7 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              baccaratWithChips(app);
              app.click("btnDeal");
              auto* game = app.screen<BaccaratScript>();
-             for (int i = 0; i < 400 && game && game->state != BaccaratScript::STATE_PAYMENT; ++i)
+             for (int i = 0; i < 400 && game && game->state() != BaccaratScript::STATE_PAYMENT; ++i)
                  app.ticks(1);
              app.ticks(40);
          }},

@@ -1,9 +1,9 @@
-#include "app/screen_script.h"
+#include "core/screen_script.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "store/iap_script.h"
+#include "core/store_screen.h"
 
 namespace chipstack {
 
@@ -27,13 +27,13 @@ Node& ScreenScript::needButton(std::string_view path) const {
 
 void ScreenScript::openStore() {
     if (!iap) return;
-    if (auto* store = iap->controller<IAPScript>()) store->backCanvas = &node();
+    if (auto* store = iap->controller<ScreenScript>()) store->backCanvas = &node();
     iap->setActive(true);
 }
 
 void ScreenScript::showRewardedVideo() {
     if (!iap) return;
-    if (auto* store = iap->controller<IAPScript>()) store->ShowRewardedVideo();
+    if (auto* store = iap->controller<StoreScreen>()) store->ShowRewardedVideo();
 }
 
 }  // namespace chipstack

@@ -1,9 +1,9 @@
-#include "app/balance.h"
+#include "core/balance.h"
 
 #include <limits>
 #include <string>
 
-#include "app/pref_keys.h"
+#include "core/pref_keys.h"
 
 namespace chipstack::balance {
 

@@ -1,4 +1,4 @@
-#include "screens/clips.h"
+#include "core/clips.h"
 
 #include <cmath>
 

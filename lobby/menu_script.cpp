@@ -1,11 +1,11 @@
-#include "app/menu_script.h"
+#include "lobby/menu_script.h"
 
 #include <string>
 
-#include "app/app.h"
-#include "app/balance.h"
-#include "app/pref_keys.h"
-#include "store/editions.h"
+#include "core/app.h"
+#include "core/balance.h"
+#include "core/pref_keys.h"
+#include "core/game_registry.h"
 
 namespace chipstack {
 
@@ -23,22 +23,11 @@ void MenuScript::onCreate() {
     iap = app().scene().instantiate(iapTemplate);
     app().log().info("application identifier: " + app().identifier());
 
-    switch (singleGameFor(app().identifier())) {
-        case EditionGame::SicBo: onSicbo(); break;
-        case EditionGame::FishPrawnCrab: onFishPrawnCrab(); break;
-        case EditionGame::ThreeCardPoker: onThreeCardPoker(); break;
-        case EditionGame::Baccarat: onBaccarat(); break;
-        case EditionGame::Blackjack: onBlackjack(); break;
-        case EditionGame::Caribbean: onCaribbean(); break;
-        case EditionGame::Holdem: onHoldem(); break;
-        case EditionGame::Keno: onKeno(); break;
-        case EditionGame::Slot: onSlot(); break;
-        case EditionGame::VideoPoker: onVideoPoker(); break;
-        case EditionGame::None: break;
-    }
+    if (const GameRow* row = gameForEdition(app().games(), app().identifier())) openGame(row->id);
 }
 
-Node* MenuScript::enterGame(const Scene::Template& gameTemplate) {
+Node* MenuScript::openGame(std::string_view id) {
+    const Scene::Template gameTemplate = app().gameTemplate(id);
     if (!gameTemplate) {
         app().log().warn("that game is not available in this build; staying in the lobby");
         return nullptr;

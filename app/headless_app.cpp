@@ -1,6 +1,8 @@
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 
-#include "platform/sdl/sqlite_prefs.h"
+#include "platform/sqlite/sqlite_prefs.h"
+#include "platform/timing.h"
+#include "screens/screens.h"
 
 namespace chipstack {
 
@@ -14,7 +16,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
         prefs_ = std::make_unique<MemoryPrefs>();
     PlatformServices platform;
     platform.system = &services_.system;
-    app_ = std::make_unique<App>(AppServices{*prefs_, clock_, random_, http_, audio_, log_, platform, options.edition});
+    app_ = std::make_unique<App>(AppServices{*prefs_, clock_, random_, http_, audio_, log_, platform, options.edition},
+                                 makeScreenSet());
     app_->loop().beforeFrame = [this] { queue_.drain(); };
 }
 
@@ -47,10 +50,10 @@ void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(dire
 
 void HeadlessApp::submit() { app_->scene().submit(); }
 
-void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * Loop::kTickMicros); }
+void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 
 void HeadlessApp::frames(int n) {
-    app_->loop().advance(static_cast<std::int64_t>(n) * (1000000 / app_->loop().frameRate()));
+    app_->loop().advance(static_cast<std::int64_t>(n) * timing::framePeriodMicros(app_->loop().frameRate()));
 }
 
 std::string HeadlessApp::label(std::string_view name) {

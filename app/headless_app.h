@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
+#include "core/app.h"
+#include "core/store_screen.h"
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/main_thread_queue.h"

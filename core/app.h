@@ -1,7 +1,8 @@
 #pragma once
 
-// One running instance of the game: its platform services, its scene and loop, the screen templates and
-// the state that would otherwise be process-wide. Several Apps can run side by side in one process.
+// One running instance of the game: its platform services, its scene and loop, the screens it can make
+// (handed in by the top layer, so this layer never reaches up to the templates) and the state that
+// would otherwise be process-wide. Several Apps can run side by side in one process.
 
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
-#include "screens/screens.h"
+#include "core/game_registry.h"
 
 namespace chipstack {
 
@@ -32,7 +33,7 @@ struct AppServices {
 
 class App {
 public:
-    explicit App(AppServices services);
+    App(AppServices services, ScreenSet screens);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -51,7 +52,13 @@ public:
     const PlatformServices& platform() const { return s_.platform; }
     System* system() const { return s_.platform.system; }
     const std::string& identifier() const { return s_.identifier; }
-    const ScreenTemplates& templates() const { return templates_; }
+    // The template of a screen builder, bound to this App; empty for a null builder.
+    Scene::Template templateOf(ScreenBuilder build);
+    Scene::Template lobbyTemplate() { return templateOf(screens_.lobby); }
+    Scene::Template storeTemplate() { return templateOf(screens_.store); }
+    const std::vector<GameRow>& games() const { return screens_.games; }
+    // The template of the game with that id; empty when there is no such game or it is not built.
+    Scene::Template gameTemplate(std::string_view id);
     Node* lobby() const { return lobby_; }
 
     // Chance of choosing the primary rewarded-ad network; set once per run from the ad-rate page.
@@ -64,7 +71,7 @@ private:
     AppServices s_;
     Scene scene_;
     Loop loop_;
-    ScreenTemplates templates_;
+    ScreenSet screens_;
     Node* lobby_ = nullptr;
 };
 

@@ -1,0 +1,69 @@
+#include "app/desktop.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "art/art.h"
+#include "core/app.h"
+#include "platform/file_log.h"
+#include "platform/main_thread_queue.h"
+#include "platform/sdl/curl_http.h"
+#include "platform/sdl/data_dir.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/desktop_system.h"
+#include "platform/sdl/instance_lock.h"
+#include "platform/sdl/local_clock.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/seeded_random.h"
+#include "platform/sqlite/sqlite_prefs.h"
+#include "screens/screens.h"
+
+namespace chipstack {
+
+int runDesktop(const CommandLine& options) {
+    const auto started = DesktopWindow::SteadyClock::now();
+    const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : defaultDataDir();
+    InstanceLock::Result lock = InstanceLock::acquire(dataDir);  // creates the directory
+    if (!lock) {
+        std::cerr << "chipstack: " << lock.message << "\n";
+        return 1;
+    }
+    FileLog log(dataDir / "chipstack.log");
+    log.info("Chipstack " CHIPSTACK_VERSION " starting, data directory " + dataDir.string());
+
+    art::ArtLibrary art(assetsDirBesideExecutable(), log);
+    std::unique_ptr<DesktopWindow> window =
+        DesktopWindow::open({options.windowWidth, options.windowHeight, options.fullscreen}, art, log);
+    if (!window) return 1;
+
+    std::unique_ptr<SqlitePrefs> prefs = SqlitePrefs::open(dataDir, log);
+    LocalClock clock;
+    SeededRandom random(options.seed);
+    log.info("random seed " + std::to_string(random.seed()));
+
+    MainThreadQueue queue;
+    if (auto wake = window->wakeHook()) queue.setWakeHook(std::move(wake));
+    CurlHttp http(queue, log);
+    SdlAudio audio(art, log);
+
+    DesktopSystem system(log);
+    PlatformServices platform;
+    platform.system = &system;
+    auto app = std::make_unique<App>(AppServices{*prefs, clock, random, http, audio, log, platform, options.edition},
+                                     makeScreenSet());
+    system.attachLoop(app->loop());
+    app->loop().beforeFrame = [&queue] { queue.drain(); };
+
+    app->start();
+    window->run(app->scene(), app->loop(), started, [&audio] { audio.open(); });
+
+    log.info("Chipstack closing");
+    prefs->save();
+    app.reset();  // destroy steps run while every service is still there
+    return 0;
+}
+
+}  // namespace chipstack

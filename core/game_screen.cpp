@@ -1,0 +1,121 @@
+#include "core/game_screen.h"
+
+#include <charconv>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "core/app.h"
+#include "core/balance.h"
+
+namespace chipstack {
+
+int countUpStep(int shown, int stored) {
+    const std::int64_t diff = static_cast<std::int64_t>(stored) - shown;
+    if (diff == 0) return shown;
+    // A label above the stored value (the store changed under it) comes down the same way.
+    const std::int64_t step = diff >= 20 || diff <= -20 ? diff / 20 : (diff > 0 ? 1 : -1);
+    return static_cast<int>(shown + step);
+}
+
+GameScreenScript::GameScreenScript(App& app, int countUpSoundPeriod)
+    : ScreenScript(app), countUpSoundPeriod_(countUpSoundPeriod) {
+    if (countUpSoundPeriod <= 0) throw std::logic_error("GameScreenScript: the count-up sound period must be positive");
+}
+
+int GameScreenScript::storedBalance() const { return balance::read(app().prefs()); }
+
+void GameScreenScript::onAttached() {
+    txtBalance = &needLabel("txtBalance");
+    btnHome = &needButton("btnHome");
+    btnInfo = &needButton("btnInfo");
+    btnShop = &needButton("btnShop");
+    info = &needButton("info");
+    if (!info->image)
+        throw std::logic_error(std::string(screenName()) + ": the rules panel 'info' needs an image");
+    alert = &need("alert");
+    needButton("alert/btnOK");
+    needButton("alert/btnCancel");
+    bindScreen();
+}
+
+void GameScreenScript::onCreate() {
+    balance::ensureExists(app().prefs());
+    soundClip = &node().addChild("soundClip");
+    soundClip->sounds.push_back(SoundSource{"sound/place_chips", false});
+    soundClip->sounds.push_back(SoundSource{"sound/win", false});
+    createScreen();
+}
+
+void GameScreenScript::onTick() {
+    if (backCanvas && app().scene().cancelHeld()) {
+        onBtnHome();
+        return;
+    }
+    tickScreen();
+}
+
+void GameScreenScript::onBtnHome() {
+    if (backCanvas) backCanvas->setActive(true);
+    app().scene().destroy(&node());
+}
+
+void GameScreenScript::onBtnInfo() {
+    info->setActive(true);
+    info->image->enabled = true;
+}
+
+void GameScreenScript::onInfo() {
+    info->setActive(false);
+    info->image->enabled = false;
+    focus("btnInfo");
+}
+
+void GameScreenScript::onShop() {
+    if (!iap) return;  // a screen opened on its own (tests) has no store to go to
+    node().setActive(false);
+    openStore();
+}
+
+void GameScreenScript::onNoCoinAlertOK() {
+    alert->setActive(false);
+    onShop();
+    showRewardedVideo();
+}
+
+void GameScreenScript::onNoCoinAlertCancel() {
+    alert->setActive(false);
+    onShop();
+}
+
+bool GameScreenScript::countUpBalance(int gameCount) {
+    const std::string& text = txtBalance->label->text;
+    const int stored = storedBalance();
+    int shown = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    const bool readable = ec == std::errc{} && end == text.data() + text.size();
+    if (readable && shown == stored) return false;
+    const int next = readable ? countUpStep(shown, stored) : stored;
+    txtBalance->label->text = std::to_string(next);
+    if (gameCount % countUpSoundPeriod_ == 0) playChipSound();
+    return next != stored;
+}
+
+void GameScreenScript::showNoChipsAlert() { alert->setActive(true); }
+
+void GameScreenScript::focus(std::string_view name) { app().scene().selectByName(name); }
+
+void GameScreenScript::setInteractable(std::initializer_list<Node*> buttons, bool on) {
+    for (Node* b : buttons)
+        if (b && b->button) b->button->interactable = on;
+}
+
+void GameScreenScript::playChipSound() {
+    if (soundClip) soundClip->playSound("sound/place_chips");
+}
+
+void GameScreenScript::playWinSound() {
+    if (soundClip) soundClip->playSound("sound/win");
+}
+
+}  // namespace chipstack

@@ -1,0 +1,55 @@
+#pragma once
+
+// The lobby. It lives for the whole run: shown at start, hidden while a game or the store is visible.
+// Creation: balance ensured, label, sound restored, store screen created, identifier logged, and a
+// single-game edition's game opened at once. The games it opens are the App's registry rows.
+
+#include <string_view>
+
+#include "core/screen_script.h"
+#include "platform/scene.h"
+
+namespace chipstack {
+
+class MenuScript : public ScreenScript {
+public:
+    explicit MenuScript(App& app) : ScreenScript(app) {}
+
+    // The store screen's template (set by the lobby's screen template); the store made from it lives
+    // in `iap` after creation.
+    Scene::Template iapTemplate;
+
+    Node* btnSound = nullptr;
+    Node* txtBalance = nullptr;
+    int gameCount = 0;
+
+    void onAttached() override;
+    void onShown() override;
+    void onCreate() override;
+
+    void onThreeCardPoker() { openGame("threecard"); }
+    void onBaccarat() { openGame("baccarat"); }
+    void onBlackjack() { openGame("blackjack"); }
+    void onCaribbean() { openGame("caribbean"); }
+    void onHoldem() { openGame("holdem"); }
+    void onKeno() { openGame("keno"); }
+    void onRoulette() { openGame("roulette"); }
+    void onSicbo() { openGame("sicbo"); }
+    void onSlot() { openGame("slot"); }
+    void onVideoPoker() { openGame("videopoker"); }
+    void onFishPrawnCrab() { openGame("fishprawncrab"); }
+
+    // Creates the screen of the registry row `id`, hands it the lobby and the store, and hides the lobby.
+    // Null (and the lobby stays) when the game is not built.
+    Node* openGame(std::string_view id);
+
+    void onShop();
+    void onSound();
+    void setSound(int isEnable);
+    void setCurrentBet();
+
+protected:
+    std::string_view screenName() const override { return "lobby"; }
+};
+
+}  // namespace chipstack

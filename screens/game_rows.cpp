@@ -1,0 +1,30 @@
+// One row per game: its id, lobby tile, tile picture, screen builder and single-game editions. A new
+// game adds its row here and its own files; nothing else lists the games.
+
+#include "screens/screens.h"
+
+namespace chipstack {
+
+ScreenSet makeScreenSet() {
+    ScreenSet set;
+    set.lobby = buildLobbyScreen;
+    set.store = buildStoreScreen;
+    set.games = {
+        {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
+        {"blackjack", "btnBlackjack", "menu/game_blackjack", nullptr, {"com.chipstack.blackjack"}},
+        {"roulette", "btnRoulette", "menu/game_roulette", buildRouletteScreen, {}},
+        {"threecard", "btnThreeCardPoker", "menu/game_threecard", nullptr,
+         {"com.chipstack.threecardpoker", "com.chipstack.threecardpoker.classic"}},
+        {"caribbean", "btnCaribbean", "menu/game_caribbean", nullptr, {"com.chipstack.caribbeanstud"}},
+        {"holdem", "btnHoldem", "menu/game_holdem", nullptr, {"com.chipstack.holdem"}},
+        {"videopoker", "btnVideoPoker", "menu/game_videopoker", nullptr, {"com.chipstack.videopoker"}},
+        {"sicbo", "btnSicbo", "menu/game_sicbo", nullptr, {"com.chipstack.sicbo"}},
+        {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", nullptr,
+         {"com.chipstack.fishprawncrab.classic", "com.chipstack.fishprawncrab"}},
+        {"keno", "btnKeno", "menu/game_keno", nullptr, {"com.chipstack.keno"}},
+        {"slot", "btnSlot", "menu/game_slot", nullptr, {"com.chipstack.slots"}},
+    };
+    return set;
+}
+
+}  // namespace chipstack

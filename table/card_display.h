@@ -1,0 +1,28 @@
+#pragma once
+
+// Cards on screen, whoever chose them: a card is a node whose CustomData record holds its id and whether
+// it lies face down; the "cardAnim" clip turns it over and calls back into the record, which shows the
+// face or the back. The shoe deals through these steps; a game that deals from fixed positions (five
+// hands of one draw) calls them with ids of its own.
+
+#include <string_view>
+
+#include "platform/node.h"
+#include "table/cards.h"
+#include "table/custom_data.h"
+
+namespace chipstack {
+
+inline constexpr std::string_view kCardAnim = "cardAnim";
+
+// Shows card `cardID` with a flip that waits `order` clip lengths, so the cards of one deal turn over one
+// after another; face down it turns to its back.
+void showCard(Node& card, int cardID, int order, bool faceDown = false);
+// A face-down card turns face up.
+void revealCard(Node& card, int order = 0);
+// Shows the record's card (face or back) at once, with no flip: a card redrawn in place.
+void redrawCard(Node& card);
+// Between rounds: the card is hidden and shows its back, with no flip.
+void resetCard(Node& card);
+
+}  // namespace chipstack

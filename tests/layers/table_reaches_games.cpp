@@ -1,0 +1,2 @@
+// Must not build: this layer may not see "games/cards/baccarat_script.h".
+#include "games/cards/baccarat_script.h"
