@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/canvas_mapping.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless_app.h"
 
 int main(int argc, char** argv) {
     using namespace chipstack;
