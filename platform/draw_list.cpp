@@ -61,6 +61,7 @@ struct ListWriter {
         item.flipY = placement.flipY;
         item.source = placement.source;
         item.round = false;
+        item.turning = false;
         return item;
     }
 };
@@ -153,7 +154,24 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
            a.centerX == b.centerX && a.centerY == b.centerY && a.width == b.width && a.height == b.height &&
            a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.r == b.r && a.g == b.g &&
            a.b == b.b && a.a == b.a && a.addR == b.addR && a.addG == b.addG && a.addB == b.addB &&
-           a.content == b.content && (a.kind == DrawItem::Kind::Sprite || a.text == b.text);
+           a.turning == b.turning && a.content == b.content &&
+           (a.kind == DrawItem::Kind::Sprite || a.text == b.text);
+}
+
+void TurnTracker::mark(DrawList& next) {
+    std::unordered_map<const Node*, Turn> seen;
+    seen.reserve(turns_.size());
+    for (DrawItem& item : next) {
+        item.turning = false;
+        if (item.part != DrawItem::Part::Image || !item.source) continue;
+        Turn turn{item.angle, kRestFrames};
+        if (const auto it = turns_.find(item.source); it != turns_.end()) {
+            turn.restingFrames = it->second.angle != item.angle ? 0 : std::min(kRestFrames, it->second.restingFrames + 1);
+        }
+        item.turning = item.angle != 0 && turn.restingFrames < kRestFrames;
+        seen.emplace(item.source, turn);
+    }
+    turns_ = std::move(seen);
 }
 
 void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas_mapping.h"
@@ -44,6 +45,8 @@ struct DrawItem {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
     // A tint above 1 (a highlighted button) brightens: its excess is added in a second, additive pass.
     std::uint8_t addR = 0, addG = 0, addB = 0;
+    // Turning: drawn with a quick rotation; when it comes to rest it is drawn again the smooth way.
+    bool turning = false;
 
     // Not part of the picture: where the item comes from, and what the backend learnt of its texture.
     const Node* source = nullptr;
@@ -64,6 +67,23 @@ using DrawList = std::vector<DrawItem>;
 DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping);
 // The same into `out`, reusing its items and their strings, so an idle frame allocates nothing.
 void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out);
+
+// Follows turning items from frame to frame: an item whose angle changed within the last few frames is
+// marked turning, so a backend may turn it the quick way while it moves and the smooth way once it rests.
+class TurnTracker {
+public:
+    static constexpr int kRestFrames = 4;  // frames without a turn before an item counts as resting
+
+    // Marks the items of this frame's list; an item seen for the first time is resting.
+    void mark(DrawList& next);
+
+private:
+    struct Turn {
+        float angle = 0;
+        int restingFrames = kRestFrames;
+    };
+    std::unordered_map<const Node*, Turn> turns_;  // images of the last frame: labels and rings do not spin
+};
 
 // Unturned and unscaled: drawn pixel for pixel at whole-pixel positions.
 bool drawnAtPaintedSize(const DrawItem& item);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,8 +89,15 @@ struct DestroyRenderer {
 
 }  // namespace
 
+// Where CHIPSTACK_FRAME_TIMES points: the wall-clock time of every frame put up, one line each in
+// microseconds, for the desktop benchmark to read frame rates and intervals from.
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 struct DesktopWindow::Impl {
     SdlSession session;
+    std::unique_ptr<std::FILE, CloseFile> frameTimes;
     std::unique_ptr<SDL_Window, DestroyWindow> window;
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer;
     Uint32 wakeEvent = Uint32(-1);
@@ -287,6 +295,12 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
         frameDue_ = false;
         const bool drew = renderer_->renderIfChanged(scene, redrawAnyway_);
         redrawAnyway_ = false;
+        if (drew && impl_->frameTimes) {
+            const auto t = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(impl_->frameTimes.get(), "%lld\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(t).count()));
+            std::fflush(impl_->frameTimes.get());
+        }
         quietFrames_ = drew ? 0 : quietFrames_ + 1;
     }
     loop.afterFrame = nullptr;
@@ -307,6 +321,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     }
     auto impl = std::make_unique<Impl>();
     impl->wakeEvent = SDL_RegisterEvents(1);
+    if (const char* path = SDL_getenv("CHIPSTACK_FRAME_TIMES"); path && *path) {
+        impl->frameTimes.reset(std::fopen(path, "w"));
+        if (!impl->frameTimes) log.warn(std::string("cannot write frame times to ") + path);
+    }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

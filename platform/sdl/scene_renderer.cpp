@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/sdl/quick_turn.h"
+
 namespace chipstack {
 namespace {
 
@@ -27,12 +29,21 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           if (threads <= 0) return nullptr;
           return std::make_unique<PaintPool>(threads, art.assetsDir(), log);
       }()),
-      cache_(renderer, art, log, pool_.get(), options.cacheBytes) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) keepsPicture_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      keepsPicture_([renderer] {
+          SDL_RendererInfo info;
+          return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      }()),
+      // In software every copy is the CPU's work: sprites keep their pixels for quick turns and tints.
+      cache_(renderer, art, log, pool_.get(), options.cacheBytes, keepsPicture_) {}
+
+SceneRenderer::~SceneRenderer() {
+    dropQuickTurns();
 }
 
-SceneRenderer::~SceneRenderer() = default;
+void SceneRenderer::dropQuickTurns() {
+    for (auto& [node, turn] : quickTurns_) SDL_DestroyTexture(turn.texture);
+    quickTurns_.clear();
+}
 
 CanvasMapping SceneRenderer::mapping() const {
     int w = 0, h = 0;
@@ -50,6 +61,7 @@ void SceneRenderer::draw(const Scene& scene) {
 bool SceneRenderer::renderIfChanged(const Scene& scene, bool force) {
     const CanvasMapping m = mapping();
     buildDrawList(scene, m, next_);
+    if (keepsPicture_) turns_.mark(next_);
     const bool sameOutput = m.outputWidth == presentedMapping_.outputWidth &&
                             m.outputHeight == presentedMapping_.outputHeight && m.scale == cachedScale_;
     const bool whole = force || invalid_ || !sameOutput;
@@ -70,6 +82,14 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force) {
     }
     if (!drewInPart) drawList(next_, m);
     SDL_RenderPresent(renderer_);
+    // Quick turns of nodes that stopped turning a while ago go.
+    for (auto it = quickTurns_.begin(); it != quickTurns_.end();)
+        if (it->second.usedInFrame + 120 < frames_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = quickTurns_.erase(it);
+        } else {
+            ++it;
+        }
     std::swap(presented_, next_);
     presentedMapping_ = m;
     invalid_ = false;
@@ -78,6 +98,7 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force) {
 
 void SceneRenderer::dropTextures() {
     cache_.clear();
+    dropQuickTurns();
     invalid_ = true;
 }
 
@@ -147,11 +168,14 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
-    SDL_Texture* tex = entry.texture;
-    SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
-    SDL_SetTextureAlphaMod(tex, item.a);
+    if (item.turning && quickTurn(item, entry)) return;
+    const Entry* tinted = item.tinted() && keepsPicture_ ? tintedCopy(item, entry) : nullptr;
+    const Entry& shown = tinted ? *tinted : entry;
+    SDL_Texture* tex = shown.texture;
+    SDL_SetTextureColorMod(tex, tinted ? 255 : item.r, tinted ? 255 : item.g, tinted ? 255 : item.b);
+    SDL_SetTextureAlphaMod(tex, tinted ? 255 : item.a);
     // A plain copy is several times faster than blending in the software renderer (the backdrop).
-    const bool plain = entry.opaque && item.a == 255 && drawnAtPaintedSize(item);
+    const bool plain = shown.opaque && (tinted || item.a == 255) && drawnAtPaintedSize(item);
     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy(item, tex);
     if (item.brightened()) {
@@ -178,6 +202,50 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
     else
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+}
+
+const SceneRenderer::Entry* SceneRenderer::tintedCopy(const DrawItem& item, const Entry& entry) {
+    if (!entry.pixels) return nullptr;
+    std::string key = "tint";
+    key.push_back(static_cast<char>(item.r));
+    key.push_back(static_cast<char>(item.g));
+    key.push_back(static_cast<char>(item.b));
+    key.push_back(static_cast<char>(item.a));
+    key += TextureCache::keyOf(entry);
+    if (const Entry* found = cache_.find(key)) return found;
+    art::Bitmap baked{entry.width, entry.height, *entry.pixels};
+    for (std::uint32_t& p : baked.pixels) {
+        const std::uint32_t a = (p >> 24) * item.a / 255, r = ((p >> 16) & 0xff) * item.r / 255,
+                            g = ((p >> 8) & 0xff) * item.g / 255, b = (p & 0xff) * item.b / 255;
+        p = a ? (a << 24) | (r << 16) | (g << 8) | b : 0;
+    }
+    return cache_.add(std::move(key), baked);
+}
+
+bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry) {
+    if (!entry.pixels || item.brightened() || !item.source) return false;
+    QuickTurn& turn = quickTurns_[item.source];
+    const PixelRect area = itemBounds(item);
+    if (!turn.texture || !(turn.madeFor == item) || turn.area != area) {
+        if (!turn.texture || turn.area.w != area.w || turn.area.h != area.h) {
+            if (turn.texture) SDL_DestroyTexture(turn.texture);
+            turn.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             area.w, area.h);
+            if (!turn.texture) {
+                quickTurns_.erase(item.source);
+                return false;
+            }
+            SDL_SetTextureBlendMode(turn.texture, SDL_BLENDMODE_BLEND);
+        }
+        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area, turnBuffer_);
+        SDL_UpdateTexture(turn.texture, nullptr, turnBuffer_.data(), area.w * 4);
+        turn.madeFor = item;
+        turn.area = area;
+    }
+    turn.usedInFrame = frames_;
+    const SDL_Rect dst = toSdl(area);
+    SDL_RenderCopy(renderer_, turn.texture, nullptr, &dst);
+    return true;
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "art/art.h"
@@ -72,14 +73,30 @@ private:
                    const CanvasMapping& mapping, const std::vector<PixelRect>& areas);
     void drawItem(const DrawItem& item, const Entry& entry);
     void copy(const DrawItem& item, SDL_Texture* texture);
+    // A turning sprite while it moves: turned here, the quick way, and copied once.
+    bool quickTurn(const DrawItem& item, const Entry& entry);
+    // The sprite with the item's constant tint painted in, so it is copied without SDL's per-pixel
+    // modulation; null when the sprite's pixels are not at hand.
+    const Entry* tintedCopy(const DrawItem& item, const Entry& entry);
+    void dropQuickTurns();
     // Every texture is painted for one output scale; a new scale makes them all stale.
     void useScale(float scale);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<PaintPool> pool_;  // null: everything is painted on the calling thread
+    bool keepsPicture_ = false;        // the software renderer: the target keeps its pixels after a present
     TextureCache cache_;
-    bool keepsPicture_ = false;  // the software renderer: the target keeps its pixels after a present
     float cachedScale_ = 0;
+
+    struct QuickTurn {
+        SDL_Texture* texture = nullptr;
+        PixelRect area;
+        DrawItem madeFor;
+        std::int64_t usedInFrame = 0;
+    };
+    std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
+    std::vector<std::uint32_t> turnBuffer_;
+    TurnTracker turns_;
 
     DrawList presented_;
     DrawList next_;  // this frame's list, compared with the presented one

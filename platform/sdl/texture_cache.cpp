@@ -74,8 +74,8 @@ bool withinInscribedEllipse(const art::Bitmap& bitmap) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
-                           std::size_t capBytes)
-    : renderer_(renderer), art_(art), log_(log), pool_(pool), capBytes_(capBytes) {
+                           std::size_t capBytes, bool keepPixels)
+    : renderer_(renderer), art_(art), log_(log), pool_(pool), capBytes_(capBytes), keepPixels_(keepPixels) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxWidth_ = info.max_texture_width;
@@ -121,7 +121,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 PaintJob& job = (*batch)[j];
                 if (job.error) std::rethrow_exception(job.error);
                 unpremultiply(job.bitmap);
-                const Entry* entry = store((*keys)[j], job.bitmap);
+                const Entry* entry = store((*keys)[j], job.bitmap, keepPixels_ || job.item->angle != 0, true);
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
         }
@@ -146,14 +146,15 @@ const TextureCache::Entry* TextureCache::add(std::string key, art::Bitmap& strai
         lru_.erase(it->second.lru);
         entries_.erase(it);
     }
-    return store(std::move(key), straight);
+    return store(std::move(key), straight, false, false);
 }
 
-const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight) {
+const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool keepPixels,
+                                               bool painted) {
     if (straight.empty()) return nullptr;
     SDL_Texture* tex = upload(straight);
     if (!tex) return nullptr;
-    ++painted_;
+    if (painted) ++painted_;
     Entry entry;
     entry.texture = tex;
     entry.width = straight.width;
@@ -162,6 +163,10 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
                                [](std::uint32_t p) { return (p >> 24) == 0xff; });
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
+    if (entry.round || keepPixels) {
+        entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
+        entry.bytes *= 2;
+    }
     lru_.push_front(key);
     entry.lru = lru_.begin();
     bytes_ += entry.bytes;

@@ -36,6 +36,9 @@ public:
         std::size_t bytes = 0;
         bool opaque = false;  // every pixel opaque: drawn without blending when its alpha is full
         bool round = false;   // see withinInscribedEllipse
+        // The straight pixels, kept for sprites that turn (round ones, or turned when painted) so a quick
+        // turn can sample them; empty otherwise.
+        std::shared_ptr<const std::vector<std::uint32_t>> pixels;
         std::list<std::string>::iterator lru;
     };
     struct Stats {
@@ -46,9 +49,9 @@ public:
     };
 
     // The renderer, art and log must outlive the cache; `pool` may be null (everything is painted on the
-    // calling thread).
+    // calling thread). With `keepPixels` every entry keeps its straight pixels.
     TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
-                 std::size_t capBytes);
+                 std::size_t capBytes, bool keepPixels = false);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -60,6 +63,8 @@ public:
     // A texture made from others (a turned or tinted copy) under a key of the caller's, cached alongside.
     const Entry* find(const std::string& key);
     const Entry* add(std::string key, art::Bitmap& straight);
+    // The key an entry is kept under.
+    static const std::string& keyOf(const Entry& entry) { return *entry.lru; }
 
     // Drops textures beyond the cap; call once a frame is drawn, so its own textures are the newest.
     void trim();
@@ -67,7 +72,7 @@ public:
     Stats stats() const;
 
 private:
-    const Entry* store(std::string key, art::Bitmap& straight);
+    const Entry* store(std::string key, art::Bitmap& straight, bool keepPixels, bool painted);
     SDL_Texture* upload(const art::Bitmap& straight);
 
     SDL_Renderer* renderer_;
@@ -75,6 +80,7 @@ private:
     Log& log_;
     PaintPool* pool_;
     std::size_t capBytes_;
+    bool keepPixels_;
     int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
 
     std::unordered_map<std::string, Entry> entries_;

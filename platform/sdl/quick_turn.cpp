@@ -1,0 +1,49 @@
+#include "platform/sdl/quick_turn.h"
+
+#include <array>
+#include <cmath>
+
+namespace chipstack {
+
+void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::vector<std::uint32_t>& out) {
+    out.assign(std::size_t(std::max(0, area.w)) * std::size_t(std::max(0, area.h)), 0u);
+    if (area.empty() || source.width <= 0 || source.height <= 0 || item.width <= 0 || item.height <= 0) return;
+    const double rad = item.angle * M_PI / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    // Output pixel centre -> the item's own frame (unturned, unmirrored) -> source pixels.
+    const double toSourceX = source.width / double(item.width), toSourceY = source.height / double(item.height);
+    const double mirrorX = item.flipX ? -1 : 1, mirrorY = item.flipY ? -1 : 1;
+    // Per output pixel to the right and per row down, in 16.16 fixed point source pixels.
+    constexpr double kOne = 65536.0;
+    const auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * kOne)); };
+    const std::int64_t stepXx = fixed(c * mirrorX * toSourceX), stepXy = fixed(-s * mirrorY * toSourceY);
+    const std::int64_t stepYx = fixed(s * mirrorX * toSourceX), stepYy = fixed(c * mirrorY * toSourceY);
+    const double dx0 = area.x + 0.5 - item.centerX, dy0 = area.y + 0.5 - item.centerY;
+    std::int64_t rowX = fixed(((c * dx0 + s * dy0) * mirrorX + item.width / 2.0) * toSourceX);
+    std::int64_t rowY = fixed(((-s * dx0 + c * dy0) * mirrorY + item.height / 2.0) * toSourceY);
+
+    // The tint, painted in once per channel value.
+    std::array<std::uint8_t, 256> tintR, tintG, tintB, tintA;
+    for (int v = 0; v < 256; ++v) {
+        tintR[std::size_t(v)] = static_cast<std::uint8_t>(v * item.r / 255);
+        tintG[std::size_t(v)] = static_cast<std::uint8_t>(v * item.g / 255);
+        tintB[std::size_t(v)] = static_cast<std::uint8_t>(v * item.b / 255);
+        tintA[std::size_t(v)] = static_cast<std::uint8_t>(v * item.a / 255);
+    }
+    const bool tinted = item.tinted();
+    const std::int64_t limitX = std::int64_t(source.width) << 16, limitY = std::int64_t(source.height) << 16;
+    for (int y = 0; y < area.h; ++y, rowX += stepYx, rowY += stepYy) {
+        std::uint32_t* dst = out.data() + std::size_t(y) * std::size_t(area.w);
+        std::int64_t sx = rowX, sy = rowY;
+        for (int x = 0; x < area.w; ++x, sx += stepXx, sy += stepXy) {
+            if (sx < 0 || sy < 0 || sx >= limitX || sy >= limitY) continue;
+            std::uint32_t p = source.pixels[std::size_t(sy >> 16) * std::size_t(source.width) + std::size_t(sx >> 16)];
+            if (tinted && p)
+                p = (std::uint32_t(tintA[p >> 24]) << 24) | (std::uint32_t(tintR[(p >> 16) & 0xff]) << 16) |
+                    (std::uint32_t(tintG[(p >> 8) & 0xff]) << 8) | tintB[p & 0xff];
+            dst[x] = p;
+        }
+    }
+}
+
+}  // namespace chipstack
