@@ -66,11 +66,38 @@ struct ListWriter {
     }
 };
 
+// Where the node stands in the canvas, with the poses of the frame for it and its ancestors.
+Node::WorldPlacement placementOf(const Node& node, const PoseSource* poses) {
+    if (!poses || poses->empty()) return node.world();
+    LocalPose pose;
+    bool moved = false;
+    for (const Node* n = &node; n && !moved; n = n->parent()) moved = poses->poseOf(*n, pose);
+    if (!moved) return node.world();  // the very same arithmetic as at rest
+    const auto local = [poses](const Node& n) {
+        LocalPose p;
+        return poses->poseOf(n, p) ? p : LocalPose::of(n);
+    };
+    const LocalPose own = local(node);
+    Node::WorldPlacement w{own.x, own.y, own.scaleX, own.scaleY, own.rotation};
+    for (const Node* parent = node.parent(); parent; parent = parent->parent()) {
+        const LocalPose p = local(*parent);
+        const double rad = p.rotation * M_PI / 180.0;
+        const double lx = w.x * p.scaleX, ly = w.y * p.scaleY;
+        w.x = static_cast<float>(p.x + lx * std::cos(rad) - ly * std::sin(rad));
+        w.y = static_cast<float>(p.y + lx * std::sin(rad) + ly * std::cos(rad));
+        w.scaleX *= p.scaleX;
+        w.scaleY *= p.scaleY;
+        w.rotation += p.rotation;
+    }
+    return w;
+}
+
 // A glowing frame around the button with key focus, over the button and its label, so keyboard and
 // remote players always see where Enter goes.
-void appendFocusRing(const Node& node, const CanvasMapping& mapping, ListWriter& out) {
+void appendFocusRing(const Node& node, const CanvasMapping& mapping, const PoseSource* poses,
+                     ListWriter& out) {
     constexpr float kMargin = 14;  // canvas units around the button
-    const auto w = node.world();
+    const auto w = placementOf(node, poses);
     const float width = node.size.width + 2 * kMargin, height = node.size.height + 2 * kMargin;
     DrawItem ring;
     ring.pixelWidth = std::max(1, static_cast<int>(std::lround(width * mapping.scale)));
@@ -91,12 +118,13 @@ void appendFocusRing(const Node& node, const CanvasMapping& mapping, ListWriter&
     item.addR = item.addG = item.addB = 0;
 }
 
-void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mapping, ListWriter& out) {
+void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mapping, const PoseSource* poses,
+                ListWriter& out) {
     if (!node.activeSelf() || node.destroyed()) return;
     const bool hasImage = node.image && node.image->enabled && !node.image->shownSprite().empty();
     const bool hasText = node.label && !node.label->text.empty();
     if ((hasImage || hasText) && node.size.width > 0 && node.size.height > 0) {
-        const auto w = node.world();
+        const auto w = placementOf(node, poses);
         DrawItem base;
         // Painted at the node's size on the output, not at its animated scale: a card flip or a pulse
         // stretches the same texture instead of painting a new one every frame.
@@ -139,12 +167,12 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
             }
         }
     }
-    for (const auto& child : node.children()) appendNode(scene, *child, mapping, out);
+    for (const auto& child : node.children()) appendNode(scene, *child, mapping, poses, out);
     // Full-screen buttons (a rules panel closed by a tap anywhere) get no ring: it would frame the screen.
     const bool screenSized =
         node.size.width >= kCanvasWidth * 0.8f || node.size.height >= kCanvasHeight * 0.8f;
     if (&node == scene.selected() && Scene::isClickable(node) && !screenSized)
-        appendFocusRing(node, mapping, out);
+        appendFocusRing(node, mapping, poses, out);
 }
 
 }  // namespace
@@ -166,7 +194,8 @@ void TurnTracker::mark(DrawList& next) {
         if (item.part != DrawItem::Part::Image || !item.source) continue;
         Turn turn{item.angle, kRestFrames};
         if (const auto it = turns_.find(item.source); it != turns_.end()) {
-            turn.restingFrames = it->second.angle != item.angle ? 0 : std::min(kRestFrames, it->second.restingFrames + 1);
+            turn.restingFrames =
+                it->second.angle != item.angle ? 0 : std::min(kRestFrames, it->second.restingFrames + 1);
         }
         item.turning = item.angle != 0 && turn.restingFrames < kRestFrames;
         seen.emplace(item.source, turn);
@@ -174,10 +203,11 @@ void TurnTracker::mark(DrawList& next) {
     turns_ = std::move(seen);
 }
 
-void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out) {
+void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out, const PoseSource* poses) {
     ListWriter writer{out};
     if (mapping.scale > 0)
-        for (const Node* screen : scene.screensInDrawingOrder()) appendNode(scene, *screen, mapping, writer);
+        for (const Node* screen : scene.screensInDrawingOrder())
+            appendNode(scene, *screen, mapping, poses, writer);
     out.resize(writer.used);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/canvas_mapping.h"
 #include "platform/node.h"
+#include "platform/tick_motion.h"
 #include "platform/types.h"
 
 namespace chipstack {
@@ -65,8 +66,10 @@ using DrawList = std::vector<DrawItem>;
 // an image before the label of the same node; the focus ring after the selected button's subtree).
 // Reads the scene only.
 DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping);
-// The same into `out`, reusing its items and their strings, so an idle frame allocates nothing.
-void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out);
+// The same into `out`, reusing its items and their strings, so an idle frame allocates nothing; with
+// `poses`, moving nodes are placed where the frame's poses put them.
+void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out,
+                   const PoseSource* poses = nullptr);
 
 // Follows turning items from frame to frame: an item whose angle changed within the last few frames is
 // marked turning, so a backend may turn it the quick way while it moves and the smooth way once it rests.

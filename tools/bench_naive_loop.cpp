@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     const chipstack::PixelRect vp = chipstack::CanvasMapping::fit(width, height).viewport();
     const int tw = outputSized ? vp.w : static_cast<int>(chipstack::kCanvasWidth);
     const int th = outputSized ? vp.h : static_cast<int>(chipstack::kCanvasHeight);
-    SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+    SDL_Texture* canvas =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
     std::vector<Uint32> pixels(std::size_t(tw) * std::size_t(th));
     for (int y = 0; y < th; ++y)
         for (int x = 0; x < tw; ++x)

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas_mapping.h"
 #include "app/headless_app.h"
+#include "platform/canvas_mapping.h"
 
 int main(int argc, char** argv) {
     using namespace chipstack;

@@ -5,7 +5,6 @@
 // is for the picture at rest.
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/canvas_mapping.h"
 #include "platform/draw_list.h"
@@ -18,9 +17,10 @@ struct PixelView {
     int width = 0, height = 0;
 };
 
-// Turns `source` as `item` places it (centre, drawn size, angle, mirroring, tint) into `out`, a buffer of
-// area.w x area.h pixels standing for the output pixels of `area`. Pixels the sprite does not cover are
-// left fully transparent.
-void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::vector<std::uint32_t>& out);
+// Turns `source` as `item` places it (centre, drawn size, angle, mirroring, tint) into `out`, rows of
+// `pitch` pixels standing for the output pixels of `area`. Pixels the sprite does not cover become fully
+// transparent. A round sprite (item.round) is sampled only within its circle.
+void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::uint32_t* out,
+                 int pitch);
 
 }  // namespace chipstack

@@ -58,9 +58,9 @@ void SceneRenderer::draw(const Scene& scene) {
     invalid_ = true;  // what is on the target now was never presented
 }
 
-bool SceneRenderer::renderIfChanged(const Scene& scene, bool force) {
+bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSource* poses) {
     const CanvasMapping m = mapping();
-    buildDrawList(scene, m, next_);
+    buildDrawList(scene, m, next_, poses);
     if (keepsPicture_) turns_.mark(next_);
     const bool sameOutput = m.outputWidth == presentedMapping_.outputWidth &&
                             m.outputHeight == presentedMapping_.outputHeight && m.scale == cachedScale_;
@@ -237,8 +237,12 @@ bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry) {
             }
             SDL_SetTextureBlendMode(turn.texture, SDL_BLENDMODE_BLEND);
         }
-        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area, turnBuffer_);
-        SDL_UpdateTexture(turn.texture, nullptr, turnBuffer_.data(), area.w * 4);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(turn.texture, nullptr, &pixels, &pitch) != 0) return false;
+        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area,
+                    static_cast<std::uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(turn.texture);
         turn.madeFor = item;
         turn.area = area;
     }

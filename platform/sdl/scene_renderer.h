@@ -49,7 +49,8 @@ public:
     // Draws and presents when the picture differs from the last one presented, or when forced (the window
     // was exposed or resized). Returns whether it drew. With SDL's software renderer, whose picture stays
     // between presents, only the areas that changed are drawn again.
-    bool renderIfChanged(const Scene& scene, bool force = false);
+    // With `poses`, things the tick moves are drawn between the last two ticks.
+    bool renderIfChanged(const Scene& scene, bool force = false, const PoseSource* poses = nullptr);
     // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET): forget them all
     // and draw again next time.
     void dropTextures();
@@ -95,7 +96,6 @@ private:
         std::int64_t usedInFrame = 0;
     };
     std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
-    std::vector<std::uint32_t> turnBuffer_;
     TurnTracker turns_;
 
     DrawList presented_;

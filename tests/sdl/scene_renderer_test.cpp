@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/file_log.h"
 #include "app/headless_app.h"
+#include "app/screenshot_scenarios.h"
+#include "games/dice/roulette_script.h"
+#include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/temp_dir.h"
-#include "app/screenshot_scenarios.h"
 
 namespace chipstack {
 namespace {
@@ -338,6 +339,8 @@ TEST(SceneRendererLobby, DrawingOnlyTheChangedAreasGivesTheSamePictureAsAWholeFr
         SCOPED_TRACE(name);
         change();
         ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+        // A turn is drawn the quick way for a few frames, then the smooth way: the resting picture counts.
+        for (int i = 0; i < TurnTracker::kRestFrames; ++i) renderer.renderIfChanged(app.scene());
         OffscreenTarget whole(1000, 640);
         SceneRenderer reference(whole.renderer(), art, log);
         reference.draw(app.scene());
@@ -362,16 +365,44 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     SceneRenderer renderer(target.renderer(), art, log);
     renderer.renderIfChanged(app.scene());
     ASSERT_TRUE(app.click("btnDeal"));
-    for (int step = 0; step < 6; ++step) {
-        app.frames(7);
-        renderer.renderIfChanged(app.scene());
+    const Node* wheel = app.find("wheel");
+    ASSERT_NE(wheel, nullptr);
+    const auto sameAsWhole = [&] {
         OffscreenTarget whole(960, 540);
         SceneRenderer reference(whole.renderer(), art, log);
         reference.draw(app.scene());
-        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "")
-            << "after " << (step + 1) * 7 << " frames";
+        return difference(target.readPixels(), whole.readPixels());
+    };
+    for (int step = 0; step < 6; ++step) {
+        app.frames(7);
+        renderer.renderIfChanged(app.scene());
+        // While it turns, the wheel and the ball are drawn the quick way: the pictures may differ only
+        // within the wheel's circle.
+        OffscreenTarget whole(960, 540);
+        SceneRenderer reference(whole.renderer(), art, log);
+        reference.draw(app.scene());
+        const art::Bitmap got = target.readPixels(), want = whole.readPixels();
+        DrawItem wheelItem;
+        for (const DrawItem& item : buildDrawList(app.scene(), renderer.mapping()))
+            if (item.source == wheel) wheelItem = item;
+        wheelItem.round = true;
+        const PixelRect circle = itemBounds(wheelItem);
+        art::Bitmap outside = got, wanted = want;
+        for (int y = circle.y; y < circle.y + circle.h; ++y)
+            for (int x = circle.x; x < circle.x + circle.w; ++x)
+                if (x >= 0 && y >= 0 && x < got.width && y < got.height)
+                    outside.pixels[std::size_t(y * got.width + x)] =
+                        wanted.pixels[std::size_t(y * got.width + x)];
+        EXPECT_EQ(difference(outside, wanted), "") << "after " << (step + 1) * 7 << " frames";
     }
     EXPECT_GE(renderer.stats().partialFrames, 3);
+    // At rest the smooth picture comes back, pixel for pixel.
+    app.ticks(RouletteScript::kSpinTicks);
+    for (int i = 0; i <= TurnTracker::kRestFrames; ++i) {
+        app.frames(1);
+        renderer.renderIfChanged(app.scene());
+    }
+    EXPECT_EQ(sameAsWhole(), "");
 }
 
 }  // namespace
