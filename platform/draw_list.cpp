@@ -178,12 +178,16 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
 }  // namespace
 
 bool operator==(const DrawItem& a, const DrawItem& b) {
-    return a.kind == b.kind && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight &&
-           a.centerX == b.centerX && a.centerY == b.centerY && a.width == b.width && a.height == b.height &&
-           a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.r == b.r && a.g == b.g &&
-           a.b == b.b && a.a == b.a && a.addR == b.addR && a.addG == b.addG && a.addB == b.addB &&
-           a.turning == b.turning && a.content == b.content &&
-           (a.kind == DrawItem::Kind::Sprite || a.text == b.text);
+    if (a.kind != b.kind || a.pixelWidth != b.pixelWidth || a.pixelHeight != b.pixelHeight || a.r != b.r ||
+        a.g != b.g || a.b != b.b || a.a != b.a || a.addR != b.addR || a.addG != b.addG || a.addB != b.addB ||
+        a.turning != b.turning || a.content != b.content || (a.kind == DrawItem::Kind::Text && !(a.text == b.text)))
+        return false;
+    // Sprites landing on whole pixels look the same wherever they round to the same pixel: chips gliding
+    // to a stop by ever smaller steps are not drawn again for every fraction of a pixel.
+    const bool snappedA = drawnAtPaintedSize(a), snappedB = drawnAtPaintedSize(b);
+    if (snappedA && snappedB) return paintedRect(a) == paintedRect(b);
+    return snappedA == snappedB && a.centerX == b.centerX && a.centerY == b.centerY && a.width == b.width &&
+           a.height == b.height && a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY;
 }
 
 void TurnTracker::mark(DrawList& next) {
@@ -220,6 +224,12 @@ DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping) {
 bool drawnAtPaintedSize(const DrawItem& item) {
     return item.angle == 0 && !item.flipX && !item.flipY && std::lround(item.width) == item.pixelWidth &&
            std::lround(item.height) == item.pixelHeight;
+}
+
+PixelRect paintedRect(const DrawItem& item) {
+    return {static_cast<int>(std::lround(item.centerX - item.pixelWidth / 2.0f)),
+            static_cast<int>(std::lround(item.centerY - item.pixelHeight / 2.0f)), item.pixelWidth,
+            item.pixelHeight};
 }
 
 PixelRect itemBounds(const DrawItem& item) {

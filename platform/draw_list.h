@@ -90,6 +90,8 @@ private:
 
 // Unturned and unscaled: drawn pixel for pixel at whole-pixel positions.
 bool drawnAtPaintedSize(const DrawItem& item);
+// Where such an item lands: its painted size at its centre rounded to whole pixels.
+PixelRect paintedRect(const DrawItem& item);
 
 // The output pixels an item can touch, with a margin for filtering and rounding: the bounding box of its
 // turned rectangle, or of its circle when it is round.

@@ -371,7 +371,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
 DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log)
     : impl_(std::move(impl)),
       window_(impl_->window.get()),
-      renderer_(std::make_unique<SceneRenderer>(impl_->renderer.get(), art, log)),
+      renderer_(std::make_unique<SceneRenderer>(
+          impl_->renderer.get(), art, log,
+          SceneRendererOptions{.targetFormat = SDL_GetWindowPixelFormat(impl_->window.get())})),
       log_(log) {}
 
 DesktopWindow::~DesktopWindow() {

@@ -34,7 +34,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
       // In software every copy is the CPU's work: sprites keep their pixels for quick turns and tints.
-      cache_(renderer, art, log, pool_.get(), options.cacheBytes, keepsPicture_) {}
+      cache_(renderer, art, log, pool_.get(), options.cacheBytes, keepsPicture_, options.targetFormat) {}
 
 SceneRenderer::~SceneRenderer() {
     dropQuickTurns();
@@ -188,9 +188,7 @@ void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
 void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
     if (drawnAtPaintedSize(item)) {
         // Land on whole pixels so text and edges stay sharp.
-        const SDL_Rect dst{static_cast<int>(std::lround(item.centerX - item.pixelWidth / 2.0f)),
-                           static_cast<int>(std::lround(item.centerY - item.pixelHeight / 2.0f)),
-                           item.pixelWidth, item.pixelHeight};
+        const SDL_Rect dst = toSdl(paintedRect(item));
         SDL_RenderCopy(renderer_, tex, nullptr, &dst);
         return;
     }

@@ -31,6 +31,8 @@ struct SceneRendererOptions {
     // Threads that paint the textures a frame is missing, each with its own ArtLibrary, beside the calling
     // thread; -1 picks from the cores. Painting a screen's artwork is what a new screen waits for.
     int paintThreads = -1;
+    // The pixel format of the target (SDL_PIXELFORMAT_*; 0: unknown): opaque textures are made in it.
+    std::uint32_t targetFormat = 0;
 };
 
 class SceneRenderer {

@@ -74,8 +74,14 @@ bool withinInscribedEllipse(const art::Bitmap& bitmap) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
-                           std::size_t capBytes, bool keepPixels)
-    : renderer_(renderer), art_(art), log_(log), pool_(pool), capBytes_(capBytes), keepPixels_(keepPixels) {
+                           std::size_t capBytes, bool keepPixels, std::uint32_t opaqueFormat)
+    : renderer_(renderer),
+      art_(art),
+      log_(log),
+      pool_(pool),
+      capBytes_(capBytes),
+      keepPixels_(keepPixels),
+      opaqueFormat_(opaqueFormat ? opaqueFormat : std::uint32_t(SDL_PIXELFORMAT_ARGB8888)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxWidth_ = info.max_texture_width;
@@ -121,7 +127,9 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 PaintJob& job = (*batch)[j];
                 if (job.error) std::rethrow_exception(job.error);
                 unpremultiply(job.bitmap);
-                const Entry* entry = store((*keys)[j], job.bitmap, keepPixels_ || job.item->angle != 0, true);
+                const Entry* entry = store((*keys)[j], job.bitmap,
+                                            job.item->kind == DrawItem::Kind::Sprite && (keepPixels_ || job.item->angle != 0),
+                                            true);
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
         }
@@ -152,7 +160,9 @@ const TextureCache::Entry* TextureCache::add(std::string key, art::Bitmap& strai
 const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool keepPixels,
                                                bool painted) {
     if (straight.empty()) return nullptr;
-    SDL_Texture* tex = upload(straight);
+    const bool opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
+                                    [](std::uint32_t p) { return (p >> 24) == 0xff; });
+    SDL_Texture* tex = upload(straight, opaque);
     if (!tex) return nullptr;
     if (painted) ++painted_;
     Entry entry;
@@ -160,8 +170,7 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.width = straight.width;
     entry.height = straight.height;
     entry.bytes = std::size_t(straight.width) * std::size_t(straight.height) * 4;
-    entry.opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
-                               [](std::uint32_t p) { return (p >> 24) == 0xff; });
+    entry.opaque = opaque;
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
     if (entry.round || keepPixels) {
         entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
@@ -173,9 +182,14 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     return &entries_.emplace(std::move(key), entry).first->second;
 }
 
-SDL_Texture* TextureCache::upload(const art::Bitmap& straight) {
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         straight.width, straight.height);
+SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
+    // An opaque texture in the target's format (the window's XRGB) copies without converting pixels.
+    const std::uint32_t format =
+        opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888 ? opaqueFormat_ : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, straight.width, straight.height);
+    if (!tex && format != SDL_PIXELFORMAT_ARGB8888)
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, straight.width,
+                                straight.height);
     if (tex && SDL_UpdateTexture(tex, nullptr, straight.pixels.data(), straight.width * 4) != 0) {
         SDL_DestroyTexture(tex);
         tex = nullptr;

@@ -49,9 +49,10 @@ public:
     };
 
     // The renderer, art and log must outlive the cache; `pool` may be null (everything is painted on the
-    // calling thread). With `keepPixels` every entry keeps its straight pixels.
+    // calling thread). With `keepPixels` every sprite keeps its straight pixels. Opaque textures are made in
+    // `opaqueFormat` when it is the target's XRGB8888, so copying them needs no conversion.
     TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
-                 std::size_t capBytes, bool keepPixels = false);
+                 std::size_t capBytes, bool keepPixels = false, std::uint32_t opaqueFormat = 0);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -73,7 +74,7 @@ public:
 
 private:
     const Entry* store(std::string key, art::Bitmap& straight, bool keepPixels, bool painted);
-    SDL_Texture* upload(const art::Bitmap& straight);
+    SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
 
     SDL_Renderer* renderer_;
     art::ArtLibrary& art_;
@@ -81,6 +82,7 @@ private:
     PaintPool* pool_;
     std::size_t capBytes_;
     bool keepPixels_;
+    std::uint32_t opaqueFormat_;
     int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
 
     std::unordered_map<std::string, Entry> entries_;
