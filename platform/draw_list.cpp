@@ -180,7 +180,8 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
 bool operator==(const DrawItem& a, const DrawItem& b) {
     if (a.kind != b.kind || a.pixelWidth != b.pixelWidth || a.pixelHeight != b.pixelHeight || a.r != b.r ||
         a.g != b.g || a.b != b.b || a.a != b.a || a.addR != b.addR || a.addG != b.addG || a.addB != b.addB ||
-        a.turning != b.turning || a.content != b.content || (a.kind == DrawItem::Kind::Text && !(a.text == b.text)))
+        a.turning != b.turning || a.content != b.content ||
+        (a.kind == DrawItem::Kind::Text && !(a.text == b.text)))
         return false;
     // Sprites landing on whole pixels look the same wherever they round to the same pixel: chips gliding
     // to a stop by ever smaller steps are not drawn again for every fraction of a pixel.

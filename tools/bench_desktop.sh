@@ -153,6 +153,18 @@ while [ "$i" -lt "$runs" ]; do
     sleep 0.8
 done
 grep -E "VmHWM" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/memory after the spins: /'
+
+# Resizes: from the resize to the first frame drawn after it, to a smaller size and back.
+w=${window%x*}; h=${window#*x}
+for size in "$((w * 3 / 4)) $((h * 3 / 4))" "$w $h"; do
+    sleep 0.5
+    t=$(( $(now_ns) / 1000 ))
+    xdotool windowsize "$wid" $size
+    sleep 0.6
+    ms=$(awk -v t="$t" '$1 > t { printf "%.0f\n", ($1 - t) / 1000; exit }' "$work/frames")
+    echo "resize to $(echo $size | tr ' ' x): next frame after ${ms:-?} ms"
+    echo "${ms:-9999}" >>"$work/resize"
+done
 stop_program
 
 # The reference, over windows as long as the spin's.
@@ -180,6 +192,7 @@ echo "spin: $spin_m % of one core ($(awk -v s="$spin_m" -v n="$naive_m" 'BEGIN {
 echo "naive loop with a window-sized texture: $(median <"$work/plain") %"
 echo "spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$work/p95") ms, longest $(median <"$work/max") ms (worst run $(sort -g "$work/max" | tail -n 1) ms)"
 echo "count-up: $(median <"$work/count") % of one core"
+echo "resize to the next frame: longest $(sort -g "$work/resize" | tail -n 1) ms"
 [ -f "$work/first" ] && echo "first frame: $(median <"$work/first") ms after launch"
 [ -f "$work/idle" ] && cat "$work/idle"
 exit 0

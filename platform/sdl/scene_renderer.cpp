@@ -38,6 +38,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
 
 SceneRenderer::~SceneRenderer() {
     dropQuickTurns();
+    dropStage();
 }
 
 void SceneRenderer::dropQuickTurns() {
@@ -59,28 +60,72 @@ void SceneRenderer::draw(const Scene& scene) {
 }
 
 bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSource* poses) {
-    const CanvasMapping m = mapping();
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) outW = outH = 0;
+    // In software, an output larger than the canvas is drawn at the canvas's resolution on a stage that the
+    // final copy scales up: a 4K window costs about what a 1080p one does.
+    const float outScale = CanvasMapping::fit(outW, outH).scale;
+    const bool staged = keepsPicture_ && outScale > 1;
+    const int drawW = staged ? static_cast<int>(std::ceil(float(outW) / outScale)) : outW;
+    const int drawH = staged ? static_cast<int>(std::ceil(float(outH) / outScale)) : outH;
+    bool newStage = false;
+    if (staged && (!stage_ || stageW_ != drawW || stageH_ != drawH)) {
+        dropStage();
+        stage_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, drawW, drawH);
+        stageW_ = drawW;
+        stageH_ = drawH;
+        newStage = true;
+    } else if (!staged && stage_) {
+        dropStage();
+        newStage = true;
+    }
+    const bool onStage = staged && stage_;
+    const CanvasMapping m = onStage ? CanvasMapping::fit(drawW, drawH) : CanvasMapping::fit(outW, outH);
     buildDrawList(scene, m, next_, poses);
     if (keepsPicture_) turns_.mark(next_);
     const bool sameOutput = m.outputWidth == presentedMapping_.outputWidth &&
                             m.outputHeight == presentedMapping_.outputHeight && m.scale == cachedScale_;
-    const bool whole = force || invalid_ || !sameOutput;
+    const bool whole = force || invalid_ || !sameOutput || newStage;
     if (!whole && next_ == presented_) return false;
+    if (onStage) SDL_SetRenderTarget(renderer_, stage_);
     // A software frame keeps its pixels, so a small change (a turning wheel, a flipped card) is drawn
     // again where it happened; over most of the screen a whole frame is cheaper.
-    bool drewInPart = false;
+    std::vector<PixelRect> areas;
     if (!whole && keepsPicture_) {
         // The textures first: what they hold (a round sprite) bounds the areas.
         const std::vector<const Entry*> entries = cache_.texturesFor(next_, m.scale);
-        const std::vector<PixelRect> areas = changedAreas(presented_, next_);
+        areas = changedAreas(presented_, next_);
         long long areaPixels = 0;
         for (const auto& a : areas) areaPixels += area(a);
-        if (!areas.empty() && areaPixels * 2 < area(m.viewport())) {
+        if (!areas.empty() && areaPixels * 2 < area(m.viewport()))
             drawAreas(next_, entries, m, areas);
-            drewInPart = true;
+        else
+            areas.clear();
+    }
+    if (areas.empty()) {
+        drawList(next_, m);
+        areas = {PixelRect{0, 0, m.outputWidth, m.outputHeight}};
+    }
+    if (onStage) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        // Nearest pixels: a part copied alone scales exactly as it would within the whole.
+        SDL_SetTextureScaleMode(stage_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(stage_, SDL_BLENDMODE_NONE);
+        const PixelRect stageRect{0, 0, drawW, drawH};
+        const double kx = double(outW) / drawW, ky = double(outH) / drawH;
+        for (const PixelRect& a : areas) {
+            const PixelRect part = intersect(a, stageRect);
+            if (part.empty()) continue;
+            const int x0 = static_cast<int>(std::floor(part.x * kx)),
+                      y0 = static_cast<int>(std::floor(part.y * ky));
+            const int x1 = static_cast<int>(std::ceil((part.x + part.w) * kx));
+            const int y1 = static_cast<int>(std::ceil((part.y + part.h) * ky));
+            const SDL_Rect src = toSdl(part), dst{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderCopy(renderer_, stage_, &src, &dst);
         }
     }
-    if (!drewInPart) drawList(next_, m);
     SDL_RenderPresent(renderer_);
     // Quick turns of nodes that stopped turning a while ago go.
     for (auto it = quickTurns_.begin(); it != quickTurns_.end();)
@@ -96,9 +141,16 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSo
     return true;
 }
 
+void SceneRenderer::dropStage() {
+    if (stage_) SDL_DestroyTexture(stage_);
+    stage_ = nullptr;
+    stageW_ = stageH_ = 0;
+}
+
 void SceneRenderer::dropTextures() {
     cache_.clear();
     dropQuickTurns();
+    dropStage();
     invalid_ = true;
 }
 
@@ -109,7 +161,8 @@ SceneRenderer::Stats SceneRenderer::stats() const {
 
 void SceneRenderer::useScale(float scale) {
     if (scale == cachedScale_) return;
-    dropTextures();
+    cache_.clear();  // the stage, if any, stays: it may be the target being drawn
+    dropQuickTurns();
     cachedScale_ = scale;
 }
 

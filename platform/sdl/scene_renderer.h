@@ -50,7 +50,8 @@ public:
     void draw(const Scene& scene);
     // Draws and presents when the picture differs from the last one presented, or when forced (the window
     // was exposed or resized). Returns whether it drew. With SDL's software renderer, whose picture stays
-    // between presents, only the areas that changed are drawn again.
+    // between presents, only the areas that changed are drawn again, at most at the canvas's resolution:
+    // a larger output gets them scaled up.
     // With `poses`, things the tick moves are drawn between the last two ticks.
     bool renderIfChanged(const Scene& scene, bool force = false, const PoseSource* poses = nullptr);
     // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET): forget them all
@@ -82,6 +83,7 @@ private:
     // modulation; null when the sprite's pixels are not at hand.
     const Entry* tintedCopy(const DrawItem& item, const Entry& entry);
     void dropQuickTurns();
+    void dropStage();
     // Every texture is painted for one output scale; a new scale makes them all stale.
     void useScale(float scale);
 
@@ -99,6 +101,8 @@ private:
     };
     std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
     TurnTracker turns_;
+    SDL_Texture* stage_ = nullptr;  // the canvas-sized picture of an output larger than the canvas
+    int stageW_ = 0, stageH_ = 0;
 
     DrawList presented_;
     DrawList next_;  // this frame's list, compared with the presented one

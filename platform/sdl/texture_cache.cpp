@@ -127,9 +127,9 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 PaintJob& job = (*batch)[j];
                 if (job.error) std::rethrow_exception(job.error);
                 unpremultiply(job.bitmap);
-                const Entry* entry = store((*keys)[j], job.bitmap,
-                                            job.item->kind == DrawItem::Kind::Sprite && (keepPixels_ || job.item->angle != 0),
-                                            true);
+                const Entry* entry = store(
+                    (*keys)[j], job.bitmap,
+                    job.item->kind == DrawItem::Kind::Sprite && (keepPixels_ || job.item->angle != 0), true);
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
         }
@@ -184,9 +184,11 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
 
 SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
     // An opaque texture in the target's format (the window's XRGB) copies without converting pixels.
-    const std::uint32_t format =
-        opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888 ? opaqueFormat_ : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, straight.width, straight.height);
+    const std::uint32_t format = opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888
+                                     ? opaqueFormat_
+                                     : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, straight.width, straight.height);
     if (!tex && format != SDL_PIXELFORMAT_ARGB8888)
         tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, straight.width,
                                 straight.height);

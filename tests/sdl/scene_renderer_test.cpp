@@ -350,6 +350,41 @@ TEST(SceneRendererLobby, DrawingOnlyTheChangedAreasGivesTheSamePictureAsAWholeFr
     EXPECT_GE(partial, 6) << "most of these changes are small enough to draw in part";
 }
 
+// An output beyond the canvas is drawn at the canvas's resolution and scaled up by the final copy: the
+// 4K picture is the 1080p one with every pixel doubled, whole or redrawn in part.
+TEST(SceneRendererLobby, AnOutputLargerThanTheCanvasIsTheCanvasPictureScaledUp) {
+    HeadlessApp app;
+    app.start();
+    app.frames(2);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    OffscreenTarget big(3840, 2160);
+    SceneRenderer renderer(big.renderer(), art, log);
+    const auto doubled = [&] {
+        OffscreenTarget canvas(1920, 1080);
+        SceneRenderer reference(canvas.renderer(), art, log);
+        reference.draw(app.scene());
+        const art::Bitmap small = canvas.readPixels();
+        art::Bitmap out{3840, 2160, std::vector<std::uint32_t>(std::size_t(3840) * 2160)};
+        for (int y = 0; y < 2160; ++y)
+            for (int x = 0; x < 3840; ++x)
+                out.pixels[std::size_t(y) * 3840 + std::size_t(x)] =
+                    small.pixels[std::size_t(y / 2) * 1920 + std::size_t(x / 2)];
+        return out;
+    };
+    ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+    EXPECT_EQ(difference(big.readPixels(), doubled()), "");
+    OffscreenTarget canvas(1920, 1080);
+    SceneRenderer atCanvas(canvas.renderer(), art, log);
+    atCanvas.renderIfChanged(app.scene());
+    EXPECT_EQ(renderer.stats().cachedBytes, atCanvas.stats().cachedBytes)
+        << "textures painted for the canvas";
+    app.find("txtBalance")->label->text = "24680";
+    ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+    EXPECT_EQ(renderer.stats().partialFrames, 1);
+    EXPECT_EQ(difference(big.readPixels(), doubled()), "");
+}
+
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
 TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     const auto scenarios = screenshotScenarios();
