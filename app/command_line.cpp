@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "store/editions.h"
 
 namespace chipstack {
 namespace {
@@ -18,6 +21,27 @@ std::string usageText() {
     return "usage: chipstack [--edition ID] [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
            "       chipstack --screenshot DIR [--edition ID]   draw every screen to DIR/<screen>.png and exit\n"
            "       chipstack --help | --version\n";
+}
+
+std::string helpText() {
+    return usageText() +
+           "\n"
+           "Eleven casino games played with virtual chips on one stored balance. The chips cannot be bought back\n"
+           "or cashed out: nothing here is real-money gambling.\n"
+           "\n"
+           "Options:\n"
+           "  --edition ID       the edition to run (default com.chipstack.casino); single-game editions open\n"
+           "                     their game at once\n"
+           "  --data-dir DIR     where the balance (prefs.sqlite3) and chipstack.log are kept (default\n"
+           "                     $XDG_DATA_HOME/chipstack, else ~/.local/share/chipstack)\n"
+           "  --seed N           the seed of the random numbers, to replay a session\n"
+           "  --window WxH       the window's size (default 1280x720, at most the desktop's)\n"
+           "  --fullscreen       start in fullscreen (F11 toggles it)\n"
+           "  --screenshot DIR   draw every screen offscreen to DIR/<screen>.png, then exit\n"
+           "  --help, --version  this text, or the version\n"
+           "\n"
+           "Keys: arrows move between buttons, Enter or Space presses the selected one, Escape closes the\n"
+           "topmost panel and then leaves a game; each game's rules panel lists its own keys.\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -48,6 +72,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             auto v = value();
             if (!v || v->empty()) return fail("option " + flag + " needs a value");
             if (flag == "--edition") {
+                const auto& rows = editionTable();
+                if (std::none_of(rows.begin(), rows.end(), [&](const EditionRow& r) { return r.identifier == *v; })) {
+                    std::string known;
+                    for (const EditionRow& r : rows) known += "\n  " + std::string(r.identifier);
+                    return fail("unknown edition '" + *v + "'; the editions are:" + known);
+                }
                 cl.edition = *v;
             } else if (flag == "--data-dir") {
                 cl.dataDir = *v;

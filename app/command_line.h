@@ -28,5 +28,7 @@ struct CommandLineResult {
 // Parses the arguments after the program name.
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+// The text of --help: the usage, what the options do and the keys.
+std::string helpText();
 
 }  // namespace chipstack

@@ -39,7 +39,16 @@ int runDesktop(const CommandLine& options) {
         DesktopWindow::open({options.windowWidth, options.windowHeight, options.fullscreen}, art, log);
     if (!window) return 1;
 
-    std::unique_ptr<SqlitePrefs> prefs = SqlitePrefs::open(dataDir, log);
+    std::string prefsError;
+    std::unique_ptr<SqlitePrefs> prefs = SqlitePrefs::open(dataDir, log, &prefsError);
+    if (!prefs) {
+        // Never play on chips that were not read: say what and where, and stop.
+        const std::string message = "Your chips cannot be read or saved: " + prefsError +
+                                    ".\nChipstack will not start until the data folder can be used.";
+        std::cerr << "chipstack: " << message << "\n";
+        window->showError(message);
+        return 1;
+    }
     LocalClock clock;
     SeededRandom random(options.seed);
     log.info("random seed " + std::to_string(random.seed()));
@@ -62,6 +71,12 @@ int runDesktop(const CommandLine& options) {
 
     log.info("Chipstack closing");
     prefs->save();
+    if (prefs->saveFailing()) {
+        std::string lost = "these preferences could not be saved (" + prefs->saveFailure() + "):";
+        for (const auto& [key, value] : prefs->unsaved()) lost += "\n  " + key + " = " + value;
+        log.error(lost);
+        std::cerr << "chipstack: " << lost << "\n";
+    }
     app.reset();  // destroy steps run while every service is still there
     return 0;
 }

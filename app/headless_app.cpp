@@ -1,5 +1,8 @@
 #include "app/headless_app.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/timing.h"
 #include "screens/screens.h"
@@ -10,9 +13,11 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
     : random_(options.seed), http_(queue_), services_([this](int fps) {
           if (app_) app_->loop().setFrameRate(fps);
       }) {
-    if (options.dataDir)
-        prefs_ = SqlitePrefs::open(*options.dataDir, log_);
-    else
+    if (options.dataDir) {
+        std::string error;
+        prefs_ = SqlitePrefs::open(*options.dataDir, log_, &error);
+        if (!prefs_) throw std::runtime_error("HeadlessApp: " + error);
+    } else
         prefs_ = std::make_unique<MemoryPrefs>();
     PlatformServices platform;
     platform.system = &services_.system;
@@ -49,6 +54,8 @@ void HeadlessApp::holdBack(bool held) { app_->scene().setCancelHeld(held); }
 void HeadlessApp::navigate(NavDirection direction) { app_->scene().navigate(direction); }
 
 void HeadlessApp::submit() { app_->scene().submit(); }
+
+bool HeadlessApp::pressShortcut(char key) { return app_->scene().pressShortcut(key); }
 
 void HeadlessApp::ticks(int n) { app_->loop().advance(static_cast<std::int64_t>(n) * timing::kTickMicros); }
 

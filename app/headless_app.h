@@ -49,6 +49,8 @@ public:
     void holdBack(bool held);
     void navigate(NavDirection direction);
     void submit();
+    // A key with a button shortcut (a letter, or '\n' for Enter); false when no reachable button has it.
+    bool pressShortcut(char key);
 
     void ticks(int n);
     void frames(int n);

@@ -18,7 +18,7 @@ int runMain(int argc, char** argv) {
     }
     CommandLine& cl = *parsed.options;
     if (cl.help) {
-        std::cout << usageText();
+        std::cout << helpText();
         return 0;
     }
     if (cl.version) {

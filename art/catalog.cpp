@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <tuple>
 
 #include "art/painters.h"
 
@@ -101,6 +102,22 @@ std::optional<Painter> cardPainter(std::string_view rest) {
     return Painter([rank, s = int(*suit)](Canvas& c) { paintCard(c, rank, s); });
 }
 
+constexpr std::array<std::pair<std::string_view, Rgb>, 4> kMachineButtons = {
+    {{"yellow", hex(0xf2b705)}, {"red", hex(0xd0202e)}, {"green", hex(0x1f9a44)}, {"blue", hex(0x2a62c9)}}};
+
+std::optional<Painter> videoPokerPainter(std::string_view key) {
+    using P = Painter;
+    if (key == "videopoker/cabinet") return P(paintVideoPokerCabinet);
+    if (key == "videopoker/paytable") return P(paintPayTable);
+    if (key == "videopoker/column_lit") return P(paintPayColumnLit);
+    if (key == "videopoker/tray") return P(paintHandTray);
+    if (key == "videopoker/held") return P(paintHeldTag);
+    for (const auto& [name, color] : kMachineButtons)
+        if (key.substr(0, 15) == "videopoker/btn_" && key.substr(15) == name)
+            return P([color](Canvas& c) { paintMachineButton(c, color); });
+    return std::nullopt;
+}
+
 std::optional<Painter> fixedPainter(std::string_view key) {
     using P = Painter;
     if (key == "common/felt") return P(paintFelt);
@@ -128,6 +145,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "menu/menu_sound_off") return P([](Canvas& c) { paintSoundButton(c, false); });
     if (key == "menu/menu_shop") return P(paintShopButton);
     if (key == "menu/balance_panel") return P(paintBalancePanel);
+    if (key == "menu/app_icon") return P(paintAppIcon);
     if (key == "store/free_chips") return P(paintFreeChips);
     if (key == "store/header") return P(paintStoreHeader);
     if (key == "roulette/wheel") return P(paintWheel);
@@ -143,6 +161,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "baccarat/card_slot") return P(paintCardSlot);
     if (key == "baccarat/total_panel") return P(paintTotalPanel);
     if (key == "baccarat/history_board") return P(paintHistoryBoard);
+    if (auto p = videoPokerPainter(key)) return p;
     return std::nullopt;
 }
 
@@ -151,6 +170,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
 namespace detail {
 std::optional<Painter> findPainter(std::string_view key) {
     if (auto p = fixedPainter(key)) return p;
+    if (auto p = diceTablePainter(key)) return p;
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
     if (consume(rest, "card/card_")) return cardPainter(rest);
@@ -185,6 +205,7 @@ std::optional<Painter> findPainter(std::string_view key) {
             return Painter([n = int(*n)](Canvas& c) { paintRecordBadge(c, n); });
         return std::nullopt;
     }
+    if (consume(rest, "keno/")) return kenoPainter(rest);
     if (consume(rest, "roulette/out_")) {
         for (auto name : kOutside)
             if (rest == name) return Painter([name](Canvas& c) { paintOutsideCell(c, name); });
@@ -195,7 +216,8 @@ std::optional<Painter> findPainter(std::string_view key) {
 }  // namespace detail
 
 std::vector<std::string> soundKeys() {
-    return {"sound/place_chips", "sound/card_flip", "sound/roulette", "sound/click", "sound/win"};
+    return {"sound/place_chips", "sound/card_flip", "sound/roulette",
+            "sound/click",       "sound/win",       "sound/dice"};
 }
 
 std::vector<CatalogGroup> catalog() {
@@ -208,6 +230,7 @@ std::vector<CatalogGroup> catalog() {
     lobby.push_back({"menu/menu_sound_off", 110, 110});
     lobby.push_back({"menu/menu_shop", 280, 100});
     lobby.push_back({"menu/balance_panel", 520, 100});
+    lobby.push_back({"menu/app_icon", 256, 256});
 
     auto& common = groups.emplace_back(CatalogGroup{"common", {}}).items;
     common.push_back({"common/felt", 1920, 1080});
@@ -272,6 +295,28 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/card_slot", 150, 210});
     baccarat.push_back({"baccarat/total_panel", 110, 110});
     baccarat.push_back({"baccarat/history_board", 300, 640});
+
+    auto& keno = groups.emplace_back(CatalogGroup{"keno", {}}).items;
+    for (auto [key, w, h] : {std::tuple{"background", 1920, 1080},
+                             {"board", 1430, 848},
+                             {"paytable", 360, 450},
+                             {"paytable_head", 360, 52},
+                             {"win_tag", 64, 40},
+                             {"ball_tray", 240, 300}})
+        keno.push_back({"keno/" + std::string(key), w, h});
+    for (int n : {1, 9, 10, 37, 41, 80})
+        for (auto [family, w, h] : {std::tuple{"blue", 135, 98}, {"red", 135, 98}, {"result", 56, 56}})
+            keno.push_back({"keno/keno_" + std::string(family) + "_" + std::to_string(n), w, h});
+    diceTableCatalog(groups);
+    auto& videoPoker = groups.emplace_back(CatalogGroup{"videopoker", {}}).items;
+    videoPoker.push_back({"videopoker/cabinet", 1920, 1080});
+    videoPoker.push_back({"videopoker/paytable", 1000, 300});
+    videoPoker.push_back({"videopoker/column_lit", 190, 290});
+    videoPoker.push_back({"videopoker/tray", 540, 150});
+    videoPoker.push_back({"videopoker/tray", 900, 270});
+    videoPoker.push_back({"videopoker/held", 179, 245});
+    for (const auto& [name, color] : kMachineButtons)
+        videoPoker.push_back({"videopoker/btn_" + std::string(name), 240, 100});
     return groups;
 }
 

@@ -123,7 +123,7 @@ void pictureVideoPoker(Canvas& c) {
     cairo_stroke(cr);
     Font f;
     f.px = 15;
-    drawText(c, "ROYAL FLUSH  800", 150, 64, f, hex(0xffe27a));
+    drawText(c, "ROYAL FLUSH  2500", 150, 64, f, hex(0xffe27a));
     const int ranks[5] = {10, 11, 12, 13, 1};
     for (int i = 0; i < 5; ++i)
         nested(c, 52 + i * 40.5, 82, 36, 50.4, 150, 210, [&](Canvas& k) { paintCard(k, ranks[i], 1); });
@@ -608,6 +608,24 @@ void paintBalancePanel(Canvas& c) {
                 {{0, {1, 0.9, 0.7}, 0.12}, {1, {1, 0.9, 0.7}, 0}});
     cairo_fill(cr);
     withShadow(k, 0, 2, 3, 0.6, [&] { drawCoin(k, 56, 50, 34); });
+    cairo_restore(cr);
+}
+
+// The program's icon: the wordmark's chip stack on a dark red tile with a gold rim.
+void paintAppIcon(Canvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_scale(cr, c.w / 256, c.h / 256);
+    Canvas k{cr, 256, 256, c.fonts};
+    roundedRect(cr, 6, 6, 244, 244, 48);
+    fillLinear(cr, 6, 250, hex(0x8c1020), hex(0x3a0610));
+    strokeGold(cr, 6, 250, 8);
+    cairo_new_path(cr);
+    roundedRect(cr, 14, 14, 228, 228, 40);
+    cairo_clip(cr);
+    // The emblem sits at (78, 90) of the 760 x 170 wordmark; scaled so it fills most of the tile.
+    constexpr double kScale = 1.45;
+    nested(k, 128 - 78 * kScale, 134 - 92 * kScale, 760 * kScale, 170 * kScale, 760, 170, paintLogo);
     cairo_restore(cr);
 }
 

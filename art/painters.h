@@ -2,10 +2,12 @@
 
 // The painters of each sprite family. Each paints into the canvas box (0, 0, c.w, c.h).
 
+#include <array>
 #include <optional>
 #include <string_view>
 
 #include "art/canvas.h"
+#include "art/catalog.h"
 
 namespace chipstack::art::detail {
 
@@ -35,6 +37,7 @@ void paintGameTile(Canvas& c, std::string_view id);
 void paintSoundButton(Canvas& c, bool on);
 void paintShopButton(Canvas& c);
 void paintBalancePanel(Canvas& c);
+void paintAppIcon(Canvas& c);
 
 // Store.
 void paintPack(Canvas& c, long chips);
@@ -61,6 +64,16 @@ void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
 
+// Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
+std::optional<Painter> kenoPainter(std::string_view name);
+// Video poker.
+void paintVideoPokerCabinet(Canvas& c);
+void paintPayTable(Canvas& c);
+void paintPayColumnLit(Canvas& c);
+void paintHandTray(Canvas& c);
+void paintHeldTag(Canvas& c);
+void paintMachineButton(Canvas& c, Rgb base);
+
 // Figures drawn by several families (dice tables, the slot machine, the lobby tiles).
 // Pips of a die face of size s centred at (cx, cy); `value` 1..6.
 void diePips(cairo_t* cr, double cx, double cy, double s, int value, Rgb color);
@@ -76,6 +89,39 @@ void crab(cairo_t* cr, double s);
 void seven(Canvas& c, double cx, double cy, double size);
 // A gold-rimmed cabinet of a gaming machine: a rounded box shaded from `top` to `bottom`, over its shadow.
 void cabinet(Canvas& c, double x, double y, double w, double h, double r, Rgb top, Rgb bottom, double rim);
+
+// Dice tables (art/dice_table.cpp, art/sicbo.cpp, art/fishprawncrab.cpp).
+std::optional<Painter> diceTablePainter(std::string_view key);
+void diceTableCatalog(std::vector<CatalogGroup>& groups);
+// A die's turn in space, degrees: about the horizontal axis, then the vertical, then the viewing axis.
+struct DieTurn {
+    double pitch = 0, yaw = 0, roll = 0;
+};
+// Faces of a die whose front shows `front`: {front, the face to its right, the face above}.
+std::array<int, 3> dieNeighbours(int front);
+// A rounded cube `size` wide turned by `turn` around (cx, cy); `face(cr, value)` draws each visible face
+// in the unit square centred at the origin.
+void turnedDie(Canvas& c, double cx, double cy, double size, const DieTurn& turn, int front,
+               const std::function<void(cairo_t*, int)>& face, Rgb body);
+void pipFace(cairo_t* cr, int value);
+// A flat die face as printed on a felt, s wide, centred at (cx, cy).
+void flatDie(Canvas& c, double cx, double cy, double s, int value);
+// A board with a soft shadow, a cloth shaded from `light` to `dark`, `pattern(unit)` drawn clipped to the
+// cloth, and a gold rail.
+void railedBoard(Canvas& c, Rgb light, Rgb dark, const std::function<void(double unit)>& pattern = {});
+void paintDiceGlow(Canvas& c);
+void paintDiceDish(Canvas& c, Rgb bed);
+void paintDiceCover(Canvas& c);
+void paintHistoryStrip(Canvas& c, int games);
+void paintSicboArea(Canvas& c, int index);
+void paintSicboDie(Canvas& c, int face, int variant);
+void paintSicboTable(Canvas& c);
+void rooster(cairo_t* cr, double s);
+void gourd(cairo_t* cr, double s);
+void holedCoin(cairo_t* cr, double s);
+void paintFpcDie(Canvas& c, int face);
+void paintFpcTile(Canvas& c, int face);
+void paintFpcBoard(Canvas& c);
 
 // Shared bits used by several families.
 void paintPlaceholder(Canvas& c);

@@ -148,6 +148,25 @@ Sound rouletteSpin(int rate) {
     return x.finish();
 }
 
+// Three dice rattling in a dish for the 2.4 s of a throw, then settling: bursts of hard clicks whose gaps
+// widen at the end, over a faint roll.
+Sound diceRattle(int rate) {
+    const double length = 2.5;
+    Synth x(rate, length, 606);
+    double t = 0.01;
+    while (t < 2.1) {
+        x.click(t, x.uniform(0.35, 0.9), x.uniform(1700, 2600), x.uniform(3300, 4600),
+                x.uniform(0.0025, 0.004));
+        t += x.uniform(0.018, 0.06);
+    }
+    double gap = 0.05, amp = 0.8;
+    for (int i = 0; i < 6; ++i, gap *= 1.35, amp *= 0.8) {
+        x.click(t, amp, x.uniform(1500, 2100), x.uniform(2900, 3600), 0.005);
+        t += gap;
+    }
+    return x.finish();
+}
+
 }  // namespace
 
 std::optional<Sound> ArtLibrary::sound(std::string_view key, int sampleRate) const {
@@ -157,6 +176,7 @@ std::optional<Sound> ArtLibrary::sound(std::string_view key, int sampleRate) con
     if (key == "sound/roulette") return rouletteSpin(rate);
     if (key == "sound/click") return uiClick(rate);
     if (key == "sound/win") return winChime(rate);
+    if (key == "sound/dice") return diceRattle(rate);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "core/app.h"
 
 #include "core/clips.h"
+#include "core/pref_keys.h"
 
 namespace chipstack {
 
@@ -11,8 +12,23 @@ App::App(AppServices services, ScreenSet screens)
 
 App::~App() = default;
 
+void App::setGameSpeed(int speed) {
+    if (speed != 1 && speed != 2 && speed != 4) speed = 1;
+    gameSpeed_ = speed;
+    scene_.setAnimationSpeed(speed);
+    if (s_.prefs.getInt(prefkeys::kSpeed, 1) != speed) {
+        s_.prefs.setInt(prefkeys::kSpeed, speed);
+        s_.prefs.save();
+    }
+}
+
 Node* App::start() {
+    // A stored speed that is not one of the three reads as normal.
+    const int stored = s_.prefs.getInt(prefkeys::kSpeed, 1);
+    gameSpeed_ = stored == 2 || stored == 4 ? stored : 1;
+    scene_.setAnimationSpeed(gameSpeed_);
     lobby_ = scene_.instantiate(lobbyTemplate());
+    if (screens_.saveGuard) scene_.instantiate(templateOf(screens_.saveGuard));
     return lobby_;
 }
 

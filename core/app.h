@@ -61,6 +61,12 @@ public:
     Scene::Template gameTemplate(std::string_view id);
     Node* lobby() const { return lobby_; }
 
+    // The player's game speed (1, 2 or 4): game screens run that many steps per tick and clips play that
+    // much faster, so waits shrink while every outcome and its order stay the same. Stored under "speed".
+    int gameSpeed() const { return gameSpeed_; }
+    void setGameSpeed(int speed);
+    static constexpr int kSpeeds[] = {1, 2, 4};
+
     // Chance of choosing the primary rewarded-ad network; set once per run from the ad-rate page.
     double adRatio = 1;
     // The flip and reel sound sources shared by every node data record of this App.
@@ -73,6 +79,7 @@ private:
     Loop loop_;
     ScreenSet screens_;
     Node* lobby_ = nullptr;
+    int gameSpeed_ = 1;
 };
 
 }  // namespace chipstack

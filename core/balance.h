@@ -10,8 +10,12 @@ namespace chipstack::balance {
 
 inline constexpr int kStartingBalance = 1000;
 
-// Stores 1000 and saves when the key is missing; otherwise leaves the value alone.
-void ensureExists(Prefs& prefs);
+// Stores 1000 and saves when the key is missing. A stored balance that is a whole 32-bit number in
+// another form (a real with no fraction, a text of plain decimal digits) is rewritten as that integer.
+// Anything else (a fraction, a blob, a null, other text, out of range) is damage: a copy of the store is
+// kept aside, the balance starts again at 1000, and the store's startup notice tells the player where
+// the copy is.
+void ensureExists(Prefs& prefs, Log& log);
 // The stored balance; a missing key reads as 0.
 int read(const Prefs& prefs);
 // Takes a stake already checked against the balance, saves, and returns the stored value.

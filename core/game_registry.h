@@ -31,6 +31,7 @@ struct GameRow {
 struct ScreenSet {
     ScreenBuilder lobby = nullptr;
     ScreenBuilder store = nullptr;
+    ScreenBuilder saveGuard = nullptr;  // the overlay that tells the player when chips cannot be saved
     std::vector<GameRow> games;
 };
 

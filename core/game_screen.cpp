@@ -25,7 +25,10 @@ GameScreenScript::GameScreenScript(App& app, int countUpSoundPeriod)
 
 int GameScreenScript::storedBalance() const { return balance::read(app().prefs()); }
 
+bool GameScreenScript::stakesAllowed() const { return !app().prefs().saveFailing(); }
+
 void GameScreenScript::onAttached() {
+    backPressesSeen_ = app().scene().cancelPresses();
     txtBalance = &needLabel("txtBalance");
     btnHome = &needButton("btnHome");
     btnInfo = &needButton("btnInfo");
@@ -36,11 +39,17 @@ void GameScreenScript::onAttached() {
     alert = &need("alert");
     needButton("alert/btnOK");
     needButton("alert/btnCancel");
+    btnSpeed = info->findPath("btnSpeed");
+    if (Node* q = node().findPath("leaveQuestion")) {
+        leaveQuestion = q;
+        needButton("leaveQuestion/btnStay");
+        needButton("leaveQuestion/btnLeave");
+    }
     bindScreen();
 }
 
 void GameScreenScript::onCreate() {
-    balance::ensureExists(app().prefs());
+    balance::ensureExists(app().prefs(), app().log());
     soundClip = &node().addChild("soundClip");
     soundClip->sounds.push_back(SoundSource{"sound/place_chips", false});
     soundClip->sounds.push_back(SoundSource{"sound/win", false});
@@ -48,12 +57,55 @@ void GameScreenScript::onCreate() {
 }
 
 void GameScreenScript::onTick() {
-    if (backCanvas && app().scene().cancelHeld()) {
-        onBtnHome();
+    // The back key acts once per press (a tap shorter than a tick counts too); holding it does not close
+    // one panel after another.
+    const long presses = app().scene().cancelPresses();
+    const bool pressed = backCanvas && presses != backPressesSeen_;
+    backPressesSeen_ = presses;
+    if (pressed) {
+        onBackPressed();
+        if (node().destroyed()) return;
+    }
+    // At a higher game speed the screen takes several steps a tick: the same steps in the same order.
+    for (int step = 0; step < app().gameSpeed(); ++step) {
+        if (leaveQuestion && leaveQuestion->activeSelf()) return;  // the round waits for the answer
+        tickScreen();
+        if (node().destroyed() || !node().activeSelf()) return;
+    }
+}
+
+void GameScreenScript::onBackPressed() {
+    if (leaveQuestion && leaveQuestion->activeSelf()) {
+        onLeaveStay();
+    } else if (alert->activeSelf()) {
+        onNoCoinAlertClose();
+    } else if (info->activeSelf()) {
+        onInfo();
+    } else {
+        requestLeave();
+    }
+}
+
+void GameScreenScript::requestLeave() {
+    if (leaveQuestion && roundAtStake()) {
+        leaveQuestion->setActive(true);
+        focus("btnStay");
         return;
     }
-    tickScreen();
+    onBtnHome();
 }
+
+void GameScreenScript::onLeaveStay() {
+    leaveQuestion->setActive(false);
+    focus("btnDeal");
+}
+
+void GameScreenScript::onLeaveConfirm() {
+    leaveQuestion->setActive(false);
+    onBtnHome();
+}
+
+void GameScreenScript::onNoCoinAlertClose() { alert->setActive(false); }
 
 void GameScreenScript::onBtnHome() {
     if (backCanvas) backCanvas->setActive(true);
@@ -63,6 +115,23 @@ void GameScreenScript::onBtnHome() {
 void GameScreenScript::onBtnInfo() {
     info->setActive(true);
     info->image->enabled = true;
+    showSpeed();
+}
+
+void GameScreenScript::showSpeed() {
+    if (!btnSpeed) return;
+    if (Node* caption = btnSpeed->findPath("txt"); caption && caption->label)
+        caption->label->text = speedCaption(app().gameSpeed());
+}
+
+std::string GameScreenScript::speedCaption(int speed) {
+    return speed == 4 ? "SPEED: TURBO 4x" : speed == 2 ? "SPEED: FAST 2x" : "SPEED: NORMAL";
+}
+
+void GameScreenScript::onSpeedCycle() {
+    const int speed = app().gameSpeed();
+    app().setGameSpeed(speed == 1 ? 2 : speed == 2 ? 4 : 1);
+    showSpeed();
 }
 
 void GameScreenScript::onInfo() {

@@ -5,11 +5,17 @@
 // opens the store, the no-chips alert opens the store (and asks for a video with OK), and the balance
 // label counts up to the stored balance.
 //
+// The back key (Escape) closes the topmost panel first (the leave question, the no-chips alert, the rules
+// panel) and only then leaves; leaving while a stake is at risk (roundAtStake) asks first, with Stay as
+// the default, and the round waits while the question is open.
+//
 // Template contract (bound on attach; a missing node throws, naming it): buttons btnHome, btnInfo,
 // btnShop; the rules panel "info" (a button with an image); the no-chips panel "alert" with buttons
-// "btnOK" and "btnCancel"; the label txtBalance.
+// "btnOK" and "btnCancel"; the label txtBalance. Optional: the question "leaveQuestion" with buttons
+// "btnStay" and "btnLeave" (without it, leaving never asks).
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/screen_script.h"
@@ -32,6 +38,8 @@ public:
     Node* info = nullptr;
     Node* alert = nullptr;
     Node* soundClip = nullptr;  // holds the chip and win sound sources; created on creation
+    Node* leaveQuestion = nullptr;  // optional
+    Node* btnSpeed = nullptr;       // optional, on the rules panel
 
     // Lifecycle (final: screens extend through bindScreen, createScreen and tickScreen).
     void onAttached() final;
@@ -45,17 +53,30 @@ public:
     void onShop();
     void onNoCoinAlertOK();
     void onNoCoinAlertCancel();
+    // The alert's close control: only hides it.
+    void onNoCoinAlertClose();
+    // Home pressed or the back key with nothing to close: leaves, asking first while a stake is at risk.
+    void requestLeave();
+    void onLeaveStay();
+    void onLeaveConfirm();
+    // The rules panel's speed control ("info/btnSpeed", optional): normal, fast, turbo, and round again.
+    void onSpeedCycle();
+    static std::string speedCaption(int speed);
 
     int storedBalance() const;
     int countUpSoundPeriod() const { return countUpSoundPeriod_; }
+    // False while the chips cannot be saved: no new stake may be taken (the save guard says why).
+    bool stakesAllowed() const;
 
 protected:
     // Binds the screen's own nodes after the shared ones.
     virtual void bindScreen() {}
     // The screen's creation steps, after the balance is ensured and the sound sources exist.
     virtual void createScreen() {}
-    // Every tick, unless the back key took the player home.
+    // Every tick, unless the back key took the player home or the leave question is open.
     virtual void tickScreen() {}
+    // True while leaving would lose a stake that is not yet paid.
+    virtual bool roundAtStake() const { return false; }
 
     // One step of the balance label's count-up towards the stored balance at tick `gameCount`; an
     // unreadable label jumps to the stored value. True while the label still differs.
@@ -67,7 +88,12 @@ protected:
     void playWinSound();
 
 private:
+    // The back key's press: closes what is open, else asks to leave. False when nothing was done.
+    void onBackPressed();
+    void showSpeed();
+
     int countUpSoundPeriod_;
+    long backPressesSeen_ = 0;
 };
 
 }  // namespace chipstack

@@ -12,12 +12,50 @@ namespace chipstack {
 void MenuScript::onAttached() {
     btnSound = &needButton("btnSound");
     txtBalance = &needLabel("txtBalance");
+    settings = &need("settings");
+    for (int speed : App::kSpeeds) needButton("settings/btnSpeed" + std::to_string(speed));
 }
 
-void MenuScript::onShown() { setCurrentBet(); }
+void MenuScript::onShown() {
+    setCurrentBet();
+    // Arriving (at start or back from a game or the store) puts the key focus on the first game.
+    if (!app().scene().selected() || !app().scene().selected()->activeInHierarchy())
+        app().scene().selectByName(app().games().empty() ? "btnShop" : app().games().front().lobbyButton);
+}
+
+void MenuScript::onSettings() {
+    setSpeedButtons();
+    settings->setActive(true);
+    app().scene().selectByName("btnSpeed" + std::to_string(app().gameSpeed()));
+}
+
+void MenuScript::onSettingsClose() {
+    settings->setActive(false);
+    app().scene().selectByName("btnSettings");
+}
+
+void MenuScript::onSpeed(int speed) {
+    app().setGameSpeed(speed);
+    setSpeedButtons();
+    app().scene().selectByName("btnSpeed" + std::to_string(app().gameSpeed()));
+}
+
+void MenuScript::setSpeedButtons() {
+    for (int speed : App::kSpeeds) {
+        Node& b = need("settings/btnSpeed" + std::to_string(speed));
+        b.image->overrideSprite = speed == app().gameSpeed() ? "common/btn_gold" : "common/btn_gray";
+    }
+}
+
+// The lobby does not leave on the back key; it only closes its settings panel.
+void MenuScript::onTick() {
+    const long presses = app().scene().cancelPresses();
+    if (presses != backPressesSeen_ && settings->activeSelf()) onSettingsClose();
+    backPressesSeen_ = presses;
+}
 
 void MenuScript::onCreate() {
-    balance::ensureExists(app().prefs());
+    balance::ensureExists(app().prefs(), app().log());
     setCurrentBet();
     setSound(app().prefs().getInt(prefkeys::kSound, 1));
     iap = app().scene().instantiate(iapTemplate);

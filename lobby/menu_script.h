@@ -21,6 +21,7 @@ public:
 
     Node* btnSound = nullptr;
     Node* txtBalance = nullptr;
+    Node* settings = nullptr;
     int gameCount = 0;
 
     void onAttached() override;
@@ -44,12 +45,21 @@ public:
     Node* openGame(std::string_view id);
 
     void onShop();
+    // The settings panel: the game speed (normal, fast, turbo) for every game.
+    void onSettings();
+    void onSettingsClose();
+    void onSpeed(int speed);
+    void setSpeedButtons();
+    void onTick() override;
     void onSound();
     void setSound(int isEnable);
     void setCurrentBet();
 
 protected:
     std::string_view screenName() const override { return "lobby"; }
+
+private:
+    long backPressesSeen_ = 0;
 };
 
 }  // namespace chipstack

@@ -11,6 +11,13 @@ Node::Node(std::string n) : name(std::move(n)) {}
 
 Node::~Node() = default;
 
+std::string numbered(std::string_view prefix, long long n, std::string_view suffix) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    text += suffix;
+    return text;
+}
+
 std::shared_ptr<Node> makeNode(std::string name, Vec3 position, Size size) {
     auto n = std::make_shared<Node>(std::move(name));
     n->position = position;

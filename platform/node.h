@@ -55,9 +55,14 @@ struct Button {
     std::function<void(Node&)> onClick;
     // Pointer entering the button, or key focus arriving on it.
     std::function<void(Node&)> onHover;
+    // Pointer and key focus both gone from the button again.
+    std::function<void(Node&)> onHoverEnd;
     // A tap also moves the key focus here before the click runs, so a game that acts on the focused
     // control (a bet placed on the focused area) does the same for pointer and keys.
     bool focusOnTap = false;
+    // A key that clicks the button wherever a tap on it would reach it: a lower-case letter or a digit, or '\n' for
+    // Enter (which then goes here instead of to the focused control). 0: none.
+    char shortcut = 0;
 };
 
 // A record attached to a node; animations call back into it by event name.
@@ -210,5 +215,9 @@ private:
 
 // Convenience builders used by the screen templates.
 std::shared_ptr<Node> makeNode(std::string name, Vec3 position = {}, Size size = {});
+
+// A numbered node name: prefix, n and suffix as one text ("hand" 3 "card0"). Appended in place: GCC 12
+// at -O3 warns (-Wrestrict) about the temporaries of literal + std::to_string + literal.
+std::string numbered(std::string_view prefix, long long n, std::string_view suffix = {});
 
 }  // namespace chipstack

@@ -166,7 +166,7 @@ void Scene::frame(double dt) {
                 continue;
             }
             const double before = st.elapsed / c->length;
-            st.elapsed += dt;
+            st.elapsed += dt * animationSpeed_;
             const double after = st.elapsed / c->length;
             if (after < 0) continue;  // held on the first frame
             if (c->sample) c->sample(*n, std::min(after, 1.0));
@@ -204,9 +204,18 @@ void Scene::flushDestroyed() {
     }
 }
 
+void Scene::endHover(Node* old) {
+    if (!old || old == hovered_ || old == selected_ || old->destroyed() || !old->button || !old->button->onHoverEnd)
+        return;
+    auto end = old->button->onHoverEnd;
+    end(*old);
+}
+
 void Scene::select(Node* node) {
     if (node == selected_) return;
+    Node* old = selected_;
     selected_ = node;
+    endHover(old);
     if (node && node->button && node->button->onHover && isClickable(*node)) {
         auto hover = node->button->onHover;
         hover(*node);
@@ -230,7 +239,9 @@ Node* Scene::buttonAt(float x, float y) const { return owningButton(hitTest(x, y
 void Scene::pointerMove(float x, float y) {
     Node* b = buttonAt(x, y);
     if (b == hovered_) return;
+    Node* old = hovered_;
     hovered_ = b;
+    endHover(old);
     if (b && isClickable(*b) && b->button->onHover) {
         auto hover = b->button->onHover;
         hover(*b);
@@ -251,8 +262,10 @@ void Scene::pointerUp(float x, float y) {
 }
 
 void Scene::pointerLeave() {
+    Node* old = hovered_;
     hovered_ = nullptr;
     pressed_ = nullptr;
+    endHover(old);
 }
 
 bool Scene::click(Node& node) {
@@ -299,6 +312,21 @@ void Scene::navigate(NavDirection dir) {
 
 void Scene::submit() {
     if (selected_) click(*selected_);
+}
+
+bool Scene::pressShortcut(char key) {
+    if (key == 0) return false;
+    auto screens = screensInDrawingOrder();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        Node* hit = nullptr;
+        forEachPreOrder(**it, [&](Node& n) {
+            if (hit || !n.button || n.button->shortcut != key || !isClickable(n)) return;
+            const auto w = n.world();
+            if (buttonAt(w.x, w.y) == &n) hit = &n;
+        });
+        if (hit) return click(*hit);
+    }
+    return false;
 }
 
 ButtonVisual Scene::buttonVisual(const Node& node) const {

@@ -50,6 +50,9 @@ public:
     void destroy(Node* node);
 
     void addClip(std::string name, AnimationClip clip);
+    // Clips play this many times faster (the player's game speed); 1 by default.
+    void setAnimationSpeed(double speed) { animationSpeed_ = speed > 0 ? speed : 1; }
+    double animationSpeed() const { return animationSpeed_; }
     const AnimationClip* clip(std::string_view name) const;
 
     // Lifecycle, driven by the loop.
@@ -69,8 +72,17 @@ public:
     Node* hovered() const { return hovered_; }
     void navigate(NavDirection direction);
     void submit();
-    void setCancelHeld(bool held) { cancelHeld_ = held; }
+    // Clicks the first button of the topmost screens with that shortcut that a tap at its centre would
+    // reach (so a modal panel over it blocks it); false when there is none.
+    bool pressShortcut(char key);
+    void setCancelHeld(bool held) {
+        if (held && !cancelHeld_) ++cancelPresses_;
+        cancelHeld_ = held;
+    }
     bool cancelHeld() const { return cancelHeld_; }
+    // How many times the Cancel input has gone down: a reader that compares it with the count it saw last
+    // notices a press even when the key was up again before the next tick.
+    long cancelPresses() const { return cancelPresses_; }
 
     // The topmost tap-catching node under the point, and the button that receives a tap there.
     Node* hitTest(float x, float y) const;
@@ -86,6 +98,8 @@ public:
 private:
     friend class Node;
     void controllerAttached(Controller& c);
+    // Runs the hover-end step of `old` when neither the pointer nor the focus is on it any more.
+    void endHover(Node* old);
     void forgetController(Controller& c);
 
     Audio& audio_;
@@ -94,10 +108,12 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::vector<Controller*> pendingCreation_;
     std::map<std::string, AnimationClip, std::less<>> clips_;
+    double animationSpeed_ = 1;
     Node* selected_ = nullptr;
     Node* hovered_ = nullptr;
     Node* pressed_ = nullptr;
     bool cancelHeld_ = false;
+    long cancelPresses_ = 0;
 };
 
 }  // namespace chipstack

@@ -44,6 +44,8 @@ void hand(Node& r, App& app, const char* side, const char* title, float middleX)
 void betArea(Node& bg, Node& root, const char* name, const char* art, const char* preview,
              const char* highlight, Vec3 pos, Size size, void (BaccaratScript::*onTap)()) {
     Node& area = pictureButton(bg, name, art, pos, size, call(root, onTap));
+    area.button->onHover = callWithNode(root, &ChipTableScript::onAreaHover);
+    area.button->onHoverEnd = callWithNode(root, &ChipTableScript::onAreaHoverEnd);
     // Locked while a round runs, but the table keeps its colours.
     area.button->colors.disabled = {0.92f, 0.92f, 0.92f, 1};
     // Stays clear of the area's lettering, at its left end.
@@ -135,6 +137,8 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
     label(r, "txtAlert", "", {kTableX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
     tableparts::selectorChips(r, kSelectorValues, {kTableX - 10, -420}, 128, 120);
+    // Where the selector chips are, which the payment state hides.
+    screenparts::resultBanner(r, {kTableX - 10, -420}, {820, 110}, 38);
 
     button(r, "btnClear", "common/btn_red", "CLEAR", {350, -365}, {210, 84},
            call(r, &BaccaratScript::onBtnClear));
@@ -143,10 +147,12 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
     button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
            call(r, &BaccaratScript::onBtnDeal), {.fontSize = 60, .bold = true});
 
+    screenparts::tooltip(r, {420, 56});
     screenparts::noChipsAlert(r);
     Node& info = screenparts::rulesPanel(
         r, "BACCARAT RULES", {{"PLAYER", "1 to 1"}, {"BANKER", "0.95 to 1"}, {"TIE", "8 to 1"}},
         {"On a tie, bets on Player and Banker are returned.",
+         "Banker pays 0.95 to 1; a round's return is rounded down to whole chips (10 returns 19).",
          "Ace 1, two to nine their pips, tens and pictures 0: a hand counts the last digit.",
          "A two-card 8 or 9 (a natural) on either side ends the round.",
          "The Player draws a third card on 0-5 and stands on 6-7.",

@@ -9,6 +9,7 @@ ScreenSet makeScreenSet() {
     ScreenSet set;
     set.lobby = buildLobbyScreen;
     set.store = buildStoreScreen;
+    set.saveGuard = buildSaveGuardScreen;
     set.games = {
         {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
         {"blackjack", "btnBlackjack", "menu/game_blackjack", nullptr, {"com.chipstack.blackjack"}},
@@ -17,11 +18,11 @@ ScreenSet makeScreenSet() {
          {"com.chipstack.threecardpoker", "com.chipstack.threecardpoker.classic"}},
         {"caribbean", "btnCaribbean", "menu/game_caribbean", nullptr, {"com.chipstack.caribbeanstud"}},
         {"holdem", "btnHoldem", "menu/game_holdem", nullptr, {"com.chipstack.holdem"}},
-        {"videopoker", "btnVideoPoker", "menu/game_videopoker", nullptr, {"com.chipstack.videopoker"}},
-        {"sicbo", "btnSicbo", "menu/game_sicbo", nullptr, {"com.chipstack.sicbo"}},
-        {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", nullptr,
+        {"videopoker", "btnVideoPoker", "menu/game_videopoker", buildVideoPokerScreen, {"com.chipstack.videopoker"}},
+        {"sicbo", "btnSicbo", "menu/game_sicbo", buildSicboScreen, {"com.chipstack.sicbo"}},
+        {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", buildFishPrawnCrabScreen,
          {"com.chipstack.fishprawncrab.classic", "com.chipstack.fishprawncrab"}},
-        {"keno", "btnKeno", "menu/game_keno", nullptr, {"com.chipstack.keno"}},
+        {"keno", "btnKeno", "menu/game_keno", buildKenoScreen, {"com.chipstack.keno"}},
         {"slot", "btnSlot", "menu/game_slot", nullptr, {"com.chipstack.slots"}},
     };
     return set;

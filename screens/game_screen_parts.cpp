@@ -1,5 +1,7 @@
 #include "screens/game_screen_parts.h"
 
+#include <algorithm>
+
 #include "core/game_screen.h"
 #include "screens/widgets.h"
 
@@ -8,7 +10,7 @@ namespace chipstack::screenparts {
 using namespace widgets;
 
 Node& homeButton(Node& root, Vec3 pos, Size size) {
-    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::onBtnHome));
+    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::requestLeave));
 }
 
 Node& rulesButton(Node& root, Vec3 pos, Size size) {
@@ -17,6 +19,22 @@ Node& rulesButton(Node& root, Vec3 pos, Size size) {
 
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
     return button(root, "btnShop", std::move(sprite), "SHOP", pos, size, call(root, &GameScreenScript::onShop));
+}
+
+Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
+    Node& result = sprite(root, "resultPanel", "common/panel", pos, size);
+    label(result, "txtResult", "", {0, 0}, {size.width - 40, size.height - 20},
+          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true});
+    result.setActive(false);
+    return result;
+}
+
+Node& tooltip(Node& root, Size size) {
+    Node& tip = sprite(root, "tooltip", "common/panel", {}, size);
+    label(tip, "txtTooltip", "", {0, 0}, {size.width - 30, size.height - 12},
+          {.fontSize = size.height * 0.48f, .color = kCream, .bold = true});
+    tip.setActive(false);
+    return tip;
 }
 
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size) {
@@ -40,11 +58,24 @@ Node& noChipsAlert(Node& root) {
            call(root, &GameScreenScript::onNoCoinAlertOK));
     button(alert, "btnCancel", "common/btn_gold", "SHOP", {170, -130}, {300, 92},
            call(root, &GameScreenScript::onNoCoinAlertCancel));
+    pictureButton(alert, "btnAlertClose", "common/icon_close", {380, 170}, {64, 64},
+                  call(root, &GameScreenScript::onNoCoinAlertClose));
+
+    // Asked before leaving a round whose stake is not yet paid; Stay is the default.
+    Node& question = modalPanel(root, "leaveQuestion", {860, 380});
+    label(question, "title", "LEAVE THE TABLE?", {0, 110}, {760, 60},
+          {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
+    label(question, "txtQuestion", "Leave the table? The bet on this round is lost.", {0, 20}, {760, 80},
+          {.fontSize = 30});
+    button(question, "btnStay", "common/btn_green", "STAY", {-170, -110}, {300, 92},
+           call(root, &GameScreenScript::onLeaveStay));
+    button(question, "btnLeave", "common/btn_red", "LEAVE", {170, -110}, {300, 92},
+           call(root, &GameScreenScript::onLeaveConfirm));
     return alert;
 }
 
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
-                 const std::vector<std::string>& notes, Size panelSize) {
+                 const std::vector<std::string>& notes, Size panelSize, const std::string& betHeading) {
     Node& info = sprite(root, "info", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true);
     info.image->color = {1, 1, 1, 0.7f};
     info.button = Button{.onClick = call(root, &GameScreenScript::onInfo)};
@@ -53,12 +84,23 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     const float top = panelSize.height / 2;
     label(info, "title", title, {0, top - 70}, {panelSize.width - 80, 70},
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
-    // Two columns: the bet from the left margin, what it pays flush right.
-    const float betX = -panelSize.width / 2 + 120 + 340, paysX = panelSize.width / 2 - 120 - 130;
-    label(info, "headBet", "BET", {betX, top - 140}, {680, 40},
-          {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
-    label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
-          {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
+    // Two columns: the bet from the left margin, what it pays flush right; a return column takes the
+    // right edge and moves what it pays inwards.
+    const bool returns =
+        std::any_of(payTable.begin(), payTable.end(), [](const PayLine& l) { return !l.returns.empty(); });
+    const float returnsX = panelSize.width / 2 - 120 - 90;
+    const float betX = -panelSize.width / 2 + 120 + 340,
+                paysX = returns ? returnsX - 180 - 130 : panelSize.width / 2 - 120 - 130;
+    // A screen that lays out its own table passes none, and gets no headings either.
+    if (!payTable.empty()) {
+        label(info, "headBet", betHeading, {betX, top - 140}, {680, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Left, .bold = true});
+        label(info, "headPays", "PAYS", {paysX, top - 140}, {260, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
+    }
+    if (returns)
+        label(info, "headReturns", "RETURN", {returnsX, top - 140}, {180, 40},
+              {.fontSize = 26, .color = kGold, .align = TextAlign::Right, .bold = true});
     constexpr float kRow = 46;
     float y = top - 190;
     for (std::size_t i = 0; i < payTable.size(); ++i, y -= kRow) {
@@ -67,13 +109,19 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
               {.fontSize = 28, .align = TextAlign::Left});
         label(info, "pays" + n, payTable[i].pays, {paysX, y}, {260, kRow},
               {.fontSize = 28, .color = kGold, .align = TextAlign::Right, .bold = true});
+        if (returns)
+            label(info, "returns" + n, payTable[i].returns, {returnsX, y}, {180, kRow},
+                  {.fontSize = 28, .align = TextAlign::Right});
     }
     y -= 16;
     for (std::size_t i = 0; i < notes.size(); ++i, y -= 40)
         label(info, "note" + std::to_string(i), notes[i], {0, y}, {panelSize.width - 120, 40},
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
-    label(info, "close", "Tap anywhere to close", {0, -top + 64}, {600, 36},
+    label(info, "close", "Click or press Esc to close", {0, -top + 64}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
+    // The game speed, also set from the lobby's settings.
+    button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 200, -top + 64}, {300, 64},
+           call(root, &GameScreenScript::onSpeedCycle), {.fontSize = 24, .bold = true});
 
     info.image->enabled = false;
     info.setActive(false);

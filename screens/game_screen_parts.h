@@ -16,22 +16,33 @@ Node& homeButton(Node& root, Vec3 pos, Size size);
 Node& rulesButton(Node& root, Vec3 pos, Size size);
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite = "common/btn_gold");
 
+// The result banner "resultPanel" with its label "txtResult", hidden until a round is paid.
+Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize = 44);
+
+// The bet areas' tooltip "tooltip" with its label "txtTooltip", hidden; build it last so it draws on top.
+Node& tooltip(Node& root, Size size = {560, 56});
+
 // A dark panel with a gold caption over a value label named `labelName` (showing "0").
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size);
 
-// The modal no-chips panel "alert": a message and two buttons, "btnOK" (free chips: the store and a
-// rewarded video) and "btnCancel" (the store).
+// The modal panels of every game screen: the no-chips panel "alert" (a message, "btnOK" for free chips,
+// the store and a rewarded video, "btnCancel" for the store, and the close control "btnAlertClose"),
+// and the question "leaveQuestion" ("btnStay", "btnLeave") asked before leaving a round at stake.
 Node& noChipsAlert(Node& root);
 
-// One line of a pay table: the bet and what it pays.
+// One line of a pay table: the bet, what it pays and, where the game states it, its long-run return.
 struct PayLine {
     std::string bet;
     std::string pays;
+    std::string returns = {};
 };
 
 // The rules panel "info": a full-screen button (a tap anywhere closes it) over a panel with a title, the
-// pay table in two columns and notes beneath. Starts hidden with its image disabled.
+// pay table in two columns (three when a line states its return) and notes beneath. No table (for a screen that adds its
+// own) gives no headings. Starts hidden with its image disabled.
+// `betHeading` names the left column ("BET", or "HAND" where the pay table lists hands).
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
-                 const std::vector<std::string>& notes, Size panelSize = {1240, 800});
+                 const std::vector<std::string>& notes, Size panelSize = {1240, 800},
+                 const std::string& betHeading = "BET");
 
 }  // namespace chipstack::screenparts

@@ -100,7 +100,8 @@ Node& betNode(Node& btn, Node& root, std::string name, const Rect& r, std::vecto
     Node& n = btn.addChild(makeNode(std::move(name), r.centre, r.size));
     n.image = Image{.sprite = "", .catchesTaps = true};  // an invisible hot spot over the painted felt
     n.button = Button{.onClick = callWithNode(root, &RouletteScript::onBet),
-                      .onHover = callWithNode(root, &RouletteScript::showSelectedSprite)};
+                      .onHover = callWithNode(root, &RouletteScript::onBetHover),
+                      .onHoverEnd = callWithNode(root, &ChipTableScript::onAreaHoverEnd)};
     n.setRecord<CustomData>().typeList = std::move(covered);
     return n;
 }
@@ -173,10 +174,7 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     label(r, "txtAlert", "", {326, -140}, {1100, 50},
           {.fontSize = 34, .color = kCream, .bold = true, .shadow = true});
     // Where the selector chips were: the winning number and the round's return, shown during payment.
-    Node& result = sprite(r, "resultPanel", "common/panel", {280, -262}, {760, 112});
-    label(result, "txtResult", "", {0, 0}, {720, 90},
-          {.fontSize = 44, .color = kGold, .bold = true, .shadow = true});
-    result.setActive(false);
+    screenparts::resultBanner(r, {280, -262}, {900, 112}, 40);
     tableparts::selectorChips(r, {1, 5, 10, 25, 100, 500}, {280, -262}, 126);
     button(r, "btnDeal", "common/btn_gold", "SPIN", {805, -262}, {250, 112},
            call(r, &RouletteScript::onBtnDeal), {.fontSize = 46, .bold = true});
@@ -191,6 +189,7 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     screenparts::rulesButton(r, {-630, -440}, {190, 80});
     screenparts::shopButton(r, {-420, -440}, {190, 80}, "common/btn_green");
 
+    screenparts::tooltip(r);
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(r, "ROULETTE",
                            {{"Straight up (one number)", "35 to 1"},

@@ -17,7 +17,12 @@ ScreenSet makeScreenSet();
 
 std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
+std::shared_ptr<Node> buildSaveGuardScreen(App& app);
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildKenoScreen(App& app);
+std::shared_ptr<Node> buildSicboScreen(App& app);
+std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);
+std::shared_ptr<Node> buildVideoPokerScreen(App& app);
 
 }  // namespace chipstack

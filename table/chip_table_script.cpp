@@ -10,6 +10,13 @@
 
 namespace chipstack {
 
+std::string outcomeText(std::int64_t totalReturn, std::int64_t staked) {
+    const std::int64_t net = totalReturn - staked;
+    const std::string signedNet = (net >= 0 ? "+" : "") + std::to_string(net);
+    if (totalReturn <= 0) return "NO WIN (" + signedNet + ")";
+    return "YOU WIN " + std::to_string(totalReturn) + " (" + signedNet + ")";
+}
+
 ChipTableScript::ChipTableScript(App& app, ChipTableConfig config)
     : GameScreenScript(app, config.countUpSoundPeriod > 0 ? config.countUpSoundPeriod : 1),
       config_(std::move(config)) {}
@@ -33,6 +40,14 @@ void ChipTableScript::bindScreen() {
     btnRebet = &needButton("btnRebet");
     btnClear = &needButton("btnClear");
     if (config_.hasUndo) btnUndo = &needButton("btnUndo");
+    if (Node* tip = node().findPath("tooltip")) {
+        tooltip = tip;
+        needLabel("tooltip/txtTooltip");
+    }
+    if (Node* panel = node().findPath("resultPanel")) {
+        resultPanel = panel;
+        txtResult = &needLabel("resultPanel/txtResult");
+    }
     bindGame();
     checkConfig();
 }
@@ -59,6 +74,7 @@ void ChipTableScript::checkConfig() {
     for (const auto& name : config_.previews) {
         Node& n = need(name);
         if (!n.image) fail("preview node '" + name + "' has no image");
+        n.image->color.a = config_.previewAlpha;
         previews_.push_back(&n);
     }
     lockedButtons_.clear();
@@ -129,13 +145,19 @@ void ChipTableScript::layChip(int typeID, int count) {
     showMessage(config_.chipMessage);
     playChipSound();
 
+    int level = 0;
+    for (Node* c : chipList)
+        if (c && dataOf(*c).typeID == typeID) ++level;
     Node& chip = chipParent->addChild(makeNode("chip", {}, {kChipSize, kChipSize}));
     chip.image = Image{.sprite = chipSpriteKey(count, ChipLook::Placed), .catchesTaps = false};
     if (Node* anchor = anchorFor(typeID)) {
         const int dx = app().random().range(-config_.offsetX, config_.offsetX);
         const int dy = app().random().range(-config_.offsetY, config_.offsetY);
-        chip.position = {anchor->position.x + static_cast<float>(dx),
-                         anchor->position.y + static_cast<float>(dy), anchor->position.z};
+        const Vec3 at = stackOffsetFor(typeID);
+        const float lift = config_.stackStep * static_cast<float>(std::min(level, kStackLevels));
+        chip.position = {anchor->position.x + at.x + static_cast<float>(dx * 3 / config_.offsetX),
+                         anchor->position.y + at.y + lift + static_cast<float>(dy * 2 / config_.offsetY),
+                         anchor->position.z};
     }
     CustomData& data = chip.setRecord<CustomData>(&app());
     data.targetX = chip.position.x;
@@ -143,8 +165,16 @@ void ChipTableScript::layChip(int typeID, int count) {
     data.count = count;
     data.typeID = typeID;
     decorateChip(data, typeID);
-    chip.scale = {kChipScale, kChipScale, 1};
+    chip.scale = {config_.chipScale, config_.chipScale, 1};
+    // The area's total rides on its top chip, drawn at the size it would have unscaled.
+    const float unscale = 1 / config_.chipScale;
+    Node& tag = chip.addChild(makeNode(
+        "tag", {config_.tagOffset.x * unscale, config_.tagOffset.y * unscale, config_.tagOffset.z}, config_.tagSize));
+    tag.scale = {unscale, unscale, 1};
+    tag.image = Image{.sprite = "common/panel", .color = {1, 1, 1, 0.92f}, .catchesTaps = false};
+    tag.label = Label{.text = "", .fontSize = config_.tagSize.height * 0.78f, .color = Color::rgb(0xf5d77a), .bold = true};
     *slot = &chip;
+    setStackTag(typeID);
 
     if (state_ == STATE_BET) {
         rebetTypeList[static_cast<std::size_t>(rebetCount)] = typeID;
@@ -154,13 +184,54 @@ void ChipTableScript::layChip(int typeID, int count) {
     }
 }
 
+void ChipTableScript::setStackTag(int typeID) {
+    Node* top = nullptr;
+    for (Node* c : chipList) {
+        if (!c || dataOf(*c).typeID != typeID) continue;
+        if (Node* tag = c->findPath("tag")) tag->setActive(false);
+        top = c;
+    }
+    if (!top) return;
+    if (Node* tag = top->findPath("tag")) {
+        tag->label->text = std::to_string(chipTotal(typeID));
+        tag->setActive(true);
+    }
+}
+
 void ChipTableScript::setCurrentBet() {
     std::int64_t sum = 0;
     for (Node* chip : chipList)
         if (chip) sum += dataOf(*chip).count;
     currentBet = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
     txtCurrentBet->label->text = std::to_string(currentBet);
-    txtBalance->label->text = std::to_string(static_cast<std::int64_t>(storedBalance()) - currentBet);
+    const std::int64_t available = static_cast<std::int64_t>(storedBalance()) - currentBet;
+    txtBalance->label->text = std::to_string(available);
+    // A chip worth more than what is left looks it; picking it still opens the no-chips alert.
+    for (Node* chip : selectChipList)
+        if (chip && chip->image) chip->image->color.a = dataOf(*chip).count > available ? kUnaffordableAlpha : 1.0f;
+}
+
+void ChipTableScript::onAreaHover(Node& area) {
+    if (!tooltip) return;
+    const std::string text = tooltipFor(area);
+    if (text.empty()) return;
+    tooltipArea_ = &area;
+    tooltip->findPath("txtTooltip")->label->text = text;
+    // Above the area, kept on the canvas.
+    const auto at = area.world();
+    const float halfW = tooltip->size.width / 2, halfH = tooltip->size.height / 2;
+    const float y = at.y + area.size.height * at.scaleY / 2 + halfH + 6;
+    tooltip->position = {std::clamp(at.x, -kCanvasWidth / 2 + halfW, kCanvasWidth / 2 - halfW),
+                         std::min(y, kCanvasHeight / 2 - halfH), 0};
+    tooltip->setActive(true);
+}
+
+void ChipTableScript::onAreaHoverEnd(Node& area) {
+    if (tooltip && tooltipArea_ == &area) {
+        tooltip->setActive(false);
+        tooltipArea_ = nullptr;
+    }
+    areaHoverEnded(area);
 }
 
 // --- Table buttons -------------------------------------------------------------------------------------
@@ -187,7 +258,14 @@ void ChipTableScript::onBtnRebet() {
         paymentDelay = 0;
         doBet();
     }
+    std::int64_t wanted = 0;
+    for (int i = 0; i < rebetCount; ++i) wanted += rebetCountList[static_cast<std::size_t>(i)];
     doRebet();
+    // Say what Rebet did when it could not lay the whole last bet.
+    if (wanted == 0)
+        showMessage("Nothing to rebet yet.");
+    else if (currentBet < wanted)
+        showMessage("Rebet " + std::to_string(currentBet) + " of " + std::to_string(wanted) + ": not enough chips.");
 }
 
 void ChipTableScript::doRebet() {
@@ -228,6 +306,10 @@ void ChipTableScript::doDeal() {
 }
 
 bool ChipTableScript::stakeStep() {
+    if (!stakesAllowed()) {
+        showMessage(kCannotSave);
+        return false;
+    }
     if (currentBet == 0) {
         if (!config_.autoBetType) {
             showMessage("Please place your bet first.");
@@ -240,6 +322,8 @@ bool ChipTableScript::stakeStep() {
         }
     }
     for (Node* chip : selectChipList) chip->setActive(false);
+    if (tooltip) tooltip->setActive(false);  // the areas are locked for the round
+    tooltipArea_ = nullptr;
     showMessage("");
     txtBalance->label->text = std::to_string(balance::take(app().prefs(), currentBet));
     setSharedControls(false);
@@ -258,6 +342,7 @@ void ChipTableScript::doBet() {
     setSharedControls(true);
     btnShop->button->interactable = true;
     for (Node* b : lockedButtons_) b->button->interactable = true;
+    if (resultPanel) resultPanel->setActive(false);
     resetForBet();
     for (Node* chip : selectChipList) chip->setActive(true);
     enterState(STATE_BET, 0);
@@ -270,6 +355,10 @@ int ChipTableScript::enterState(int newState, int delayTicks) {
 }
 
 bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
+    if (!stakesAllowed()) {
+        showMessage(kCannotSave);
+        return false;
+    }
     if (amount < 0 || storedBalance() < amount) {
         showMessage(refusal);
         return false;
@@ -308,9 +397,17 @@ void ChipTableScript::setSharedControls(bool on) {
 
 // --- Payment -------------------------------------------------------------------------------------------
 
-void ChipTableScript::enterPayment(std::int64_t totalReturn) {
+void ChipTableScript::enterPayment(std::int64_t totalReturn, std::string_view headline) {
     setSharedControls(true);  // Shop and the bet areas stay locked until the next betting state
     txtCurrentWin->label->text = std::to_string(totalReturn);
+    if (txtResult) {
+        std::string text(headline);
+        if (!text.empty()) text += "   ";
+        text += outcomeText(totalReturn, currentBet);
+        txtResult->label->text = std::move(text);
+        resultPanel->setActive(true);
+    }
+    showMessage(config_.nextRoundMessage);
     balance::credit(app().prefs(), app().log(), totalReturn);
     if (totalReturn > 0) playWinSound();
     focus("btnRebet");

@@ -37,9 +37,23 @@ struct ChipTableConfig {
     // Bet-area type ID → the node whose local position anchors its chips. Games that resolve anchors
     // themselves (anchorFor) leave this empty.
     std::vector<std::pair<int, std::string>> anchors;
-    // A placed chip lands at the anchor plus x from [-offsetX, offsetX) and then y from [-offsetY, offsetY).
+    // Chips on one area form a stack at the anchor plus stackOffset (stackOffsetFor may vary it by area),
+    // each chip stackStep higher than the one below, up to kStackLevels visible steps. The random x from
+    // [-offsetX, offsetX) and y from [-offsetY, offsetY) drawn for every chip only nudge it a few units, so
+    // the stack looks laid by hand and the draws (and so the shuffles after them) stay as they were.
     int offsetX = 40;
     int offsetY = 20;
+    Vec3 stackOffset = {};
+    float stackStep = 7;
+    // Placed chips are drawn kChipSize wide at this scale.
+    float chipScale = 0.8f;
+    // The tag with the area's total: a small dark pill on the top chip of the stack (its offset from the
+    // chip's centre and its size in canvas units).
+    Vec3 tagOffset = {0, -4, 0};
+    Size tagSize = {66, 28};
+    // The alpha of the chip previews on empty areas: ghosted, so they never read as bets.
+    float previewAlpha = 0.4f;
+
     // Focus after a chip is picked; empty leaves the focus where it is.
     std::string focusAfterPick;
     // Nodes whose images show the picked chip's selector sprite as an override.
@@ -55,6 +69,8 @@ struct ChipTableConfig {
     std::string paymentTickFocus;
     // Message once a chip is down.
     std::string chipMessage = "Press Deal to start.";
+    // The message of the payment state, telling the player the result display can be skipped.
+    std::string nextRoundMessage = "Press Deal for the next round.";
     // Number of the game's payment state.
     int paymentState = 5;
     // Losing chips are dimmed to alpha 0.3 by loseChip.
@@ -63,6 +79,10 @@ struct ChipTableConfig {
     std::vector<std::string> lockedButtons;
 };
 
+// The outcome of a round for the result banner: "YOU WIN 40 (+30)" or "NO WIN (-10)", the net against
+// everything staked in the round.
+std::string outcomeText(std::int64_t totalReturn, std::int64_t staked);
+
 class ChipTableScript : public GameScreenScript {
 public:
     static constexpr int STATE_BET = 1;
@@ -70,7 +90,10 @@ public:
     static constexpr int kSelectorCount = 6;
     static constexpr int kPaymentTicks = 600;
     static constexpr float kChipSize = 80;
-    static constexpr float kChipScale = 0.8f;
+    static constexpr int kStackLevels = 12;
+    static constexpr float kUnaffordableAlpha = 0.45f;
+    // Shown on Deal (and a mid-round stake) while the chips cannot be saved.
+    static constexpr std::string_view kCannotSave = "Your chips cannot be saved yet. Please wait.";
 
     ChipTableScript(App& app, ChipTableConfig config);
 
@@ -96,6 +119,9 @@ public:
     Node* btnClear = nullptr;
     Node* btnUndo = nullptr;  // only with config.hasUndo
     Node* chipParent = nullptr;
+    // The result banner of the payment state, when the template has one ("resultPanel/txtResult").
+    Node* resultPanel = nullptr;
+    Node* txtResult = nullptr;
 
     // The current state; it changes only through enterState (and doBet, enterPayment).
     int state() const { return state_; }
@@ -122,6 +148,12 @@ public:
     void doBet();
 
     bool inPayment() const { return state_ == config_.paymentState; }
+
+    // Hover and focus on a bet area: its tooltip (name and payout, from tooltipFor) while the pointer or
+    // the focus is on it; the template binds these to each area's onHover and onHoverEnd.
+    void onAreaHover(Node& area);
+    void onAreaHoverEnd(Node& area);
+    Node* tooltip = nullptr;  // optional: "tooltip" with the label "tooltip/txtTooltip"
     // The chips staked on bet area `typeID`.
     int chipTotal(int typeID) const;
 
@@ -141,6 +173,20 @@ protected:
     virtual void tickState() {}
     // The node whose local position anchors chips of this type; null leaves a chip at the parent's origin.
     virtual Node* anchorFor(int typeID) const;
+    // The tooltip text of a bet area; empty shows none.
+    virtual std::string tooltipFor(const Node& area) const {
+        (void)area;
+        return {};
+    }
+    // The pointer and the focus have left a bet area (drop its highlight).
+    virtual void areaHoverEnded(Node& area) { (void)area; }
+    // A stake is at risk from the Deal until the payment.
+    bool roundAtStake() const override { return state_ != STATE_BET && !inPayment(); }
+    // Where the stack of this area sits from its anchor (so chips never hide the area's number or title).
+    virtual Vec3 stackOffsetFor(int typeID) const {
+        (void)typeID;
+        return config_.stackOffset;
+    }
     // Completes a freshly laid chip's record (Roulette: ratio and covered numbers).
     virtual void decorateChip(CustomData& chip, int typeID) {
         (void)chip;
@@ -160,8 +206,9 @@ protected:
     // Lays a copy of every chip on area `fromType` onto area `toType`, `copies` times over (a raise of
     // twice the ante lays two chips per ante chip). The chips are not logged for Rebet.
     void copyChips(int fromType, int toType, int copies = 1);
-    // The shared end of a payment: win label, credit, buttons, focus, payment state and its delay.
-    void enterPayment(std::int64_t totalReturn);
+    // The shared end of a payment: win label, credit, buttons, focus, payment state and its delay, and
+    // the result banner: the game's `headline` ("PLAYER WINS 6-2") and the round's outcome with its net.
+    void enterPayment(std::int64_t totalReturn, std::string_view headline = {});
     // A chip that lost this round: dimmed unless the game keeps losers bright.
     void loseChip(Node& chip) const;
     void showMessage(std::string_view text);
@@ -178,12 +225,15 @@ private:
     void tickScreen() final;
     // addChip's steps after the affordability test.
     void layChip(int typeID, int count);
+    // The tag on the top chip of area typeID shows the area's total; the chips below carry none.
+    void setStackTag(int typeID);
     void checkConfig();
     void paymentTick();
     void setSharedControls(bool on);
 
     ChipTableConfig config_;
     int state_ = 0;
+    const Node* tooltipArea_ = nullptr;
     std::vector<Node*> previews_;
     std::vector<Node*> lockedButtons_;
 };

@@ -11,18 +11,6 @@ namespace chipstack {
 
 namespace {
 
-// prefix, n and suffix as one text. Appended in place: GCC 12 at -O3 warns (-Wrestrict) about the
-// temporaries of literal + std::to_string + literal.
-std::string numbered(std::string_view prefix, long long n, std::string_view suffix = {}) {
-    std::string text(prefix);
-    text += std::to_string(n);
-    text += suffix;
-    return text;
-}
-
-}  // namespace
-namespace {
-
 constexpr int kRibbonWin = 1;
 constexpr int kRibbonLose = 2;
 constexpr int kRibbonDraw = 3;
@@ -42,6 +30,7 @@ ChipTableConfig BaccaratScript::tableConfig() {
         {baccarat::kTie, "btnTie"}, {baccarat::kBanker, "btnBanker"}, {baccarat::kPlayer, "btnPlayer"}};
     c.offsetX = 40;
     c.offsetY = 20;
+    c.stackOffset = {205, -8, 0};  // by the diamond at the right end, clear of the title
     c.focusAfterPick = "btnPlayer";
     c.previews = {"previewTie", "previewBanker", "previewPlayer"};
     c.countUpSoundPeriod = 4;
@@ -223,7 +212,18 @@ void BaccaratScript::doPayment() {
         chips.push_back({data.typeID, data.count});
         if (baccarat::chipLoses(data.typeID, won)) loseChip(chip);
     });
-    enterPayment(baccarat::totalReturn(chips, won));
+    const std::string score = std::to_string(p) + "-" + std::to_string(b);
+    const std::string headline = won == baccarat::kTie      ? "TIE " + score
+                                 : won == baccarat::kBanker ? "BANKER WINS " + std::to_string(b) + "-" + std::to_string(p)
+                                                            : "PLAYER WINS " + score;
+    enterPayment(baccarat::totalReturn(chips, won), headline);
+}
+
+std::string BaccaratScript::tooltipFor(const Node& area) const {
+    if (&area == btnPlayer) return "Player   pays 1 to 1";
+    if (&area == btnBanker) return "Banker   pays 0.95 to 1";
+    if (&area == btnTie) return "Tie   pays 8 to 1";
+    return {};
 }
 
 void BaccaratScript::setRibbon(Node& ribbon, int type) {

@@ -75,6 +75,7 @@ protected:
     void createGame() override;
     void resetForBet() override;
     void dealRound() override;
+    std::string tooltipFor(const Node& area) const override;
     void tickState() override;
 
 private:

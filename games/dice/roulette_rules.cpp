@@ -130,6 +130,35 @@ std::vector<InsideBet> insideBets() {
     return bets;
 }
 
+std::string describeBet(std::span<const int> typeList) {
+    std::vector<int> numbers;
+    int outside = -1;
+    for (int v : typeList) {
+        if (v >= kColumn1 && v < kAreas) outside = v;
+        else if (v >= 0 && v <= 36) numbers.push_back(v);
+    }
+    static constexpr const char* kOutsideNames[] = {"Column 1", "Column 2", "Column 3", "1st 12", "2nd 12", "3rd 12",
+                                                    "1-18",     "Even",     "Red",      "Black",  "Odd",    "19-36"};
+    std::string name;
+    if (outside >= 0) {
+        name = kOutsideNames[outside - kColumn1];
+    } else {
+        const bool hasZero = std::find(numbers.begin(), numbers.end(), 0) != numbers.end();
+        switch (numbers.size()) {
+            case 1: name = "Straight"; break;
+            case 2: name = "Split"; break;
+            case 3: name = hasZero ? "Trio" : "Street"; break;
+            case 4: name = "Corner"; break;
+            case 6: name = "Six line"; break;
+            default: name = "Bet"; break;
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) name += (i == 0 ? " " : "-") + std::to_string(numbers[i]);
+    }
+    // An outside area's list holds its own index after its numbers, as the ratio rule counts it.
+    const std::size_t length = outside >= 0 ? outsideList(outside).size() : numbers.size();
+    return name + "   pays " + std::to_string(ratioForLength(length) - 1) + " to 1";
+}
+
 std::string_view insideKindName(InsideKind kind) {
     switch (kind) {
         case InsideKind::Split:

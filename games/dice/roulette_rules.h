@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct InsideBet {
 // 0-2-3, 22 corners and 11 six-lines.
 std::vector<InsideBet> insideBets();
 std::string_view insideKindName(InsideKind kind);
+
+// What a bet is called and what it pays, for the player: "Split 17-20   pays 17 to 1". `typeList` is the
+// bet's list as the controller keeps it (numbers, -1 padding, an outside area's own index at the end).
+std::string describeBet(std::span<const int> typeList);
 
 // The overlays lit for a winning number: its own, and unless it is 0 its column, dozen, low/high,
 // even/odd and colour.

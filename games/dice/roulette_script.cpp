@@ -13,10 +13,13 @@ ChipTableConfig RouletteScript::tableConfig() {
     return {.chipParent = "btn",
             .offsetX = 10,
             .offsetY = 10,
+            .chipScale = 0.55f,
+            .tagSize = {52, 22},
             .hasUndo = true,
             .countUpSoundPeriod = 2,
             .paymentTickFocus = "btnRebet",
             .chipMessage = "Press Spin to start.",
+            .nextRoundMessage = "Press Spin for the next round.",
             .paymentState = STATE_PAYMENT};
 }
 
@@ -30,8 +33,7 @@ void RouletteScript::bindGame() {
             throw std::logic_error("roulette: history node 'num" + std::to_string(i) + "' has no image");
         historyNumList[static_cast<std::size_t>(i)] = &n;
     }
-    resultPanel = &need("resultPanel");
-    txtResult = &needLabel("resultPanel/txtResult");
+    if (!resultPanel) throw std::logic_error("roulette: the template has no result banner 'resultPanel'");
     wheel = &need("wheel");
     ball = &need("ball");
 
@@ -62,6 +64,36 @@ Node* RouletteScript::anchorFor(int typeID) const {
     return betNodes[static_cast<std::size_t>(typeID)];
 }
 
+void RouletteScript::onBetHover(Node& betNode) {
+    showSelectedSprite(betNode);
+    onAreaHover(betNode);
+}
+
+std::string RouletteScript::tooltipFor(const Node& area) const {
+    const auto* data = area.record<CustomData>();
+    return data ? roulette::describeBet(data->typeList) : std::string();
+}
+
+void RouletteScript::areaHoverEnded(Node& area) {
+    // No stale lit area once the pointer and the focus are elsewhere (SPIN, say).
+    if (lastSelectObject != &area || state() != STATE_BET) return;
+    hideAllSprite();
+    lastSelectObject = nullptr;
+}
+
+Vec3 RouletteScript::stackOffsetFor(int typeID) const {
+    if (typeID < 0 || typeID >= static_cast<int>(betNodes.size())) return {};
+    const Size size = betNodes[static_cast<std::size_t>(typeID)]->size;
+    // Inside bets sit on their lines; a number's stack goes to the foot of its cell, below the number,
+    // and an outside area's to the end of its box, beside its words.
+    if (typeID <= 36) return {size.width / 2 - 22, -size.height / 2 + 24, 0};
+    if (typeID < roulette::kAreas) {
+        if (size.width > size.height * 1.3f) return {size.width / 2 - 24, 0, 0};
+        return {0, -size.height / 2 + 24, 0};
+    }
+    return {};
+}
+
 void RouletteScript::decorateChip(CustomData& chip, int typeID) {
     Node* bet = anchorFor(typeID);
     if (!bet) return;
@@ -80,7 +112,10 @@ void RouletteScript::showSelectedSprite(Node& betNode) {
     if (!data || data->typeList.empty()) return;
     lastSelectObject = &betNode;
     for (int v : data->typeList)
-        if (v >= 0 && v < roulette::kAreas) areas.showOverlay(v);
+        if (v >= 0 && v < roulette::kAreas) {
+            showArea[static_cast<std::size_t>(v)]->image->color.a = 1;
+            areas.showOverlay(v);
+        }
 }
 
 void RouletteScript::onBet(Node& betNode) {
@@ -103,7 +138,6 @@ void RouletteScript::resetForBet() {
     areas.setAreasActive(true);
     hideAllSprite();
     setHistory();
-    resultPanel->setActive(false);
     // A highlight from an earlier round is gone from the table, so it no longer steers where chips go.
     lastSelectObject = nullptr;
 }
@@ -131,13 +165,22 @@ void RouletteScript::tickState() {
     // Kept within one turn; 180 steps of 4° bring both back to their resting angles.
     wheel->rotation = std::fmod(wheel->rotation + kWheelStep, 360.0f);
     ball->rotation = std::fmod(ball->rotation + kBallStep, 360.0f);
-    showWinBetArea(resultList[static_cast<std::size_t>(gameCount % roulette::kPockets)]);
+    showRunningLight(resultList[static_cast<std::size_t>(gameCount % roulette::kPockets)]);
 }
 
 void RouletteScript::showWinBetArea(int number) {
     hideAllSprite();
-    for (int overlay : roulette::winOverlays(number))
+    for (int overlay : roulette::winOverlays(number)) {
+        showArea[static_cast<std::size_t>(overlay)]->image->color.a = 1;
         areas.showOverlay(overlay);
+    }
+}
+
+void RouletteScript::showRunningLight(int number) {
+    // One dim cell at a time, so the light running round the table never reads as a result.
+    hideAllSprite();
+    showArea[static_cast<std::size_t>(number)]->image->color.a = kRunningLightAlpha;
+    areas.showOverlay(number);
 }
 
 bool RouletteScript::checkWin(const CustomData& chip, int number) {
@@ -159,10 +202,7 @@ void RouletteScript::doPayment() {
     const char* colour = result == 0                                   ? "GREEN"
                          : blackList[static_cast<std::size_t>(result)] ? "BLACK"
                                                                        : "RED";
-    txtResult->label->text = std::to_string(result) + " " + colour + "   " +
-                             (total > 0 ? "YOU WIN " + std::to_string(total) : std::string("NO WIN"));
-    resultPanel->setActive(true);
-    enterPayment(total);
+    enterPayment(total, std::to_string(result) + " " + colour);
 }
 
 void RouletteScript::setHistory() {

@@ -43,8 +43,6 @@ public:
     std::array<Node*, kHistory> historyNumList{};
     std::vector<Node*> betNodes;  // the 49 areas first, then the inside bets in template order
     Node* lastSelectObject = nullptr;
-    Node* resultPanel = nullptr;  // the winning number and the return, shown in the payment state
-    Node* txtResult = nullptr;
     Node* wheel = nullptr;
     Node* ball = nullptr;
     int result = -1;
@@ -57,10 +55,14 @@ public:
     // Bet nodes.
     void onBet(Node& betNode);
     void showSelectedSprite(Node& betNode);
+    // The pointer or focus on a bet node: its highlight and its tooltip.
+    void onBetHover(Node& betNode);
     using ChipTableScript::addChip;
     void addChip(Node& betNode, int count);
 
     void showWinBetArea(int number);
+    void showRunningLight(int number);
+    static constexpr float kRunningLightAlpha = 0.45f;
     static bool checkWin(const CustomData& chip, int number);
     void setHistory();
     void hideAllSprite();
@@ -75,6 +77,9 @@ protected:
     void dealRound() override;
     void tickState() override;
     Node* anchorFor(int typeID) const override;
+    Vec3 stackOffsetFor(int typeID) const override;
+    std::string tooltipFor(const Node& area) const override;
+    void areaHoverEnded(Node& area) override;
     void decorateChip(CustomData& chip, int typeID) override;
 };
 

@@ -14,7 +14,10 @@ int MemoryPrefs::getInt(std::string_view key, int defaultValue) const {
     return v ? *v : defaultValue;
 }
 
-void MemoryPrefs::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryPrefs::setInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+    pending_.insert_or_assign(std::string(key), std::to_string(value));
+}
 
 std::string MemoryPrefs::getString(std::string_view key, std::string_view defaultValue) const {
     auto it = values_.find(key);
@@ -25,11 +28,30 @@ std::string MemoryPrefs::getString(std::string_view key, std::string_view defaul
 
 void MemoryPrefs::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
+    pending_.insert_or_assign(std::string(key), "\"" + std::string(value) + "\"");
 }
 
 void MemoryPrefs::deleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
+    pending_.insert_or_assign(std::string(key), "(deleted)");
+}
+
+std::optional<RawPrefValue> MemoryPrefs::raw(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const int* v = std::get_if<int>(&it->second)) return RawPrefValue{.kind = RawPrefValue::Kind::Integer, .integer = *v};
+    return RawPrefValue{.kind = RawPrefValue::Kind::Text, .text = std::get<std::string>(it->second)};
+}
+
+void MemoryPrefs::save() {
+    ++saves;
+    failing_ = failSaves && !pending_.empty();
+    if (!failing_) pending_.clear();
+}
+
+std::vector<std::pair<std::string, std::string>> MemoryPrefs::unsaved() const {
+    return {pending_.begin(), pending_.end()};
 }
 
 void ScriptedRandom::pushFraction(double f) {

@@ -28,12 +28,22 @@ public:
     std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
-    void save() override { ++saves; }
+    std::optional<RawPrefValue> raw(std::string_view key) const override;
+    // A save counts, and fails (writes kept pending) while failSaves is set: a fault below the store.
+    void save() override;
+    bool saveFailing() const override { return failing_; }
+    std::string saveFailure() const override { return failing_ ? failureReason : std::string(); }
+    std::string location() const override { return "memory"; }
+    std::vector<std::pair<std::string, std::string>> unsaved() const override;
 
     int saves = 0;
+    bool failSaves = false;
+    std::string failureReason = "the disk is full";
 
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> pending_;  // key → value as text ("" deleted)
+    bool failing_ = false;
 };
 
 class ManualClock : public Clock {

@@ -143,6 +143,8 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
+            if (!key.repeat && !scene.pressShortcut('\n')) scene.submit();
+            break;
         case SDLK_SPACE:
             if (!key.repeat) scene.submit();
             break;
@@ -150,6 +152,14 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
             if (!key.repeat) toggleFullscreen();
             break;
         default:
+            if (key.repeat) break;
+            // Letters and digits (on the main row or the keypad) click the button bound to them.
+            if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
+                scene.pressShortcut(static_cast<char>(key.keysym.sym));
+            else if (key.keysym.sym >= SDLK_0 && key.keysym.sym <= SDLK_9)
+                scene.pressShortcut(static_cast<char>('0' + (key.keysym.sym - SDLK_0)));
+            else if (key.keysym.sym >= SDLK_KP_1 && key.keysym.sym <= SDLK_KP_9)
+                scene.pressShortcut(static_cast<char>('1' + (key.keysym.sym - SDLK_KP_1)));
             break;
     }
 }
@@ -340,10 +350,27 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
         if (!impl->frameTimes) log.warn(std::string("cannot write frame times to ") + path);
     }
 
+    // A window larger than the desktop (or than 8192 on a side) would only cost memory and time.
+    WindowOptions fitted = options;
+    int maxW = kLargestWindowSide, maxH = kLargestWindowSide;
+    if (SDL_DisplayMode mode{}; SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        maxW = std::min(maxW, mode.w);
+        maxH = std::min(maxH, mode.h);
+    }
+    if (fitted.width > maxW || fitted.height > maxH) {
+        fitted.width = std::min(fitted.width, maxW);
+        fitted.height = std::min(fitted.height, maxH);
+        const std::string note = "window " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                                 " is larger than the desktop allows; opening " + std::to_string(fitted.width) +
+                                 "x" + std::to_string(fitted.height);
+        log.warn(note);
+        std::cerr << "chipstack: " << note << "\n";
+    }
+
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window.reset(SDL_CreateWindow("Chipstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, flags));
+                                        fitted.width, fitted.height, flags));
     if (!impl->window) {
         log.error(std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
@@ -363,7 +390,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer.get(), &info);
     log.info(std::string("renderer ") + (info.name ? info.name : "?") + choice.why + ", window " +
-             std::to_string(options.width) + "x" + std::to_string(options.height) +
+             std::to_string(fitted.width) + "x" + std::to_string(fitted.height) +
              (options.fullscreen ? " (fullscreen)" : ""));
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl), art, log));
 }
@@ -378,6 +405,10 @@ DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, L
 
 DesktopWindow::~DesktopWindow() {
     renderer_.reset();  // its textures go before the SDL renderer
+}
+
+void DesktopWindow::showError(const std::string& message) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Chipstack", message.c_str(), window_);
 }
 
 std::function<void()> DesktopWindow::wakeHook() const {

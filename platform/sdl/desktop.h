@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "art/art.h"
 #include "platform/log.h"
@@ -28,6 +29,7 @@ struct WindowOptions {
 class DesktopWindow {
 public:
     using SteadyClock = std::chrono::steady_clock;
+    static constexpr int kLargestWindowSide = 8192;
 
     // Starts SDL's video and opens the window with a renderer (accelerated when a GPU is there); null,
     // with the reason logged, when it cannot.
@@ -35,6 +37,9 @@ public:
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Tells the player about a problem that ends the program, in a dialog over the window (or alone).
+    void showError(const std::string& message) const;
 
     // Wakes the window's loop from another thread (for the main-thread queue); empty if unavailable.
     std::function<void()> wakeHook() const;

@@ -67,6 +67,21 @@ bool hasForeignContent(const std::filesystem::path& path) {
            (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0);
 }
 
+// The reason a write failed, in the player's words.
+std::string plainReason(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program is holding the file";
+        case SQLITE_READONLY: return "the file is read-only";
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "the file may not be written";
+        case SQLITE_CANTOPEN: return "the file cannot be opened";
+        case SQLITE_IOERR: return "the disk cannot be written";
+        default: return "the file cannot be written";
+    }
+}
+
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -87,37 +102,50 @@ SqlitePrefs::~SqlitePrefs() {
     if (!pending_.empty() && db_) save();
 }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& dataDir, Log& log) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& dataDir, Log& log,
+                                              std::string* error) {
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(dataDir / kFileName, log));
     const std::string where = prefs->path_.string();
+    auto refuse = [&](const std::string& what) -> std::unique_ptr<SqlitePrefs> {
+        log.error(what);
+        if (error) *error = what;
+        return nullptr;
+    };
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        log.error("cannot create data directory " + dataDir.string() + ": " + ec.message() +
-                  "; preferences will not be saved this session");
-        return prefs;
-    }
+    if (ec) return refuse("cannot create the data directory " + dataDir.string() + ": " + ec.message());
+    // A dangling link or a folder where the file belongs would be replaced or fail later; say so now.
+    if (std::filesystem::is_symlink(prefs->path_, ec) && !std::filesystem::exists(prefs->path_, ec))
+        return refuse("the preference file " + where + " is a link to nothing");
+    if (std::filesystem::is_directory(prefs->path_, ec))
+        return refuse("the preference file " + where + " is a folder");
 
     std::optional<OpenError> err = prefs->connect();
     if (err && err->damaged) {
         prefs->disconnect(/*keepFiles=*/true);
         const std::filesystem::path moved = moveAside(prefs->path_, ec);
-        if (ec) {
-            log.error("preference file " + where + " is damaged (" + err->what +
-                      ") and could not be moved aside (" + ec.message() +
-                      "); it is left as it is and preferences will not be saved this session");
-            return prefs;
-        }
+        if (ec)
+            return refuse("the preference file " + where + " is damaged (" + err->what +
+                          ") and could not be moved aside (" + ec.message() + "); it is left as it is");
         log.error("preference file " + where + " is damaged (" + err->what + "); moved it to " +
                   moved.string() + " and started with empty preferences");
+        prefs->startupNotice = "Your saved chips could not be read. The damaged file was kept as " +
+                               moved.string() + ". You start again with 1000 chips.";
         err = prefs->connect();
     }
     if (err) {
         prefs->disconnect();
-        log.error("cannot open preference file " + where + ": " + err->what +
-                  "; preferences will not be saved this session");
-        return prefs;
+        return refuse("cannot open the preference file " + where + ": " + err->what);
+    }
+    // A store that opens but cannot be written (a read-only file or folder) is found now, not at the
+    // first stake: an empty transaction that asks for the write lock.
+    if (sqlite3_exec(prefs->db_.get(), "BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_db_readonly(prefs->db_.get(), "main") == 1) {
+        const int rc = sqlite3_extended_errcode(prefs->db_.get());
+        sqlite3_exec(prefs->db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        prefs->failure_ = plainReason(rc == SQLITE_OK ? SQLITE_READONLY : rc);
+        log.error("the preference file " + where + " cannot be written: " + prefs->failure_);
     }
     log.info("preferences: " + std::to_string(prefs->values_.size()) + " keys from " + where);
     return prefs;
@@ -146,8 +174,9 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
     db_.reset(raw);  // a handle comes back even on failure and must be closed
     if (rc != SQLITE_OK) return fail(rc, "open");
     sqlite3_extended_result_codes(db_.get(), 1);
-    // Only this program writes the file (the instance lock); a short wait covers a tester poking at it.
-    sqlite3_busy_timeout(db_.get(), 1000);
+    // Only this program writes the file (the instance lock); a short wait covers another program reading
+    // it, and a longer hold fails the save, which is retried later, rather than stalling a frame.
+    sqlite3_busy_timeout(db_.get(), kBusyMilliseconds);
 
     // The first statement reads the header, so a file that is no database at all fails here.
     Stmt stmt;
@@ -223,10 +252,17 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::load() {
             case SQLITE_TEXT:
                 values_[std::move(key)] = columnText(stmt.get(), 1);
                 break;
+            case SQLITE_FLOAT:
+                values_[std::move(key)] =
+                    Odd{{.kind = RawPrefValue::Kind::Real, .real = sqlite3_column_double(stmt.get(), 1)}};
+                break;
+            case SQLITE_BLOB:
+                values_[std::move(key)] =
+                    Odd{{.kind = RawPrefValue::Kind::Blob,
+                         .text = std::to_string(sqlite3_column_bytes(stmt.get(), 1)) + " bytes"}};
+                break;
             default:
-                // Only a hand edit puts a real number or blob here; leave the row alone, the next write
-                // replaces it.
-                log_.warn("preference '" + key + "' holds neither an integer nor a text; ignoring it");
+                values_[std::move(key)] = Odd{{.kind = RawPrefValue::Kind::Null}};
                 break;
         }
     }
@@ -258,6 +294,7 @@ bool SqlitePrefs::hasKey(std::string_view key) const {
 }
 
 int SqlitePrefs::getInt(std::string_view key, int defaultValue) const {
+    // (A real, blob or null reads as the default, like a text.)
     const auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const auto* v = std::get_if<std::int64_t>(&it->second);
@@ -297,14 +334,14 @@ void SqlitePrefs::deleteKey(std::string_view key) {
     p->second.reset();
 }
 
-std::optional<std::string> SqlitePrefs::commitPending() {
+std::optional<SqlitePrefs::SaveError> SqlitePrefs::commitPending() {
     sqlite3* db = db_.get();
-    auto run = [db](sqlite3_stmt* stmt) -> std::optional<std::string> {
+    auto run = [db](sqlite3_stmt* stmt) -> std::optional<SaveError> {
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc == SQLITE_DONE || rc == SQLITE_ROW) return std::nullopt;
-        return std::string(sqlite3_errmsg(db)) + " (" + sqlite3_errstr(rc) + ")";
+        return SaveError{rc, std::string(sqlite3_errmsg(db)) + " (" + sqlite3_errstr(rc) + ")"};
     };
     if (auto e = run(begin_.get())) return e;
     for (const auto& [key, value] : pending_) {
@@ -313,9 +350,10 @@ std::optional<std::string> SqlitePrefs::commitPending() {
         if (value) {
             if (const auto* i = std::get_if<std::int64_t>(&*value)) {
                 sqlite3_bind_int64(stmt, 2, *i);
+            } else if (const auto* s = std::get_if<std::string>(&*value)) {
+                sqlite3_bind_text(stmt, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
             } else {
-                const auto& s = std::get<std::string>(*value);
-                sqlite3_bind_text(stmt, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+                continue;  // values are only written as integers or texts
             }
         }
         if (auto e = run(stmt)) return e;
@@ -324,8 +362,12 @@ std::optional<std::string> SqlitePrefs::commitPending() {
 }
 
 void SqlitePrefs::save() {
-    if (pending_.empty()) return;
+    if (pending_.empty()) {
+        failure_.clear();
+        return;
+    }
     if (!db_) {
+        failure_ = "the file is not open";
         log_.error("cannot save " + std::to_string(pending_.size()) +
                    " preference changes: " + path_.string() + " is not open");
         return;
@@ -335,11 +377,61 @@ void SqlitePrefs::save() {
             sqlite3_step(rollback_.get());
             sqlite3_reset(rollback_.get());
         }
-        log_.error("cannot save " + std::to_string(pending_.size()) + " preference changes to " +
-                   path_.string() + ": " + *err + "; they are kept for the next save");
+        const bool first = failure_.empty();
+        failure_ = plainReason(err->rc);
+        // Retries come every few seconds while it lasts; the first failure is an error, the rest notes.
+        const std::string line = "cannot save " + std::to_string(pending_.size()) + " preference changes to " +
+                                 path_.string() + ": " + err->what + "; they are kept for the next save";
+        if (first)
+            log_.error(line);
+        else
+            log_.info(line);
         return;
     }
+    if (!failure_.empty()) log_.info("preferences saved again to " + path_.string());
+    failure_.clear();
     pending_.clear();
+}
+
+std::optional<RawPrefValue> SqlitePrefs::raw(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const auto* i = std::get_if<std::int64_t>(&it->second))
+        return RawPrefValue{.kind = RawPrefValue::Kind::Integer, .integer = *i};
+    if (const auto* s = std::get_if<std::string>(&it->second))
+        return RawPrefValue{.kind = RawPrefValue::Kind::Text, .text = *s};
+    return std::get<Odd>(it->second).raw;
+}
+
+std::vector<std::pair<std::string, std::string>> SqlitePrefs::unsaved() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, value] : pending_) {
+        if (!value) {
+            out.emplace_back(key, "(deleted)");
+        } else if (const auto* i = std::get_if<std::int64_t>(&*value)) {
+            out.emplace_back(key, std::to_string(*i));
+        } else if (const auto* s = std::get_if<std::string>(&*value)) {
+            out.emplace_back(key, "\"" + *s + "\"");
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> SqlitePrefs::keepDamagedCopy() {
+    if (!db_) return std::nullopt;
+    std::filesystem::path target = withSuffix(path_, ".damaged-" + localStamp());
+    for (int n = 2; std::filesystem::exists(target); ++n)
+        target = withSuffix(path_, ".damaged-" + localStamp() + "-" + std::to_string(n));
+    // A consistent copy with whatever the journal holds; the path is bound, never spliced into the SQL.
+    Stmt stmt;
+    if (prepare("VACUUM INTO ?1", stmt)) return std::nullopt;
+    const std::string where = target.string();
+    sqlite3_bind_text(stmt.get(), 1, where.data(), static_cast<int>(where.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
+        log_.error("cannot keep a copy of " + path_.string() + ": " + sqlite3_errmsg(db_.get()));
+        return std::nullopt;
+    }
+    return where;
 }
 
 }  // namespace chipstack

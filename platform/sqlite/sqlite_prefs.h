@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -22,16 +23,20 @@ namespace chipstack {
 //
 // Every value is loaded into memory at open, so reads never touch the file. Writes change the memory at
 // once and are queued; save() commits the queue in one transaction, so after it returns the writes survive
-// a crash or power loss, and a failed save keeps the queue for the next one. Closing the store saves too.
-// A damaged file is moved aside (never deleted) and the store starts empty; a file that cannot be opened
-// for other reasons is left alone and the store runs in memory. Both are logged as errors.
+// a crash or power loss, and a failed save keeps the queue for the next one (saveFailing() says so, with
+// the reason in plain words) and waits at most a few milliseconds on a lock held by another program.
+// Closing the store saves too. A damaged file is moved aside (never deleted) and the store starts empty,
+// with a notice for the player; a store that cannot be opened at all is never replaced by one in memory.
 // Main thread only.
 class SqlitePrefs : public Prefs {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Creates the directory when it is missing. Never fails: problems are logged and handled as above.
-    static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& dataDir, Log& log);
+    // Creates the directory when it is missing. Null when the store cannot be opened (an unwritable or
+    // occupied directory, a file that is a folder, a dangling link, a damaged file that cannot be moved
+    // aside): the reason is logged and put in *error.
+    static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& dataDir, Log& log,
+                                             std::string* error = nullptr);
     ~SqlitePrefs() override;
 
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -44,13 +49,24 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
     void save() override;
+    std::optional<RawPrefValue> raw(std::string_view key) const override;
+    bool saveFailing() const override { return !failure_.empty(); }
+    std::string saveFailure() const override { return failure_; }
+    std::string location() const override { return path_.parent_path().string(); }
+    std::vector<std::pair<std::string, std::string>> unsaved() const override;
+    std::optional<std::string> keepDamagedCopy() override;
 
-    // False when no file is open (saves then fail and are logged).
     bool persistent() const { return db_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }
+    // How long a save waits on a lock held by another program before it counts as failed.
+    static constexpr int kBusyMilliseconds = 25;
 
 private:
-    using Value = std::variant<std::int64_t, std::string>;
+    // A value the typed reads cannot give (a real, a blob, a null), kept as found.
+    struct Odd {
+        RawPrefValue raw;
+    };
+    using Value = std::variant<std::int64_t, std::string, Odd>;
     struct OpenError {
         bool damaged;  // the file's content is bad, as opposed to the file being out of reach
         std::string what;
@@ -71,13 +87,18 @@ private:
     std::optional<OpenError> prepare(const char* sql, Stmt& out);
     std::optional<OpenError> checkShape();
     std::optional<OpenError> load();
-    std::optional<std::string> commitPending();
+    struct SaveError {
+        int rc;
+        std::string what;
+    };
+    std::optional<SaveError> commitPending();
     void put(std::string_view key, Value value);
 
     std::filesystem::path path_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete the key
+    std::string failure_;  // why the last save failed; empty after a good one
 
     // Declared before the statements so they are finalized before it closes.
     std::unique_ptr<sqlite3, CloseDb> db_;

@@ -29,6 +29,9 @@ TEST(CommandLine, RejectsBadFlagsWithAReason) {
         {{"--bogus"}, "--bogus"},          {{"--seed"}, "--seed"},           {{"--seed", "-3"}, "-3"},
         {{"--seed", "12abc"}, "12abc"},    {{"--window", "100"}, "100"},     {{"--window", "10x10"}, "10x10"},
         {{"--edition="}, "--edition"},     {{"--fullscreen=yes"}, "--fullscreen"}, {{"stray"}, "stray"},
+        // An unknown edition names itself and lists the editions there are.
+        {{"--edition", "com.chipstack.Keno"}, "com.chipstack.Keno"},
+        {{"--edition", "roulette"}, "com.chipstack.casino.offline"},
     };
     for (const Case& c : cases) {
         auto r = parseCommandLine(c.args);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -136,10 +138,13 @@ TEST(Roulette, SingleNumberOfTenOnTheWinnerEndsThreeHundredFiftyUpAndTheLabelCou
     EXPECT_GT(t.app.audio().count("sound/place_chips"), 1u);
     EXPECT_EQ(t.app.audio().count("sound/roulette"), 1u);
     EXPECT_EQ(t.app.audio().count("sound/win"), 1u);
+    EXPECT_EQ(t.app.label("txtResult"), "17 BLACK   YOU WIN 360 (+350)");
+    EXPECT_EQ(t.app.label("txtAlert"), "Press Spin for the next round.");
     t.app.click("btnDeal");
     t.place("btn17", 10);
     t.spinTo(18);
     EXPECT_EQ(t.app.audio().count("sound/win"), 1u) << "a lost round plays no win chime";
+    EXPECT_EQ(t.app.label("txtResult"), "18 RED   NO WIN (-10)");
 }
 
 TEST(Roulette, ZeroPaysOnlyTheBetsWhoseListsHoldZeroAndLightsOnlyItsOwnOverlay) {
@@ -167,7 +172,7 @@ TEST(Roulette, TwoChipsOnOneNodeArePaidEachByItself) {
     EXPECT_EQ(t.app.label("txtCurrentWin"), "540");
 }
 
-TEST(Roulette, ChipsCopyTheirBetAndLieWithinTheOffsetOfItsPosition) {
+TEST(Roulette, ChipsCopyTheirBetAndStackOnItsPosition) {
     RouletteTable t;
     t.app.random().pushInts({-10, 9});
     t.place("corner_25_26_28_29", 25);
@@ -178,9 +183,31 @@ TEST(Roulette, ChipsCopyTheirBetAndLieWithinTheOffsetOfItsPosition) {
               (std::vector<int>{25, 26, 28, 29, -1}));
     const Node& spot = t.bet("corner_25_26_28_29");
     EXPECT_EQ(t.chips()[0]->parent(), spot.parent());
-    EXPECT_FLOAT_EQ(t.chips()[0]->position.x, spot.position.x - 10);
-    EXPECT_FLOAT_EQ(t.chips()[0]->position.y, spot.position.y + 9);
+    EXPECT_FLOAT_EQ(t.chips()[0]->position.x, spot.position.x - 3);
+    EXPECT_FLOAT_EQ(t.chips()[0]->position.y, spot.position.y + 1);
     EXPECT_EQ(t.chips()[0]->image->sprite, "common/chip_25_table");
+}
+
+// Chips on one area stack, the newest on top, and only the top chip carries the tag with the total.
+TEST(Roulette, AStackOfChipsOnOneAreaShowsItsTotalOnTheTopChip) {
+    RouletteTable t;
+    t.place("btn0", 500);
+    t.place("btn0", 300);
+    t.place("btn0", 100);
+    t.place("btn17", 25);
+    const auto chips = t.chips();
+    ASSERT_EQ(chips.size(), 4u);
+    EXPECT_LT(chips[0]->position.y, chips[1]->position.y);
+    EXPECT_LT(chips[1]->position.y, chips[2]->position.y);
+    for (int i : {0, 1}) EXPECT_FALSE(chips[static_cast<std::size_t>(i)]->findPath("tag")->activeSelf());
+    EXPECT_TRUE(chips[2]->findPath("tag")->activeSelf());
+    EXPECT_EQ(chips[2]->findPath("tag")->label->text, "900");
+    EXPECT_EQ(chips[3]->findPath("tag")->label->text, "25");
+    ASSERT_TRUE(t.app.click("btnUndo"));  // the 25, then the 100: the stack comes back down to 800
+    ASSERT_TRUE(t.app.click("btnUndo"));
+    ASSERT_EQ(t.chips().size(), 2u);
+    EXPECT_TRUE(t.chips()[1]->findPath("tag")->activeSelf());
+    EXPECT_EQ(t.chips()[1]->findPath("tag")->label->text, "800");
 }
 
 TEST(Roulette, HighlightShowsTheCoveredNumbersAndTheNextTapLandsOnIt) {
@@ -246,6 +273,7 @@ TEST(Roulette, RebetLaysTheLeadingEntriesThatFitAndStopsAtTheFirstThatDoesNot) {
     ASSERT_EQ(t.chips().size(), 1u);
     EXPECT_EQ(dataOf(*t.chips()[0]).count, 100);
     EXPECT_EQ(t.app.label("txtBalance"), "450");
+    EXPECT_EQ(t.app.label("txtAlert"), "Rebet 100 of 610: not enough chips.");
     EXPECT_EQ(t.app.scene().selected(), t.game->btnDeal);
     // What was laid is now the most recent bet: the entries after the stop are gone from the log.
     t.app.prefs().setInt("balance", 1000);
@@ -337,7 +365,26 @@ TEST(Roulette, SpinLocksTheControlsAndEmptySpinOnlyAsksForABet) {
     EXPECT_EQ(t.chips().size(), 1u);
 }
 
-TEST(Roulette, BackKeyMidSpinReturnsToTheLobbyWithTheStakeGone) {
+// The back key mid-spin asks first; Stay lets the spin finish and pay, Leave goes home with the stake gone.
+TEST(Roulette, BackKeyMidSpinAsksAndStayPaysWhileLeaveLosesTheStake) {
+    {
+        RouletteTable t;
+        t.place("btn17", 10);
+        t.app.random().pushInt(pocketOf(17));
+        t.app.click("btnDeal");
+        t.app.ticks(50);
+        t.app.holdBack(true);
+        t.app.ticks(3);  // held: one press
+        t.app.holdBack(false);
+        ASSERT_NE(t.app.find("leaveQuestion"), nullptr);
+        EXPECT_EQ(t.app.scene().selected(), t.app.find("btnStay")) << "Stay is the default";
+        t.app.ticks(200);
+        EXPECT_EQ(t.game->state(), RouletteScript::STATE_SPIN) << "the round waits for the answer";
+        ASSERT_TRUE(t.app.click("btnStay"));
+        t.app.ticks(140);
+        EXPECT_EQ(t.game->state(), RouletteScript::STATE_PAYMENT);
+        EXPECT_EQ(t.balance(), 1350);
+    }
     RouletteTable t;
     t.place("btn17", 10);
     t.app.random().pushInt(pocketOf(17));
@@ -346,11 +393,78 @@ TEST(Roulette, BackKeyMidSpinReturnsToTheLobbyWithTheStakeGone) {
     t.app.holdBack(true);
     t.app.ticks(1);
     t.app.holdBack(false);
+    ASSERT_TRUE(t.app.click("btnLeave"));
     EXPECT_EQ(t.app.screen<RouletteScript>(), nullptr);
     EXPECT_TRUE(t.app.app().lobby()->activeSelf());
     EXPECT_EQ(t.app.label("txtBalance"), "990");
     t.app.ticks(300);
     EXPECT_EQ(t.balance(), 990);
+}
+
+// Escape closes the topmost panel first and stays in the game; with nothing open and no round at stake it
+// leaves at once.
+TEST(Roulette, EscapeClosesTheRulesAndTheAlertBeforeItLeaves) {
+    RouletteTable t(5);
+    auto press = [&] {
+        t.app.holdBack(true);
+        t.app.ticks(1);
+        t.app.holdBack(false);
+        t.app.ticks(1);
+    };
+    ASSERT_TRUE(t.app.click("btnInfo"));
+    press();
+    EXPECT_FALSE(t.game->info->activeSelf());
+    t.place("btn3", 500);  // more than the balance: the alert
+    ASSERT_TRUE(t.game->alert->activeSelf());
+    ASSERT_TRUE(t.app.click("btnAlertClose"));
+    EXPECT_FALSE(t.game->alert->activeSelf());
+    t.place("btn3", 500);
+    press();
+    EXPECT_FALSE(t.game->alert->activeSelf());
+    EXPECT_NE(t.app.screen<RouletteScript>(), nullptr);
+    press();
+    EXPECT_EQ(t.app.screen<RouletteScript>(), nullptr);
+    EXPECT_TRUE(t.app.app().lobby()->activeSelf());
+}
+
+// Turbo runs four steps a tick: the same pocket and payment in a quarter of the ticks.
+TEST(Roulette, TurboFinishesTheSameRoundInAQuarterOfTheTicks) {
+    auto play = [](int speed) {
+        HeadlessApp app({.seed = 99});
+        app.prefs().setInt("balance", 1000);
+        app.prefs().setInt("speed", speed);
+        app.start();
+        EXPECT_TRUE(app.click("btnRoulette"));
+        app.ticks(1);
+        auto* game = app.screen<RouletteScript>();
+        app.clickNode(game->node().findPath("btn/btn17"));
+        app.clickNode(game->node().findPath("btn/btn8"));
+        app.click("btnDeal");
+        int ticks = 0;
+        while (game->state() != RouletteScript::STATE_PAYMENT && ticks < 1000) {
+            app.ticks(1);
+            ++ticks;
+        }
+        return std::tuple{ticks, game->result, app.prefs().getInt("balance")};
+    };
+    const auto [normalTicks, normalPocket, normalBalance] = play(1);
+    const auto [turboTicks, turboPocket, turboBalance] = play(4);
+    EXPECT_EQ(normalTicks, 181);
+    EXPECT_EQ(turboTicks, (181 + 3) / 4);
+    EXPECT_EQ(turboPocket, normalPocket);
+    EXPECT_EQ(turboBalance, normalBalance);
+}
+
+// Selector chips worth more than the balance left are dimmed, and picking one still opens the alert.
+TEST(Roulette, AChipThatCannotBeAffordedIsDimmedAndStillOpensTheAlert) {
+    RouletteTable t(60);
+    EXPECT_LT(t.game->selectChipList[4]->image->color.a, 1.0f);  // 100
+    EXPECT_EQ(t.game->selectChipList[3]->image->color.a, 1.0f);  // 25
+    t.place("btn3", 25);
+    t.place("btn3", 25);
+    EXPECT_LT(t.game->selectChipList[3]->image->color.a, 1.0f) << "10 left";
+    t.place("btn3", 100);
+    EXPECT_TRUE(t.game->alert->activeSelf());
 }
 
 TEST(Roulette, TheBallRestsOnTheNewestHistoryNumberAfterEachSpin) {
@@ -509,6 +623,34 @@ TEST(RouletteScreen, EveryBetNodeCoversTheRightNumbersAndSitsWhereItsNumbersMeet
     }
     EXPECT_EQ(kinds, (std::map<std::string, int>{
                          {"split", 60}, {"street", 12}, {"trio", 2}, {"corner", 22}, {"sixline", 11}}));
+}
+
+}  // namespace
+}  // namespace chipstack
+
+namespace chipstack {
+namespace {
+
+// Hover and focus tell the truth: a tooltip with the bet's name and payout, gone with the highlight when
+// the pointer or the focus moves on.
+TEST(Roulette, ATooltipNamesTheBetAndItsPayoutAndLeavesWithTheHighlight) {
+    RouletteTable t;
+    t.app.pointAt(&t.bet("split_17_20"));
+    EXPECT_EQ(t.app.label("txtTooltip"), "Split 17-20   pays 17 to 1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"btn0", "Straight 0   pays 35 to 1"},  {"btn45", "Red   pays 1 to 1"},
+        {"btn41", "2nd 12   pays 2 to 1"},      {"corner_25_26_28_29", "Corner 25-26-28-29   pays 8 to 1"},
+        {"trio_0_1_2", "Trio 0-1-2   pays 11 to 1"},
+    };
+    for (const auto& [bet, text] : cases) {
+        t.app.scene().select(&t.bet(bet));
+        EXPECT_EQ(t.app.label("txtTooltip"), text) << bet;
+    }
+    t.app.pointAt(t.game->btnDeal);
+    t.app.scene().select(t.game->btnDeal);
+    EXPECT_EQ(t.app.find("tooltip"), nullptr);
+    EXPECT_TRUE(t.litOverlays().empty()) << "no stale lit area while SPIN has the focus";
+    EXPECT_EQ(t.game->lastSelectObject, nullptr);
 }
 
 }  // namespace

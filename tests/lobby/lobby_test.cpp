@@ -9,6 +9,7 @@
 #include "lobby/menu_script.h"
 #include "app/headless_app.h"
 #include "core/game_registry.h"
+#include "core/save_guard.h"
 #include "screens/screens.h"
 #include "store/editions.h"
 #include "store/iap_script.h"
@@ -179,7 +180,7 @@ TEST(Editions, SingleGameIdentifiersOpenTheirGameOnlyOnAnExactMatch) {
         Node* lobby = app.app().lobby();
         Node* game = nullptr;
         for (Node* s : app.scene().screensInDrawingOrder())
-            if (s != lobby && !s->controller<IAPScript>()) game = s;
+            if (s != lobby && !s->controller<IAPScript>() && !s->controller<SaveGuardScript>()) game = s;
         const bool gameExists = game != nullptr;
         const GameRow* opens = gameForEdition(app.app().games(), row.identifier);
         if (!opens || !opens->build) {

@@ -214,15 +214,24 @@ TEST_F(SqlitePrefsTest, FailedSaveIsLoggedCommitsNothingAndRetries) {
     EXPECT_EQ(log.count("[error]"), 1u);
 }
 
-TEST_F(SqlitePrefsTest, UnreachableDirectoryRunsInMemoryAndSaysSo) {
+// A store that cannot be opened is refused, never replaced by one in memory that would play on
+// invented chips; the reason names the place.
+TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedIsRefusedWithItsReason) {
     writeFile(dir / "occupied", "a file where the data directory should be");
-    auto prefs = SqlitePrefs::open(dir / "occupied", log);
-    EXPECT_FALSE(prefs->persistent());
-    EXPECT_TRUE(log.contains("[error] cannot create data directory")) << testing::PrintToString(log.lines());
-    prefs->setInt("balance", 5);
-    EXPECT_EQ(prefs->getInt("balance"), 5);
-    prefs->save();
-    EXPECT_TRUE(log.contains("[error] cannot save 1 preference changes"));
+    fs::create_directories(dir / "folder" / SqlitePrefs::kFileName);
+    fs::create_directories(dir / "dangling");
+    fs::create_symlink(dir / "nowhere" / "prefs.sqlite3", dir / "dangling" / SqlitePrefs::kFileName);
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "occupied", "cannot create the data directory"},
+        {dir / "folder", "is a folder"},
+        {dir / "dangling", "is a link to nothing"},
+    };
+    for (const auto& [where, reason] : cases) {
+        std::string error;
+        EXPECT_EQ(SqlitePrefs::open(where, log, &error), nullptr) << where;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+        EXPECT_NE(error.find(where.string()), std::string::npos) << error;
+    }
     EXPECT_EQ(readFile(dir / "occupied"), "a file where the data directory should be");
 }
 

@@ -122,6 +122,37 @@ TEST_F(SceneFixture, TapsGoToTheTopmostButtonAndNeedPressAndReleaseOnIt) {
     EXPECT_EQ(under + over, 2);
 }
 
+TEST_F(SceneFixture, ShortcutKeysClickOnlyButtonsATapWouldReach) {
+    Node* s = addScreen();
+    int starts = 0, closes = 0;
+    Node& start = s->addChild(makeNode("start", {300, -300}, {200, 100}));
+    start.image.emplace();
+    start.button = Button{.onClick = [&](Node&) { ++starts; }, .shortcut = '\n'};
+    Node& hidden = s->addChild(makeNode("hidden", {0, 0}, {100, 100}));
+    hidden.image.emplace();
+    hidden.button = Button{.onClick = [&](Node&) { ++starts; }, .shortcut = 'q'};
+    hidden.setActive(false);
+
+    EXPECT_TRUE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(scene.pressShortcut('q')) << "an inactive button takes no key";
+    EXPECT_FALSE(scene.pressShortcut(0));
+    start.button->interactable = false;
+    EXPECT_FALSE(scene.pressShortcut('\n'));
+    start.button->interactable = true;
+
+    // A full-screen panel over the button catches the tap, and so the key.
+    Node& panel = s->addChild(makeNode("panel", {0, 0}, {1920, 1080}));
+    panel.image.emplace();
+    panel.button = Button{.onClick = [&](Node&) { ++closes; }};
+    EXPECT_FALSE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 1);
+    panel.setActive(false);
+    EXPECT_TRUE(scene.pressShortcut('\n'));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(SceneFixture, PathsFindAndClonesCopyTheSubtree) {
     Node* s = addScreen();
     Node& b1 = s->addChild("B1");

@@ -23,6 +23,8 @@ public:
 
     void onA() { addChip(1, selectedCount); }
     void onB() { addChip(2, selectedCount); }
+    using ChipTableScript::copyChips;
+    using ChipTableScript::takeExtraStake;
     int dealDelay = 0;
     int deals = 0;
 
@@ -214,8 +216,9 @@ TEST(ChipTable, EmptyDealLaysTheAutomaticTenWhenTheBalanceCoversIt) {
         Node& chip = *t.game->chipList[0];
         EXPECT_EQ(dataOf(chip).count, 10);
         EXPECT_EQ(dataOf(chip).typeID, 1);
-        EXPECT_FLOAT_EQ(chip.position.x, -340);
-        EXPECT_FLOAT_EQ(chip.position.y, 129);
+        // The draws only nudge the chip: -40 of ±40 is 3 left, 29 of ±30 is 1 up.
+        EXPECT_FLOAT_EQ(chip.position.x, -303);
+        EXPECT_FLOAT_EQ(chip.position.y, 101);
         EXPECT_EQ(t.game->selectedCount, 50);
         EXPECT_EQ(t.app.prefs().getInt("balance"), 30);
         EXPECT_EQ(t.game->deals, 1);
@@ -307,6 +310,61 @@ TEST(ChipTable, ARoundAfterATwoThousandChipRoundTakesChipsAgain) {
     ASSERT_TRUE(t.app.click("btnRebet"));
     EXPECT_EQ(t.chipCount(), 1) << "Rebet lays the last round's one chip";
     EXPECT_EQ(t.game->chipTotal(2), 1);
+}
+
+}  // namespace
+}  // namespace chipstack
+
+namespace chipstack {
+namespace {
+
+// The mid-round stake: refused with the game's words and nothing changed when short, else taken, saved
+// and added; then a raise laid as copies of the ante's chips.
+TEST(ChipTable, AStakeMidRoundIsCheckedTakenAndSavedAndRaiseChipsCopyTheAnte) {
+    Table t(300);
+    t.game->addChip(1, 100);
+    t.game->addChip(1, 50);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    ASSERT_EQ(t.app.prefs().getInt("balance"), 150);
+    const int saves = static_cast<MemoryPrefs&>(t.app.prefs()).saves;
+
+    EXPECT_FALSE(t.game->takeExtraStake(151, "Not enough chips!"));
+    EXPECT_EQ(t.app.label("txtAlert"), "Not enough chips!");
+    EXPECT_EQ(t.app.prefs().getInt("balance"), 150);
+    EXPECT_EQ(t.game->currentBet, 150);
+
+    ASSERT_TRUE(t.game->takeExtraStake(150, "Not enough chips!"));  // exactly what is left
+    EXPECT_EQ(t.app.prefs().getInt("balance"), 0);
+    EXPECT_GT(static_cast<MemoryPrefs&>(t.app.prefs()).saves, saves);
+    EXPECT_EQ(t.game->currentBet, 300);
+    EXPECT_EQ(t.app.label("txtCurrentBet"), "300");
+    EXPECT_EQ(t.app.label("txtBalance"), "0");
+
+    t.game->copyChips(1, 2, 2);
+    EXPECT_EQ(t.game->chipTotal(1), 150);
+    EXPECT_EQ(t.game->chipTotal(2), 300);
+    EXPECT_EQ(t.game->rebetCount, 2) << "raise chips are not logged for Rebet";
+}
+
+class WrongScript : public ScreenScript {
+public:
+    using ScreenScript::ScreenScript;
+
+protected:
+    std::string_view screenName() const override { return "wrong"; }
+};
+
+TEST(ScreenBinding, AButtonBoundToAnotherControllerTypeFailsWhenTheScreenIsMade) {
+    HeadlessApp app;
+    app.start();
+    auto build = [&] {
+        auto root = makeNode("screen");
+        widgets::button(*root, "btnHome", "common/btn_gray", "HOME", {}, {100, 50},
+                        widgets::call(*root, &GameScreenScript::onBtnHome));
+        root->setController<WrongScript>(app.app());
+        return root;
+    };
+    EXPECT_THROW(build(), std::logic_error);
 }
 
 }  // namespace

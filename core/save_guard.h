@@ -1,0 +1,50 @@
+#pragma once
+
+// The overlay that keeps the balance honest. While the last save of the preference store has failed, it
+// retries the save on later ticks with a growing pause (so a held lock or a full disk never stalls a
+// frame) and shows the player what is wrong and where the data folder is; no screen takes a new stake
+// meanwhile (GameScreenScript::stakesAllowed). It hides itself as soon as a save succeeds. At start-up it
+// also shows, once, the store's notice about saved values that could not be read.
+//
+// Template contract: "problem" (a panel, hidden) with the label "problem/txtProblem"; "notice" (a panel,
+// hidden) with the label "notice/txtNotice" and the button "notice/btnNoticeOK".
+
+#include <string>
+
+#include "core/screen_script.h"
+
+namespace chipstack {
+
+class SaveGuardScript : public ScreenScript {
+public:
+    static constexpr int kFirstRetryTicks = 5;   // 0.1 s
+    static constexpr int kLongestRetryTicks = 250;  // 5 s
+    static constexpr int kSortingOrder = 10;  // over every other screen
+
+    explicit SaveGuardScript(App& app) : ScreenScript(app) {}
+
+    Node* problem = nullptr;
+    Node* txtProblem = nullptr;
+    Node* notice = nullptr;
+    Node* txtNotice = nullptr;
+
+    void onAttached() override;
+    void onCreate() override;
+    void onTick() override;
+    void onNoticeOK();
+
+    // The words shown while saves fail.
+    static std::string problemText(const std::string& reason, const std::string& location);
+
+protected:
+    std::string_view screenName() const override { return "save guard"; }
+
+private:
+    void showNotice();
+
+    int gameCount = 0;
+    int nextRetry = 0;
+    int retryTicks = kFirstRetryTicks;
+};
+
+}  // namespace chipstack

@@ -1,0 +1,439 @@
+#include "games/cards/poker_rank.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+namespace chipstack::poker {
+namespace {
+
+// ---- The tests, on sorted rank indexes (aces first) ----
+
+template <std::size_t N>
+std::array<int, N> sortedRanks(std::span<const int> cards) {
+    std::array<int, N> r{};
+    for (std::size_t k = 0; k < N; ++k) r[k] = rankIndex(cards[k]);
+    sortList(r);
+    return r;
+}
+
+bool allOneSuit(std::span<const int> cards) {
+    return std::all_of(cards.begin(), cards.end(),
+                       [&](int id) { return suitIndex(id) == suitIndex(cards.front()); });
+}
+
+bool anyRank(std::span<const int> cards, int rank) {
+    return std::any_of(cards.begin(), cards.end(), [&](int id) { return rankIndex(id) == rank; });
+}
+
+// The rank index of the first equal neighbours, -1 when there are none.
+int firstPairRank(std::span<const int> cards) {
+    if (cards.size() == 3) {
+        const auto r = sortedRanks<3>(cards);
+        return r[0] == r[1] ? r[0] : (r[1] == r[2] ? r[1] : -1);
+    }
+    const auto r = sortedRanks<5>(cards);
+    for (std::size_t k = 0; k + 1 < r.size(); ++k)
+        if (r[k] == r[k + 1]) return r[k];
+    return -1;
+}
+
+// ---- The fast path: rank bit sets ----
+//
+// A card's rank bit orders by high value: two is bit 0, king bit 11, ace bit 12. Comparing two sets of
+// the same size as integers compares their ranks from the highest down.
+
+constexpr std::uint32_t kTwoBit = 1u << 0;
+constexpr std::uint32_t kThreeBit = 1u << 1;
+constexpr std::uint32_t kJackBit = 1u << 9;
+constexpr std::uint32_t kQueenBit = 1u << 10;
+constexpr std::uint32_t kKingBit = 1u << 11;
+constexpr std::uint32_t kAceBit = 1u << 12;
+constexpr std::uint32_t kWheel5 = kAceBit | 0xFu;  // A-2-3-4-5
+constexpr std::uint32_t kWheel3 = kAceBit | 0x3u;  // A-2-3
+constexpr std::uint32_t kTenToAce = 0x1Fu << 8;    // 10-J-Q-K-A
+constexpr std::uint32_t kJacksUp = kJackBit | kQueenBit | kKingBit | kAceBit;
+constexpr std::uint32_t kQueensUp = kQueenBit | kKingBit | kAceBit;
+
+struct CardBits {
+    std::uint16_t rank;
+    std::uint8_t suit;
+};
+constexpr std::array<CardBits, 52> kCardBits = [] {
+    std::array<CardBits, 52> bits{};
+    for (int id = 0; id < 52; ++id)
+        bits[static_cast<std::size_t>(id)] = {static_cast<std::uint16_t>(1u << ((rankIndex(id) + 12) % 13)),
+                                              static_cast<std::uint8_t>(suitIndex(id))};
+    return bits;
+}();
+
+struct Shape {
+    std::uint32_t ranks = 0;  // every rank present
+    std::uint32_t pairs = 0;  // ranks held at least twice
+    std::uint32_t trips = 0;  // at least three times
+    std::uint32_t quads = 0;  // four times
+    bool flush = true;
+    int straightTop = -1;  // the straight's height as a rank bit, -1 when no straight
+};
+
+template <std::size_t N>
+Shape shapeOf(const int* cards) {
+    Shape s;
+    const unsigned suit = kCardBits[static_cast<std::size_t>(cards[0])].suit;
+    for (std::size_t k = 0; k < N; ++k) {
+        const CardBits c = kCardBits[static_cast<std::size_t>(cards[k])];
+        s.quads |= s.trips & c.rank;
+        s.trips |= s.pairs & c.rank;
+        s.pairs |= s.ranks & c.rank;
+        s.ranks |= c.rank;
+        s.flush &= c.suit == suit;
+    }
+    if (s.pairs == 0) {
+        constexpr std::uint32_t kRun = (1u << N) - 1;
+        constexpr std::uint32_t kWheel = N == 3 ? kWheel3 : kWheel5;
+        if (s.ranks == kWheel)
+            s.straightTop = static_cast<int>(N) - 2;  // the three, or the five
+        else if ((s.ranks >> std::countr_zero(s.ranks)) == kRun)
+            s.straightTop = std::bit_width(s.ranks) - 1;
+    }
+    return s;
+}
+
+int typeOfThree(const Shape& s) {
+    if (s.straightTop >= 0) return s.flush ? kThreeStraightFlush : kThreeStraight;
+    if (s.trips) return kThreeOfKindThree;
+    if (s.flush) return kThreeFlush;
+    if (s.pairs) return kThreePair;
+    return (s.ranks & kQueensUp) ? kThreeHighCard : kThreeNotQualified;
+}
+
+int typeOfFive(const Shape& s, Variant v) {
+    if (s.straightTop >= 0) {
+        if (s.flush) return s.ranks == kTenToAce ? kRoyalFlush : kStraightFlush;
+        return kStraight;
+    }
+    if (s.quads) return kFourOfKind;
+    if (s.trips) return std::popcount(s.pairs) == 2 ? kFullHouse : kThreeOfKind;
+    if (s.flush) return kFlush;
+    if (s.pairs) {
+        if (std::popcount(s.pairs) == 2) return kTwoPairs;
+        if (v == Variant::Holdem && (s.pairs & (kTwoBit | kThreeBit))) return kNotQualified;
+        if (v == Variant::JacksOrBetter && !(s.pairs & kJacksUp)) return kNoWin;
+        return kOnePair;
+    }
+    if (v == Variant::Caribbean && (s.ranks & kAceBit) && (s.ranks & kKingBit)) return kAceKing;
+    return notQualifiedType(v);
+}
+
+// Type in the top bits (better types higher), then the ranks that break ties, most telling first.
+std::uint32_t keyOf(const Shape& s, int type, Variant v) {
+    if (type == notQualifiedType(v)) return 1u << 26;
+    const std::uint32_t order = 16u - static_cast<std::uint32_t>(type);
+    std::uint32_t primary = s.ranks;
+    std::uint32_t secondary = 0;
+    if (s.straightTop >= 0) {
+        primary = 1u << s.straightTop;
+    } else if (s.quads) {
+        primary = s.quads;
+        secondary = s.ranks & ~s.quads;
+    } else if (s.trips) {
+        primary = s.trips;
+        secondary = (std::popcount(s.pairs) == 2 ? s.pairs : s.ranks) & ~s.trips;  // full house: the pair
+    } else if (s.pairs) {
+        primary = s.pairs;
+        secondary = s.ranks & ~s.pairs;
+    }
+    return order << 26 | primary << 13 | secondary;
+}
+
+template <std::size_t N>
+int compareFromTop(const std::array<int, N>& p, const std::array<int, N>& d) {
+    for (std::size_t k = N; k-- > 0;) {
+        if (p[k] > d[k]) return kPlayerWins;
+        if (p[k] < d[k]) return kDealerWins;
+    }
+    return kTie;
+}
+
+int compareValues(int p, int d) {
+    return p > d ? kPlayerWins : (p < d ? kDealerWins : kTie);
+}
+
+template <std::size_t N>
+int breakTie(std::array<int, N> p, std::array<int, N> d, int type) {
+    if constexpr (N == 3) {
+        const auto height = [](const std::array<int, 3>& v) { return v == std::array{1, 2, 13} ? 2 : v[2]; };
+        switch (type) {
+            case kThreeStraightFlush:
+            case kThreeStraight:
+                return compareValues(height(p), height(d));
+            case kThreeOfKindThree:
+                return compareValues(p[2], d[2]);
+            case kThreePair: {
+                if (const int r = compareValues(getPair(p), getPair(d)); r != kTie) return r;
+                break;
+            }
+            default:
+                break;
+        }
+    } else {
+        const auto height = [](const std::array<int, 5>& v) {
+            return v == std::array{1, 2, 3, 4, 13} ? 4 : v[4];
+        };
+        switch (type) {
+            case kRoyalFlush:
+            case kStraightFlush:
+            case kStraight:
+                return compareValues(height(p), height(d));
+            case kFourOfKind:
+            case kFullHouse:
+            case kThreeOfKind: {
+                if (const int r = compareValues(p[2], d[2]); r != kTie) return r;
+                getThreeCard(p);
+                getThreeCard(d);
+                break;
+            }
+            case kTwoPairs: {
+                if (const int r = compareValues(getHighPair(p), getHighPair(d)); r != kTie) return r;
+                if (const int r = compareValues(getLowPair(p), getLowPair(d)); r != kTie) return r;
+                break;
+            }
+            case kOnePair: {
+                if (const int r = compareValues(getPair(p), getPair(d)); r != kTie) return r;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    sortList(p);
+    sortList(d);
+    return compareFromTop(p, d);
+}
+
+template <std::size_t N>
+std::array<int, N> sortedHighValues(std::span<const int> cards) {
+    std::array<int, N> v{};
+    for (std::size_t k = 0; k < N; ++k) v[k] = highValue(cards[k]);
+    sortList(v);
+    return v;
+}
+
+template <std::size_t N>
+int checkWinOf(std::span<const int> player, int playerType, std::span<const int> banker, int bankerType,
+               Variant v, bool isFold) {
+    const auto p = sortedHighValues<N>(player);
+    const auto d = sortedHighValues<N>(banker);
+    if (isFold) return kDealerWins;
+    if (bankerType == notQualifiedType(v)) return kPlayerWins;
+    if (playerType != bankerType) return playerType < bankerType ? kPlayerWins : kDealerWins;
+    if (p == d) return kTie;
+    return breakTie(p, d, playerType);
+}
+
+}  // namespace
+
+bool checkFlush(std::span<const int> cards) {
+    return allOneSuit(cards);
+}
+
+bool checkStraight(std::span<const int> cards) {
+    if (cards.size() == 3) {
+        const auto r = sortedRanks<3>(cards);
+        return (r[1] == r[0] + 1 || (r[0] == 0 && r[1] == 11)) && r[2] == r[1] + 1;
+    }
+    const auto r = sortedRanks<5>(cards);
+    return (r[1] == r[0] + 1 || (r[0] == 0 && r[1] == 9)) && r[2] == r[1] + 1 && r[3] == r[2] + 1 &&
+           r[4] == r[3] + 1;
+}
+
+bool checkStraightFlush(std::span<const int> cards) {
+    return checkStraight(cards) && checkFlush(cards);
+}
+
+bool checkRoyalFlush(std::span<const int> cards) {
+    if (!checkStraightFlush(cards)) return false;
+    const auto r = sortedRanks<5>(cards);
+    return r[0] == 0 && r[1] == 9;
+}
+
+bool checkFourOfKing(std::span<const int> cards) {
+    const auto r = sortedRanks<5>(cards);
+    return r[1] == r[2] && r[2] == r[3] && (r[4] == r[1] || r[0] == r[1]);
+}
+
+bool checkFullHouse(std::span<const int> cards) {
+    const auto r = sortedRanks<5>(cards);
+    return r[0] == r[1] && ((r[2] == r[3] && r[3] == r[4]) || (r[0] == r[2] && r[3] == r[4]));
+}
+
+bool checkThreeOfKing(std::span<const int> cards) {
+    if (cards.size() == 3) {
+        const auto r = sortedRanks<3>(cards);
+        return r[0] == r[1] && r[1] == r[2];
+    }
+    const auto r = sortedRanks<5>(cards);
+    return (r[0] == r[1] && r[1] == r[2]) || (r[1] == r[2] && r[2] == r[3]) || (r[2] == r[3] && r[3] == r[4]);
+}
+
+bool checkTwoPair(std::span<const int> cards) {
+    const auto r = sortedRanks<5>(cards);
+    return (r[0] == r[1] && (r[2] == r[3] || r[3] == r[4])) || (r[1] == r[2] && r[3] == r[4]);
+}
+
+bool checkOnePair(std::span<const int> cards, Variant variant) {
+    const int rank = firstPairRank(cards);
+    if (rank < 0) return false;
+    switch (variant) {
+        case Variant::Holdem:
+            return rank == 0 || rank >= 3;
+        case Variant::JacksOrBetter:
+            return rank == 0 || rank >= 10;
+        default:
+            return true;
+    }
+}
+
+bool checkJacksOrBetter(std::span<const int> cards) {
+    return checkOnePair(cards, Variant::JacksOrBetter);
+}
+
+bool checkHighCard(std::span<const int> cards) {
+    if (cards.size() == 3) return anyRank(cards, 0) || anyRank(cards, 11) || anyRank(cards, 12);
+    return anyRank(cards, 0) && anyRank(cards, 12);
+}
+
+void sortList(std::span<int> list) {
+    // Insertion sort: the lists hold three to seven entries.
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const int v = list[i];
+        std::size_t j = i;
+        for (; j > 0 && list[j - 1] > v; --j) list[j] = list[j - 1];
+        list[j] = v;
+    }
+}
+
+int getPair(std::span<int> values) {
+    for (std::size_t k = 0; k + 1 < values.size(); ++k) {
+        if (values[k] != 0 && values[k] == values[k + 1]) {
+            const int v = values[k];
+            values[k] = values[k + 1] = 0;
+            return v;
+        }
+    }
+    return 0;
+}
+
+int getHighPair(std::span<int> values) {
+    for (std::size_t k : {std::size_t{3}, std::size_t{2}}) {
+        if (values[k] != 0 && values[k] == values[k + 1]) {
+            const int v = values[k];
+            values[k] = values[k + 1] = 0;
+            return v;
+        }
+    }
+    return 0;
+}
+
+int getLowPair(std::span<int> values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == 0) continue;
+        for (std::size_t j = i + 1; j < values.size(); ++j) {
+            if (values[j] == values[i]) {
+                const int v = values[i];
+                values[i] = values[j] = 0;
+                return v;
+            }
+        }
+    }
+    return 0;
+}
+
+int getThreeCard(std::span<int> values) {
+    const int v = values[2];
+    for (int& x : values)
+        if (x == v) x = 0;
+    return v;
+}
+
+int getType(std::span<const int> cards, Variant variant) {
+    if (variant == Variant::ThreeCard) return typeOfThree(shapeOf<3>(cards.data()));
+    return typeOfFive(shapeOf<5>(cards.data()), variant);
+}
+
+std::uint32_t handKey(std::span<const int> cards, Variant variant) {
+    if (variant == Variant::ThreeCard) {
+        const Shape s = shapeOf<3>(cards.data());
+        return keyOf(s, typeOfThree(s), variant);
+    }
+    const Shape s = shapeOf<5>(cards.data());
+    return keyOf(s, typeOfFive(s, variant), variant);
+}
+
+int checkWin(std::span<const int> playerCards, int playerType, std::span<const int> bankerCards,
+             int bankerType, Variant variant, bool isFold) {
+    if (variant == Variant::ThreeCard)
+        return checkWinOf<3>(playerCards, playerType, bankerCards, bankerType, variant, isFold);
+    return checkWinOf<5>(playerCards, playerType, bankerCards, bankerType, variant, isFold);
+}
+
+std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
+    std::array<int, 5> chosen{cards[0], cards[1], cards[2], cards[3], cards[4]};
+    std::uint32_t chosenKey = handKey(chosen, Variant::Holdem);
+    for (std::size_t i = 0; i < 6; ++i) {
+        for (std::size_t j = i + 1; j < 7; ++j) {
+            std::array<int, 5> candidate{};
+            std::size_t n = 0;
+            for (std::size_t k = 0; k < 7; ++k)
+                if (k != i && k != j) candidate[n++] = cards[k];
+            const std::uint32_t key = handKey(candidate, Variant::Holdem);
+            if (key > chosenKey) {
+                chosen = candidate;
+                chosenKey = key;
+            }
+        }
+    }
+    return chosen;
+}
+
+std::string_view ribbonKey(int type, Variant variant) {
+    static constexpr std::array<std::string_view, 12> kFive = {
+        "",
+        "common/ribbon_straight_flush",
+        "common/ribbon_straight_flush",
+        "common/ribbon_4_of_a_king",
+        "common/ribbon_full_house",
+        "common/ribbon_flush",
+        "common/ribbon_straight",
+        "common/ribbon_3_of_a_king",
+        "common/ribbon_2_pairs",
+        "common/ribbon_1_pair",
+        "common/ribbon_high_card",
+        "common/ribbon_not_qualified",
+    };
+    static constexpr std::array<std::string_view, 7> kThree = {
+        "",
+        "common/ribbon_straight_flush",
+        "common/ribbon_3_of_a_king",
+        "common/ribbon_straight",
+        "common/ribbon_flush",
+        "common/ribbon_1_pair",
+        "common/ribbon_high_card",
+    };
+    constexpr std::string_view kLose = "common/ribbon_lose";
+    constexpr std::string_view kNull = "common/ribbon_null";
+    switch (variant) {
+        case Variant::ThreeCard:
+            return type >= 1 && type <= 6 ? kThree[static_cast<std::size_t>(type)] : kFive[kNotQualified];
+        case Variant::Caribbean:
+            return type >= 1 && type <= 11 ? kFive[static_cast<std::size_t>(type)] : kNull;
+        case Variant::Holdem:
+            return type >= 1 && type <= 11 ? kFive[static_cast<std::size_t>(type)] : kLose;
+        case Variant::JacksOrBetter:
+            if (type >= 1 && type <= 9) return kFive[static_cast<std::size_t>(type)];
+            return type == kNoWin || type == 10 ? kLose : kNull;
+    }
+    return kNull;
+}
+
+}  // namespace chipstack::poker

@@ -1,0 +1,69 @@
+#include "games/dice/fishprawncrab_rules.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace chipstack::fishprawncrab {
+
+Figure figureOf(int face) {
+    if (face < 1 || face > dice::kFaces)
+        throw std::out_of_range("fishprawncrab: no face " + std::to_string(face));
+    return static_cast<Figure>(face);
+}
+
+std::string_view figureName(int face) {
+    switch (figureOf(face)) {
+        case Figure::Fish:
+            return "FISH";
+        case Figure::Prawn:
+            return "PRAWN";
+        case Figure::Crab:
+            return "CRAB";
+        case Figure::Rooster:
+            return "ROOSTER";
+        case Figure::Gourd:
+            return "GOURD";
+        case Figure::Coin:
+            return "COIN";
+    }
+    return "?";
+}
+
+std::string resultText(const Faces& faces) {
+    std::string text;
+    for (int f : faces) text += (text.empty() ? "" : "  ") + std::string(figureName(f));
+    return text;
+}
+
+int ratioForCount(int count) {
+    return count >= 1 && count <= dice::kDice ? count + 1 : 0;
+}
+
+std::array<int, kAreas> winRatios(const Faces& faces) {
+    std::array<int, kAreas> r{};
+    for (int k = 1; k <= dice::kFaces; ++k)
+        r[static_cast<std::size_t>(k - 1)] = ratioForCount(dice::checkDice(faces, k));
+    return r;
+}
+
+int returnRatio(int index, const Faces& faces) {
+    if (index < 0 || index >= kAreas)
+        throw std::out_of_range("fishprawncrab: no bet area " + std::to_string(index));
+    return ratioForCount(dice::checkDice(faces, index + 1));
+}
+
+std::vector<dice::PayRow> payTable() {
+    std::vector<dice::PayRow> rows;
+    for (int k = 1; k <= dice::kFaces; ++k) {
+        std::string name(figureName(k));
+        for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(name[i] - 'A' + 'a');
+        rows.push_back({name + ": on one / two / three dice",
+                        "1 WINS " + std::to_string(ratioForCount(1) - 1) + " / " +
+                            std::to_string(ratioForCount(2) - 1) + " / " +
+                            std::to_string(ratioForCount(3) - 1),
+                        dice::exactReturn([k](const Faces& f) { return returnRatio(k - 1, f); })});
+    }
+    return rows;
+}
+
+}  // namespace chipstack::fishprawncrab

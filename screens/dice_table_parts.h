@@ -1,0 +1,53 @@
+#pragma once
+
+// Template parts of the dice tables (Sic Bo, Fish-Prawn-Crab), built with the node names DiceTableScript
+// binds: the painted areas with their overlays, chip previews and tap spots, the dish with its dice and
+// cover, the history strip, and the table's controls in the place both screens share.
+
+#include <string>
+#include <vector>
+
+#include "games/dice/dice_rules.h"
+#include "platform/node.h"
+#include "screens/game_screen_parts.h"
+
+namespace chipstack::dicetableparts {
+
+// One bet area: where it lies and the picture painted under it.
+struct AreaRect {
+    Vec3 centre;
+    Size size;
+    std::string art;
+};
+
+// In drawing order: the painted areas "cells/cell<i>", the overlays "show/btn<i>", the chip previews
+// "preview/btnChip<i>" and the tap spots "btn/btn<i>" (bound to onBet, taking the focus when tapped or
+// pointed at); chips are laid under "btn", over all of them.
+void betAreas(Node& root, const std::vector<AreaRect>& rects);
+
+// The dish, three dice "dice1".."dice3" on it (images off until a throw) and the glass "cover".
+void dish(Node& root, const std::string& dishArt, Vec3 centre, float size, const std::string& dieArt,
+          float dieSize);
+
+// The history strip: `games` slots, newest first from the top; each slot holds its three dice
+// "d<3g+1>".."d<3g+3>" and, with marks, a label "txtH<g+1>".
+struct HistoryStrip {
+    Vec3 centre;
+    Size size;
+    int games = 0;
+    float dieSize = 0;
+    bool marks = false;
+    std::string dieArt;
+    std::string caption;
+};
+void history(Node& root, const HistoryStrip& strip);
+
+// A dice game's pay table as the rules panel's lines, each with its exact return.
+std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows);
+
+// The title, stat panels, message line, selector chips, Spin, Undo, Clear and Rebet, Home, Rules and Shop,
+// the no-chips alert and the rules panel with its pay table.
+void controls(Node& root, const std::string& title, const std::vector<screenparts::PayLine>& payTable,
+              const std::vector<std::string>& notes, Size rulesSize);
+
+}  // namespace chipstack::dicetableparts

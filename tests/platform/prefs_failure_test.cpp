@@ -1,0 +1,226 @@
+// The store's failures as a player's machine meets them: a lock held by another program, a read-only
+// file, a full disk, and stored balances of the wrong kind.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "app/headless_app.h"
+#include "core/balance.h"
+#include "platform/sqlite/sqlite_prefs.h"
+#include "temp_dir.h"
+
+namespace chipstack {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second program's connection: holds the write lock while it lives.
+class Locker {
+public:
+    explicit Locker(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    ~Locker() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+void rawExec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+TEST(PrefsFailure, ALockHeldElsewhereFailsTheSaveQuicklyKeepsTheWritesAndTheyLandLater) {
+    test::TempDir dir;
+    MemoryLog log;
+    auto prefs = SqlitePrefs::open(dir.path(), log);
+    ASSERT_NE(prefs, nullptr);
+    prefs->setInt("balance", 1000);
+    prefs->save();
+    {
+        Locker other(prefs->path());
+        prefs->setInt("balance", 900);
+        const auto started = std::chrono::steady_clock::now();
+        prefs->save();
+        const auto waited = std::chrono::steady_clock::now() - started;
+        EXPECT_TRUE(prefs->saveFailing());
+        EXPECT_EQ(prefs->saveFailure(), "another program is holding the file");
+        EXPECT_LT(waited, std::chrono::milliseconds(500)) << "a held lock must not stall a frame";
+        ASSERT_EQ(prefs->unsaved().size(), 1u);
+        EXPECT_EQ(prefs->unsaved()[0], (std::pair<std::string, std::string>{"balance", "900"}));
+        prefs->save();  // a retry while it lasts is a note, not a second error
+        EXPECT_EQ(log.count("[error]"), 1u);
+    }
+    prefs->save();
+    EXPECT_FALSE(prefs->saveFailing());
+    EXPECT_TRUE(prefs->unsaved().empty());
+    MemoryLog again;
+    EXPECT_EQ(SqlitePrefs::open(dir.path(), again)->getInt("balance"), 900);
+}
+
+// Root writes through permission bits, so a root test makes the file immutable instead.
+bool makeReadOnly(const fs::path& p, bool on) {
+    if (geteuid() != 0) {
+        fs::permissions(p, on ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
+        return true;
+    }
+    const std::string cmd = std::string("chattr ") + (on ? "+i" : "-i") + " '" + p.string() + "' 2>/dev/null";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// A read-only file opens (its chips are the ones shown) but cannot take a stake; a read-only folder
+// cannot be opened at all and is refused with its reason.
+TEST(PrefsFailure, AReadOnlyFileOpensWithSavesFailingAndAReadOnlyFolderIsRefused) {
+    test::TempDir dir;
+    MemoryLog log;
+    {
+        auto prefs = SqlitePrefs::open(dir.path(), log);
+        prefs->setInt("balance", 750);
+        prefs->save();
+    }
+    const fs::path file = dir / SqlitePrefs::kFileName;
+    if (!makeReadOnly(file, true)) GTEST_SKIP() << "cannot make files read-only here";
+    {
+        MemoryLog readOnlyLog;
+        auto prefs = SqlitePrefs::open(dir.path(), readOnlyLog);
+        makeReadOnly(file, false);
+        ASSERT_NE(prefs, nullptr) << testing::PrintToString(readOnlyLog.lines());
+        EXPECT_EQ(prefs->getInt("balance"), 750) << "the chips on disk are the ones shown";
+        EXPECT_TRUE(prefs->saveFailing());
+        EXPECT_NE(prefs->saveFailure().find("read-only"), std::string::npos) << prefs->saveFailure();
+    }
+    const fs::path folder = dir / "readonly";
+    fs::create_directories(folder);
+    if (!makeReadOnly(folder, true)) GTEST_SKIP() << "cannot make folders read-only here";
+    MemoryLog folderLog;
+    std::string error;
+    auto refused = SqlitePrefs::open(folder, folderLog, &error);
+    makeReadOnly(folder, false);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
+}
+
+TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+    test::TempDir dir;
+    const fs::path small = dir / "small";
+    fs::create_directories(small);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=96k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    {
+        MemoryLog log;
+        auto prefs = SqlitePrefs::open(small, log);
+        ASSERT_NE(prefs, nullptr);
+        prefs->setInt("balance", 1000);
+        prefs->save();
+        for (int i = 0; i < 400 && !prefs->saveFailing(); ++i) {
+            prefs->setString("filler" + std::to_string(i), std::string(1000, 'x'));
+            prefs->save();
+        }
+        EXPECT_TRUE(prefs->saveFailing());
+        EXPECT_EQ(prefs->saveFailure(), "the disk is full");
+        prefs->setInt("balance", 1234);
+        EXPECT_EQ(prefs->getInt("balance"), 1234);
+        EXPECT_FALSE(prefs->unsaved().empty());
+    }
+    umount(small.c_str());
+}
+
+// Stored balances of other kinds: whole numbers in another form are read and rewritten as integers;
+// anything else is damage, kept aside in a copy, with 1000 to start again and a notice for the player.
+TEST(PrefsFailure, ABalanceOfTheWrongKindIsReadWhenWholeAndOtherwiseHandledAsDamage) {
+    struct Case {
+        const char* sql;  // the stored value
+        int expected;
+        bool damage;
+    };
+    const Case cases[] = {
+        {"4321.0", 4321, false}, {"'12'", 12, false},     {"'-7'", -7, false},  {"1.5", 1000, true},
+        {"x'00ff'", 1000, true}, {"'abc'", 1000, true},   {"' 12'", 1000, true}, {"'+12'", 1000, true},
+        {"5e9", 1000, true},     {"'99999999999'", 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        test::TempDir dir;
+        MemoryLog log;
+        {
+            auto prefs = SqlitePrefs::open(dir.path(), log);
+            prefs->setInt("Sound", 0);
+            prefs->save();
+        }
+        rawExec(dir / SqlitePrefs::kFileName, std::string("INSERT INTO prefs VALUES('balance', ") + c.sql + ")");
+        auto prefs = SqlitePrefs::open(dir.path(), log);
+        balance::ensureExists(*prefs, log);
+        EXPECT_EQ(prefs->getInt("balance"), c.expected);
+        EXPECT_EQ(prefs->raw("balance")->kind, RawPrefValue::Kind::Integer) << "rewritten as an integer";
+        EXPECT_EQ(!prefs->startupNotice.empty(), c.damage) << prefs->startupNotice;
+        int copies = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            copies += entry.path().filename().string().find(".damaged-") != std::string::npos;
+        EXPECT_EQ(copies, c.damage ? 1 : 0);
+        if (c.damage) {
+            EXPECT_NE(prefs->startupNotice.find(".damaged-"), std::string::npos) << "the notice says where";
+            EXPECT_EQ(prefs->getInt("Sound", 1), 0) << "other settings stay";
+        }
+    }
+}
+
+// The whole guard through the screens: while saves fail no stake is taken and the player is told why;
+// a round under way is paid and saved once saving works again.
+TEST(PrefsFailure, WhileSavesFailNoStakeIsTakenThePanelSaysWhyAndPlayResumesBySelf) {
+    HeadlessApp app({.edition = "com.chipstack.baccarat"});
+    auto& prefs = static_cast<MemoryPrefs&>(app.prefs());
+    app.start();
+    app.ticks(1);
+    ASSERT_TRUE(app.click("selectChip1"));
+    ASSERT_TRUE(app.click("btnPlayer"));
+    ASSERT_TRUE(app.click("btnDeal"));  // this round's stake is taken before the disk fills
+    const int afterStake = prefs.getInt("balance");
+    prefs.failSaves = true;
+    app.ticks(400);  // the round is paid; its save fails
+    EXPECT_TRUE(prefs.saveFailing());
+    ASSERT_NE(app.find("problem"), nullptr) << "the panel is up";
+    EXPECT_EQ(app.label("txtProblem"),
+              "Your chips cannot be saved: the disk is full. Play resumes as soon as they can be saved.\n"
+              "Data folder: memory");
+    const int paid = prefs.getInt("balance");
+    EXPECT_GE(paid, afterStake);
+
+    ASSERT_TRUE(app.click("btnDeal"));  // payment -> betting
+    ASSERT_TRUE(app.click("btnPlayer"));
+    ASSERT_TRUE(app.click("btnDeal"));
+    EXPECT_EQ(prefs.getInt("balance"), paid) << "no new stake while the chips cannot be saved";
+    EXPECT_EQ(app.label("txtAlert"), "Your chips cannot be saved yet. Please wait.");
+
+    prefs.failSaves = false;
+    app.ticks(300);  // the guard's retry lands the payment
+    EXPECT_FALSE(prefs.saveFailing());
+    EXPECT_TRUE(prefs.unsaved().empty());
+    EXPECT_EQ(app.find("problem"), nullptr) << "the panel goes away by itself";
+    ASSERT_TRUE(app.click("btnDeal"));
+    EXPECT_LT(prefs.getInt("balance"), paid) << "play resumes";
+}
+
+TEST(PrefsFailure, AnUnreadableStoreStopsTheHarnessInsteadOfInventingChips) {
+    test::TempDir dir;
+    fs::create_directories(dir / SqlitePrefs::kFileName);
+    EXPECT_THROW(HeadlessApp({.dataDir = dir.path()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace chipstack
