@@ -33,8 +33,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           SDL_RendererInfo info;
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
-      // In software every copy is the CPU's work: sprites keep their pixels for quick turns and tints.
-      cache_(renderer, art, log, pool_.get(), options.cacheBytes, keepsPicture_, options.targetFormat) {}
+      cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {}
 
 SceneRenderer::~SceneRenderer() {
     dropQuickTurns();
@@ -221,14 +220,15 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
+    // A turning sprite has its tint painted in with its quick turn. One at rest keeps SDL's modulating
+    // blend: its plain blend rounds differently, so a tint painted in beforehand would change the resting
+    // picture by a few levels at soft edges.
     if (item.turning && quickTurn(item, entry)) return;
-    const Entry* tinted = item.tinted() && keepsPicture_ ? tintedCopy(item, entry) : nullptr;
-    const Entry& shown = tinted ? *tinted : entry;
-    SDL_Texture* tex = shown.texture;
-    SDL_SetTextureColorMod(tex, tinted ? 255 : item.r, tinted ? 255 : item.g, tinted ? 255 : item.b);
-    SDL_SetTextureAlphaMod(tex, tinted ? 255 : item.a);
+    SDL_Texture* tex = entry.texture;
+    SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
+    SDL_SetTextureAlphaMod(tex, item.a);
     // A plain copy is several times faster than blending in the software renderer (the backdrop).
-    const bool plain = shown.opaque && (tinted || item.a == 255) && drawnAtPaintedSize(item);
+    const bool plain = entry.opaque && item.a == 255 && drawnAtPaintedSize(item);
     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy(item, tex);
     if (item.brightened()) {
@@ -253,24 +253,6 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
     else
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
-}
-
-const SceneRenderer::Entry* SceneRenderer::tintedCopy(const DrawItem& item, const Entry& entry) {
-    if (!entry.pixels) return nullptr;
-    std::string key = "tint";
-    key.push_back(static_cast<char>(item.r));
-    key.push_back(static_cast<char>(item.g));
-    key.push_back(static_cast<char>(item.b));
-    key.push_back(static_cast<char>(item.a));
-    key += TextureCache::keyOf(entry);
-    if (const Entry* found = cache_.find(key)) return found;
-    art::Bitmap baked{entry.width, entry.height, *entry.pixels};
-    for (std::uint32_t& p : baked.pixels) {
-        const std::uint32_t a = (p >> 24) * item.a / 255, r = ((p >> 16) & 0xff) * item.r / 255,
-                            g = ((p >> 8) & 0xff) * item.g / 255, b = (p & 0xff) * item.b / 255;
-        p = a ? (a << 24) | (r << 16) | (g << 8) | b : 0;
-    }
-    return cache_.add(std::move(key), baked);
 }
 
 bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry) {

@@ -79,9 +79,6 @@ private:
     void copy(const DrawItem& item, SDL_Texture* texture);
     // A turning sprite while it moves: turned here, the quick way, and copied once.
     bool quickTurn(const DrawItem& item, const Entry& entry);
-    // The sprite with the item's constant tint painted in, so it is copied without SDL's per-pixel
-    // modulation; null when the sprite's pixels are not at hand.
-    const Entry* tintedCopy(const DrawItem& item, const Entry& entry);
     void dropQuickTurns();
     void dropStage();
     // Every texture is painted for one output scale; a new scale makes them all stale.

@@ -74,13 +74,12 @@ bool withinInscribedEllipse(const art::Bitmap& bitmap) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
-                           std::size_t capBytes, bool keepPixels, std::uint32_t opaqueFormat)
+                           std::size_t capBytes, std::uint32_t opaqueFormat)
     : renderer_(renderer),
       art_(art),
       log_(log),
       pool_(pool),
       capBytes_(capBytes),
-      keepPixels_(keepPixels),
       opaqueFormat_(opaqueFormat ? opaqueFormat : std::uint32_t(SDL_PIXELFORMAT_ARGB8888)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -127,9 +126,8 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 PaintJob& job = (*batch)[j];
                 if (job.error) std::rethrow_exception(job.error);
                 unpremultiply(job.bitmap);
-                const Entry* entry = store(
-                    (*keys)[j], job.bitmap,
-                    job.item->kind == DrawItem::Kind::Sprite && (keepPixels_ || job.item->angle != 0), true);
+                const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
+                                           job.item->angle != 0);
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
         }
@@ -140,31 +138,14 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
     return out;
 }
 
-const TextureCache::Entry* TextureCache::find(const std::string& key) {
-    const auto it = entries_.find(key);
-    if (it == entries_.end()) return nullptr;
-    lru_.splice(lru_.begin(), lru_, it->second.lru);
-    return &it->second;
-}
-
-const TextureCache::Entry* TextureCache::add(std::string key, art::Bitmap& straight) {
-    if (const auto it = entries_.find(key); it != entries_.end()) {
-        SDL_DestroyTexture(it->second.texture);
-        bytes_ -= it->second.bytes;
-        lru_.erase(it->second.lru);
-        entries_.erase(it);
-    }
-    return store(std::move(key), straight, false, false);
-}
-
-const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool keepPixels,
-                                               bool painted) {
+const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool sprite,
+                                               bool turned) {
     if (straight.empty()) return nullptr;
     const bool opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
                                     [](std::uint32_t p) { return (p >> 24) == 0xff; });
     SDL_Texture* tex = upload(straight, opaque);
     if (!tex) return nullptr;
-    if (painted) ++painted_;
+    ++painted_;
     Entry entry;
     entry.texture = tex;
     entry.width = straight.width;
@@ -172,7 +153,8 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.bytes = std::size_t(straight.width) * std::size_t(straight.height) * 4;
     entry.opaque = opaque;
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
-    if (entry.round || keepPixels) {
+    // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
+    if (sprite && (entry.round || turned)) {
         entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
         entry.bytes *= 2;
     }

@@ -49,10 +49,10 @@ public:
     };
 
     // The renderer, art and log must outlive the cache; `pool` may be null (everything is painted on the
-    // calling thread). With `keepPixels` every sprite keeps its straight pixels. Opaque textures are made in
+    // calling thread). Opaque textures are made in
     // `opaqueFormat` when it is the target's XRGB8888, so copying them needs no conversion.
     TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
-                 std::size_t capBytes, bool keepPixels = false, std::uint32_t opaqueFormat = 0);
+                 std::size_t capBytes, std::uint32_t opaqueFormat = 0);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -61,19 +61,13 @@ public:
     // unit; null where painting or uploading failed. Marks the items whose texture is round.
     std::vector<const Entry*> texturesFor(DrawList& list, float pixelsPerUnit);
 
-    // A texture made from others (a turned or tinted copy) under a key of the caller's, cached alongside.
-    const Entry* find(const std::string& key);
-    const Entry* add(std::string key, art::Bitmap& straight);
-    // The key an entry is kept under.
-    static const std::string& keyOf(const Entry& entry) { return *entry.lru; }
-
     // Drops textures beyond the cap; call once a frame is drawn, so its own textures are the newest.
     void trim();
     void clear();
     Stats stats() const;
 
 private:
-    const Entry* store(std::string key, art::Bitmap& straight, bool keepPixels, bool painted);
+    const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
     SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
 
     SDL_Renderer* renderer_;
@@ -81,7 +75,6 @@ private:
     Log& log_;
     PaintPool* pool_;
     std::size_t capBytes_;
-    bool keepPixels_;
     std::uint32_t opaqueFormat_;
     int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
 
