@@ -5,7 +5,7 @@
 #   - a Roulette spin, several times: the program enters Roulette, lays chips on red, black and zero (so
 #     every spin wins and the balance counts up), spins, and the script reads CPU % over the spin, frames a
 #     second, the frame-interval p95 and the longest interval, then CPU % over the count-up; Rebet and
-#     Spin again;
+#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn;
 #   - in the same run, the reference: bench_naive_loop, a window that clears and copies one full-canvas
 #     (1920 x 1080) texture into the window every frame at 60 frames a second, over windows as long as the
 #     spin's; and the same with a window-sized texture, for comparison.
@@ -123,7 +123,10 @@ fi
 
 # Roulette: where to click in this window size, from a headless run of the same screens.
 "$tools/bench_points" --window "$window" btnRoulette selectChip4 btn/btn45 btn/btn46 btn/btn0 btnDeal \
-    btnRebet >"$work/points"
+    btnRebet btnHome >"$work/points"
+# And Baccarat's, from the lobby: its deal flips cards.
+"$tools/bench_points" --window "$window" btnBaccarat selectChip4 btnPlayer btnDeal | sed 's/^/baccarat:/' \
+    >>"$work/points"
 wid=$(xdotool search --sync --pid "$app_pid" --name Chipstack | head -n 1)
 click() {
     set -- $(grep "^$1 " "$work/points")
@@ -153,6 +156,21 @@ while [ "$i" -lt "$runs" ]; do
     sleep 0.8
 done
 grep -E "VmHWM" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/memory after the spins: /'
+
+# Baccarat: a deal, cards flipping one after another; CPU over the first 4 s and the frames drawn.
+click btnHome
+sleep 1
+click baccarat:btnBaccarat
+sleep 1.5
+click baccarat:selectChip4
+click baccarat:btnPlayer
+sleep 0.5
+click baccarat:btnDeal
+a=$(( $(now_ns) / 1000 ))
+deal=$(cpu_percent "$app_pid" 4)
+b=$(( $(now_ns) / 1000 ))
+set -- $(frame_figures "$a" "$b")
+echo "baccarat deal: $deal % of one core over 4 s, $1 frames/s drawn" | tee "$work/deal"
 
 # Resizes: from the resize to the first frame drawn after it, to a smaller size and back.
 w=${window%x*}; h=${window#*x}
@@ -192,6 +210,7 @@ echo "spin: $spin_m % of one core ($(awk -v s="$spin_m" -v n="$naive_m" 'BEGIN {
 echo "naive loop with a window-sized texture: $(median <"$work/plain") %"
 echo "spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$work/p95") ms, longest $(median <"$work/max") ms (worst run $(sort -g "$work/max" | tail -n 1) ms)"
 echo "count-up: $(median <"$work/count") % of one core"
+cat "$work/deal"
 echo "resize to the next frame: longest $(sort -g "$work/resize" | tail -n 1) ms"
 [ -f "$work/first" ] && echo "first frame: $(median <"$work/first") ms after launch"
 [ -f "$work/idle" ] && cat "$work/idle"

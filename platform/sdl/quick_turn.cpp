@@ -1,7 +1,10 @@
 #include "platform/sdl/quick_turn.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace chipstack {
 
@@ -22,8 +25,8 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
     const std::int64_t stepXx = fixed(c * mirrorX * toSourceX), stepXy = fixed(-s * mirrorY * toSourceY);
     const std::int64_t stepYx = fixed(s * mirrorX * toSourceX), stepYy = fixed(c * mirrorY * toSourceY);
     const double dx0 = area.x + 0.5 - item.centerX, dy0 = area.y + 0.5 - item.centerY;
-    std::int64_t rowX = fixed(((c * dx0 + s * dy0) * mirrorX + item.width / 2.0) * toSourceX);
-    std::int64_t rowY = fixed(((-s * dx0 + c * dy0) * mirrorY + item.height / 2.0) * toSourceY);
+    const std::int64_t rowX = fixed(((c * dx0 + s * dy0) * mirrorX + item.width / 2.0) * toSourceX);
+    const std::int64_t rowY = fixed(((-s * dx0 + c * dy0) * mirrorY + item.height / 2.0) * toSourceY);
 
     // The tint, painted in once per channel value.
     std::array<std::uint8_t, 256> tintR, tintG, tintB, tintA;
@@ -33,31 +36,52 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
         tintB[std::size_t(v)] = static_cast<std::uint8_t>(v * item.b / 255);
         tintA[std::size_t(v)] = static_cast<std::uint8_t>(v * item.a / 255);
     }
-    const bool tinted = item.tinted();
     const std::int64_t limitX = std::int64_t(source.width) << 16, limitY = std::int64_t(source.height) << 16;
     // A round sprite covers, on each row, only the span inside its circle (its larger radius, a pixel more).
     const double radius = std::max(item.width, item.height) / 2.0 + 1;
-    for (int y = 0; y < area.h; ++y, rowX += stepYx, rowY += stepYy) {
-        std::uint32_t* dst = out + std::size_t(y) * std::size_t(pitch);
-        int first = 0, last = area.w;
-        if (item.round) {
+    std::vector<int> first(std::size_t(area.h), 0), last(std::size_t(area.h), area.w);
+    if (item.round)
+        for (int y = 0; y < area.h; ++y) {
             const double dy = area.y + y + 0.5 - item.centerY;
-            if (std::fabs(dy) > radius) continue;
+            if (std::fabs(dy) > radius) {
+                last[std::size_t(y)] = 0;
+                continue;
+            }
             const double half = std::sqrt(radius * radius - dy * dy);
-            first = std::max(0, static_cast<int>(std::floor(item.centerX - half - area.x)));
-            last = std::min(area.w, static_cast<int>(std::ceil(item.centerX + half - area.x)) + 1);
+            first[std::size_t(y)] = std::max(0, static_cast<int>(std::floor(item.centerX - half - area.x)));
+            last[std::size_t(y)] =
+                std::min(area.w, static_cast<int>(std::ceil(item.centerX + half - area.x)) + 1);
         }
-        std::int64_t sx = rowX + stepXx * first, sy = rowY + stepXy * first;
-        for (int x = first; x < last; ++x, sx += stepXx, sy += stepXy) {
-            if (sx < 0 || sy < 0 || sx >= limitX || sy >= limitY) continue;
-            std::uint32_t p =
-                source.pixels[std::size_t(sy >> 16) * std::size_t(source.width) + std::size_t(sx >> 16)];
-            if (tinted && p)
-                p = (std::uint32_t(tintA[p >> 24]) << 24) | (std::uint32_t(tintR[(p >> 16) & 0xff]) << 16) |
-                    (std::uint32_t(tintG[(p >> 8) & 0xff]) << 8) | tintB[p & 0xff];
-            dst[x] = p;
-        }
-    }
+    const auto run = [&](auto tinted) {
+        // In blocks of a few rows by a few dozen pixels, so a steep turn still reads the source from a
+        // handful of cache lines at a time.
+        constexpr int kRows = 8, kColumns = 32;
+        for (int y0 = 0; y0 < area.h; y0 += kRows)
+            for (int x0 = 0; x0 < area.w; x0 += kColumns)
+                for (int y = y0; y < std::min(area.h, y0 + kRows); ++y) {
+                    const int from = std::max(x0, first[std::size_t(y)]);
+                    const int to = std::min(x0 + kColumns, last[std::size_t(y)]);
+                    if (from >= to) continue;
+                    std::uint32_t* dst = out + std::size_t(y) * std::size_t(pitch);
+                    std::int64_t sx = rowX + stepYx * y + stepXx * from,
+                                 sy = rowY + stepYy * y + stepXy * from;
+                    for (int x = from; x < to; ++x, sx += stepXx, sy += stepXy) {
+                        if (sx < 0 || sy < 0 || sx >= limitX || sy >= limitY) continue;
+                        std::uint32_t p = source.pixels[std::size_t(sy >> 16) * std::size_t(source.width) +
+                                                        std::size_t(sx >> 16)];
+                        if constexpr (decltype(tinted)::value)
+                            if (p)
+                                p = (std::uint32_t(tintA[p >> 24]) << 24) |
+                                    (std::uint32_t(tintR[(p >> 16) & 0xff]) << 16) |
+                                    (std::uint32_t(tintG[(p >> 8) & 0xff]) << 8) | tintB[p & 0xff];
+                        dst[x] = p;
+                    }
+                }
+    };
+    if (item.tinted())
+        run(std::true_type{});
+    else
+        run(std::false_type{});
 }
 
 }  // namespace chipstack

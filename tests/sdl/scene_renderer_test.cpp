@@ -185,21 +185,41 @@ TEST_F(RenderFixture, PremultipliedArtIsDrawnAtItsTrueStrength) {
 
 TEST_F(RenderFixture, RotationAndNegativeScaleTurnAndMirrorTheSprite) {
     Node& bar = sprite("common/white", {0, 0}, {400, 40});
-    bar.rotation = 90;  // a horizontal bar turned upright
     Node& mirrored = sprite("test/halves", {-600, 0}, {200, 200});
     mirrored.scale = {-1, 1, 1};
     Node& turned = sprite("test/halves", {600, 0}, {200, 200});
-    turned.rotation = 90;  // counter-clockwise: the red left half ends up at the bottom
-    const art::Bitmap out = draw(1920, 1080);
+    Node& faint = sprite("common/white", {0, -300}, {100, 100}, {0, 1, 0, 0.5f});
+    const auto turnTo = [&](float degrees) {
+        bar.rotation = degrees;     // a horizontal bar turned upright
+        turned.rotation = degrees;  // counter-clockwise: the red left half ends up at the bottom
+        faint.rotation = degrees / 2;
+    };
     const CanvasMapping m = CanvasMapping::fit(1920, 1080);
-    auto px = [&](float x, float y) { return at(out, m.toOutput(x, y).x, m.toOutput(x, y).y); };
-
-    EXPECT_RGB_NEAR(px(0, 150), 255, 255, 255, 2);
-    EXPECT_RGB_NEAR(px(150, 0), 0, 0, 0, 0);
-    EXPECT_RGB_NEAR(px(-650, 0), 0, 0, 255, 2);  // blue now on the left
-    EXPECT_RGB_NEAR(px(-550, 0), 255, 0, 0, 2);
-    EXPECT_RGB_NEAR(px(600, -50), 255, 0, 0, 2);
-    EXPECT_RGB_NEAR(px(600, 50), 0, 0, 255, 2);
+    for (const bool turning : {false, true}) {
+        SCOPED_TRACE(turning ? "while turning, the quick way" : "at rest, the smooth way");
+        art::Bitmap out;
+        if (!turning) {
+            turnTo(90);
+            out = draw(1920, 1080);
+        } else {
+            OffscreenTarget target(1920, 1080);
+            SceneRenderer renderer(target.renderer(), *art, log);
+            turnTo(80);
+            renderer.renderIfChanged(scene);
+            turnTo(90);
+            renderer.renderIfChanged(scene);
+            out = target.readPixels();
+        }
+        auto px = [&](float x, float y) { return at(out, m.toOutput(x, y).x, m.toOutput(x, y).y); };
+        EXPECT_RGB_NEAR(px(0, 150), 255, 255, 255, 2);
+        EXPECT_RGB_NEAR(px(150, 0), 0, 0, 0, 0);
+        EXPECT_RGB_NEAR(px(-650, 0), 0, 0, 255, 2);  // blue now on the left
+        EXPECT_RGB_NEAR(px(-550, 0), 255, 0, 0, 2);
+        EXPECT_RGB_NEAR(px(600, -50), 255, 0, 0, 2);
+        EXPECT_RGB_NEAR(px(600, 50), 0, 0, 255, 2);
+        EXPECT_RGB_NEAR(px(0, -300), 0, 128, 0, 3);  // its tint and alpha turned with it
+        EXPECT_RGB_NEAR(px(80, -300), 0, 0, 0, 0);   // beyond its turned corner
+    }
 }
 
 TEST_F(RenderFixture, InactiveNodesAndTheirChildrenAreNotDrawnAndLaterScreensGoOnTop) {
