@@ -192,20 +192,27 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
 }
 
 void TurnTracker::mark(DrawList& next) {
-    std::unordered_map<const Node*, Turn> seen;
-    seen.reserve(turns_.size());
+    next_.clear();
+    byNode_.clear();
+    std::size_t cursor = 0;
     for (DrawItem& item : next) {
         item.turning = false;
         if (item.part != DrawItem::Part::Image || !item.source) continue;
-        Turn turn{item.angle, kRestFrames};
-        if (const auto it = turns_.find(item.source); it != turns_.end()) {
-            turn.restingFrames =
-                it->second.angle != item.angle ? 0 : std::min(kRestFrames, it->second.restingFrames + 1);
+        const Turn* was = nullptr;
+        if (cursor < turns_.size() && turns_[cursor].source == item.source) {
+            was = &turns_[cursor++];
+        } else {
+            if (byNode_.empty())
+                for (std::size_t i = 0; i < turns_.size(); ++i) byNode_.emplace(turns_[i].source, i);
+            if (const auto it = byNode_.find(item.source); it != byNode_.end()) was = &turns_[it->second];
         }
+        Turn turn{item.source, item.angle, kRestFrames};
+        if (was)
+            turn.restingFrames = was->angle != item.angle ? 0 : std::min(kRestFrames, was->restingFrames + 1);
         item.turning = item.angle != 0 && turn.restingFrames < kRestFrames;
-        seen.emplace(item.source, turn);
+        next_.push_back(turn);
     }
-    turns_ = std::move(seen);
+    std::swap(turns_, next_);
 }
 
 void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out, const PoseSource* poses) {

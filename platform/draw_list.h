@@ -82,10 +82,13 @@ public:
 
 private:
     struct Turn {
+        const Node* source = nullptr;
         float angle = 0;
         int restingFrames = kRestFrames;
     };
-    std::unordered_map<const Node*, Turn> turns_;  // images of the last frame: labels and rings do not spin
+    // The images of the last frame in list order: this frame's list mostly meets them in the same order.
+    std::vector<Turn> turns_, next_;
+    std::unordered_map<const Node*, std::size_t> byNode_;  // filled only when the order differs
 };
 
 // Unturned and unscaled: drawn pixel for pixel at whole-pixel positions.

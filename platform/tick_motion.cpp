@@ -33,18 +33,28 @@ bool isStep(const LocalPose& a, const LocalPose& b) {
 void TickMotion::beforeTick(const Scene& scene) {
     before_.clear();
     for (const Node* screen : scene.screensInDrawingOrder())
-        forEachVisible(*screen, [&](const Node& n) { before_.emplace(&n, LocalPose::of(n)); });
+        forEachVisible(*screen, [&](const Node& n) { before_.emplace_back(&n, LocalPose::of(n)); });
 }
 
 void TickMotion::afterTick(const Scene& scene, std::int64_t tickMicros) {
     steps_.clear();
+    beforeByNode_.clear();
     tickMicros_ = tickMicros;
+    std::size_t next = 0;
     for (const Node* screen : scene.screensInDrawingOrder())
         forEachVisible(*screen, [&](const Node& n) {
-            const auto it = before_.find(&n);
-            if (it == before_.end()) return;
+            const LocalPose* was = nullptr;
+            if (next < before_.size() && before_[next].first == &n) {
+                was = &before_[next++].second;
+            } else {
+                if (beforeByNode_.empty())
+                    for (const auto& [node, pose] : before_) beforeByNode_.emplace(node, pose);
+                const auto it = beforeByNode_.find(&n);
+                if (it == beforeByNode_.end()) return;  // new in this tick: drawn as it stands
+                was = &it->second;
+            }
             const LocalPose now = LocalPose::of(n);
-            if (!(now == it->second) && isStep(it->second, now)) steps_.emplace(&n, Step{it->second, now});
+            if (!(now == *was) && isStep(*was, now)) steps_.emplace(&n, Step{*was, now});
         });
     before_.clear();
 }

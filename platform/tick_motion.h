@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/node.h"
 
@@ -53,7 +55,10 @@ private:
     struct Step {
         LocalPose from, to;
     };
-    std::unordered_map<const Node*, LocalPose> before_;
+    // Every visible node's pose before the tick, in tree order: the tick's walk after it meets the same
+    // nodes in the same order unless the tree changed, and then looks them up.
+    std::vector<std::pair<const Node*, LocalPose>> before_;
+    std::unordered_map<const Node*, LocalPose> beforeByNode_;
     // The nodes the last tick moved, only ever looked up by a live node: one destroyed since is never
     // touched.
     std::unordered_map<const Node*, Step> steps_;
