@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "art/art.h"
 #include "platform/sdl/scene_renderer.h"
@@ -297,9 +298,14 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
         const std::int64_t waitMicros =
             std::max<std::int64_t>(0, lastFrameAt + step - loop.now() - sinceWake);
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>((waitMicros + 500) / 1000))) {
+        // SDL waits in whole milliseconds: the last part of the wait is slept to the microsecond, so frames
+        // go up at even intervals.
+        const auto due = SteadyClock::now() + std::chrono::microseconds(waitMicros);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(waitMicros / 1000))) {
             handle(e);
             while (running_ && SDL_PollEvent(&e)) handle(e);
+        } else if (waitMicros > 0) {
+            std::this_thread::sleep_until(due);
         }
         if (!running_) break;
 
