@@ -15,10 +15,39 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc{} && ptr == end && !text.empty();
 }
 
+// A host name or address with an optional port: nothing that could carry a path or credentials.
+bool validHost(const std::string& host) {
+    return !host.empty() && host.size() <= 253 && std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+               c == ':';
+    });
+}
+
+// "--sandbox-fail purchases,payments,ads,open,review" or "none".
+bool parseSandboxFailures(const std::string& list, SandboxSettings& s) {
+    std::size_t pos = 0;
+    while (pos <= list.size()) {
+        const std::size_t end = std::min(list.find(',', pos), list.size());
+        const std::string what = list.substr(pos, end - pos);
+        if (what == "none") s.adLoadFailureChance = 0;
+        else if (what == "purchases") s.purchasesUnavailable = true;
+        else if (what == "payments") s.declinePayments = true;
+        else if (what == "ads") s.adLoadFailureChance = 1;
+        else if (what == "primary") s.primaryHasNoFill = true;
+        else if (what == "open") s.advertFailsToOpen = true;
+        else if (what == "review") s.reviewFails = true;
+        else return false;
+        pos = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
     return "usage: chipstack [--edition ID] [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
+           "                [--ad-rate-host HOST] [--product-page-host HOST]\n"
+           "                [--sandbox-fail none|purchases,payments,ads,primary,open,review]\n"
            "       chipstack --screenshot DIR [--edition ID]   draw every screen to DIR/<screen>.png and exit\n"
            "       chipstack --help | --version\n";
 }
@@ -60,7 +89,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             return std::nullopt;
         };
         const bool takesValue = flag == "--edition" || flag == "--data-dir" || flag == "--seed" ||
-                                flag == "--window" || flag == "--screenshot";
+                                flag == "--window" || flag == "--screenshot" || flag == "--ad-rate-host" ||
+                                flag == "--product-page-host" || flag == "--sandbox-fail";
         if (!takesValue && inlineValue) return fail("option " + flag + " takes no value");
         if (flag == "--help" || flag == "-h") {
             cl.help = true;
@@ -81,6 +111,13 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 cl.edition = *v;
             } else if (flag == "--data-dir") {
                 cl.dataDir = *v;
+            } else if (flag == "--ad-rate-host" || flag == "--product-page-host") {
+                if (!validHost(*v)) return fail(flag + " needs a host name with an optional :port, not '" + *v + "'");
+                (flag == "--ad-rate-host" ? cl.adRateHost : cl.productPageHost) = *v;
+            } else if (flag == "--sandbox-fail") {
+                if (!parseSandboxFailures(*v, cl.sandbox))
+                    return fail("--sandbox-fail takes none or a list of purchases, payments, ads, primary, open, review; not '" +
+                                *v + "'");
             } else if (flag == "--screenshot") {
                 cl.screenshotDir = *v;
             } else if (flag == "--seed") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sandbox/sandbox.h"
+
 namespace chipstack {
 
 struct CommandLine {
@@ -16,6 +18,11 @@ struct CommandLine {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshotDir;
+    // Hosts (name[:port]) of the ad-rate page and of the product page; stored, so they stay set.
+    std::optional<std::string> adRateHost;
+    std::optional<std::string> productPageHost;
+    // The desktop's sandbox services: adverts fail to load now and then unless --sandbox-fail says otherwise.
+    SandboxSettings sandbox{.adLoadFailureChance = 0.1};
     bool help = false;
     bool version = false;
 };

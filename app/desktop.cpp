@@ -19,6 +19,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/seeded_random.h"
 #include "platform/sqlite/sqlite_prefs.h"
+#include "platform/sandbox/sandbox.h"
+#include "screens/sandbox_screen.h"
 #include "screens/screens.h"
 
 namespace chipstack {
@@ -59,10 +61,19 @@ int runDesktop(const CommandLine& options) {
     SdlAudio audio(art, log);
 
     DesktopSystem system(log);
+    // The desktop has no app store and no advert network: sandbox services stand in, and say so on screen.
+    SandboxServices sandbox(*prefs, log, options.sandbox);
+    if (options.adRateHost) prefs->setString("adRateHost", *options.adRateHost);
+    if (options.productPageHost) prefs->setString("productPageHost", *options.productPageHost);
     PlatformServices platform;
     platform.system = &system;
+    platform.purchases = &sandbox.purchases();
+    platform.primaryAds = &sandbox.primaryAds();
+    platform.videoAds = &sandbox.videoAds();
+    platform.review = &sandbox.review();
     auto app = std::make_unique<App>(AppServices{*prefs, clock, random, http, audio, log, platform, options.edition},
                                      makeScreenSet());
+    app->scene().instantiate([&sandbox] { return buildSandboxOverlay(sandbox); });
     system.attachLoop(app->loop());
     app->loop().beforeFrame = [&queue] { queue.drain(); };
 

@@ -5,6 +5,7 @@
 
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/timing.h"
+#include "screens/sandbox_screen.h"
 #include "screens/screens.h"
 
 namespace chipstack {
@@ -19,10 +20,16 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
         if (!prefs_) throw std::runtime_error("HeadlessApp: " + error);
     } else
         prefs_ = std::make_unique<MemoryPrefs>();
+    sandbox_ = std::make_unique<SandboxServices>(*prefs_, log_, options.sandbox);
     PlatformServices platform;
     platform.system = &services_.system;
+    platform.purchases = &sandbox_->purchases();
+    platform.primaryAds = &sandbox_->primaryAds();
+    platform.videoAds = &sandbox_->videoAds();
+    platform.review = &sandbox_->review();
     app_ = std::make_unique<App>(AppServices{*prefs_, clock_, random_, http_, audio_, log_, platform, options.edition},
                                  makeScreenSet());
+    app_->scene().instantiate([this] { return buildSandboxOverlay(*sandbox_); });
     app_->loop().beforeFrame = [this] { queue_.drain(); };
 }
 

@@ -16,6 +16,7 @@
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/main_thread_queue.h"
+#include "platform/sandbox/sandbox.h"
 #include "store/editions.h"
 
 namespace chipstack {
@@ -24,6 +25,7 @@ struct HeadlessOptions {
     std::string edition = std::string(kDefaultEdition);
     std::uint64_t seed = 7;
     std::optional<std::filesystem::path> dataDir;  // in-memory prefs when absent
+    SandboxSettings sandbox;                       // the sandbox services never fail unless a test says so
 };
 
 struct HeadlessServices {
@@ -62,6 +64,7 @@ public:
     MemoryLog& log() { return log_; }
     RecordingAudio& audio() { return audio_; }
     CannedHttp& http() { return http_; }
+    SandboxServices& sandbox() { return *sandbox_; }
 
     Node* find(std::string_view name) { return app_->scene().find(name); }
     // The label text / shown sprite of the named active node ("<no node NAME>" when missing).
@@ -87,6 +90,7 @@ private:
     MainThreadQueue queue_;
     CannedHttp http_;
     HeadlessServices services_;
+    std::unique_ptr<SandboxServices> sandbox_;  // outlives the App, whose store detaches from it
     std::unique_ptr<App> app_;
 };
 

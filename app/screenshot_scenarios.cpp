@@ -1,11 +1,15 @@
 #include "app/screenshot_scenarios.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "games/cards/baccarat_script.h"
+#include "games/cards/poker_table_script.h"
+#include "games/cards/blackjack_script.h"
 #include "games/dice/keno_rules.h"
 #include "games/dice/keno_script.h"
 #include "games/dice/fishprawncrab_script.h"
@@ -13,6 +17,7 @@
 #include "games/dice/roulette_script.h"
 #include "games/dice/sicbo_rules.h"
 #include "games/dice/sicbo_script.h"
+#include "games/dice/slot_script.h"
 #include "app/headless_app.h"
 
 namespace chipstack {
@@ -47,6 +52,90 @@ void baccaratWithChips(HeadlessApp& app) {
         app.click(chip);
         for (int i = 0; i < times; ++i) app.click(area);
     }
+}
+
+// The slot machine of a level, opened through the lobby tile and the chooser.
+void slotMachine(HeadlessApp& app, int level) {
+    app.click("btnSlot");
+    app.frames(2);
+    app.click("btnLevel" + std::to_string(level));
+    app.frames(2);
+}
+
+// Fractions that draw the symbols of each reel's positions 1..6, reel by reel.
+void queueStrips(HeadlessApp& app, const std::array<std::array<int, 6>, 5>& reels) {
+    constexpr double kFraction[] = {0, 0.97, 0.9, 0.8, 0.6, 0.3, 0.1};  // by symbol
+    for (const auto& reel : reels)
+        for (int symbol : reel) app.random().pushFraction(kFraction[symbol]);
+}
+
+// A poker table from the lobby button `tile` with chips on its spots, dealt up to the raise-or-fold
+// decision; with `raise`, raised and played out to the payment.
+void pokerRound(HeadlessApp& app, const char* tile, bool withPair, bool raise) {
+    app.click(tile);
+    app.frames(2);
+    app.click("selectChip3");
+    app.click("btnAnte");
+    if (withPair) {
+        app.click("selectChip2");
+        app.click("btnPair");
+        app.click("btnPair");
+    }
+    app.click("btnDeal");
+    auto* game = app.screen<PokerTableScript>();
+    auto until = [&](int state) {
+        for (int i = 0; i < 400 && game && game->state() != state; ++i) app.ticks(1);
+    };
+    until(PokerTableScript::STATE_RAISE_FOLD);
+    if (raise) {
+        app.click("btnRaise");
+        until(PokerTableScript::STATE_PAYMENT);
+        app.ticks(40);
+    }
+    app.frames(2);
+}
+
+// The blackjack table with the next cards of its shoe chosen (rank 1 ace .. 13 king, suit index), a bet of
+// 100 and 25 dealt, and the deal played up to the player's first decision.
+BlackjackScript* blackjackDealt(HeadlessApp& app, std::initializer_list<std::pair<int, int>> cards) {
+    app.click("btnBlackjack");
+    app.frames(2);
+    auto* game = app.screen<BlackjackScript>();
+    if (!game) return nullptr;
+    auto& list = game->shoe.shuffleCardList;
+    auto at = list.begin() + game->shoe.shuffleCardID;
+    for (auto [rank, suit] : cards) {
+        std::iter_swap(at, std::find(at, list.end(), suit * 13 + rank - 1));
+        ++at;
+    }
+    app.click("selectChip3");
+    app.click("btnBet");
+    app.click("selectChip2");
+    app.click("btnBet");
+    app.click("btnDeal");
+    for (int i = 0; i < 200 && game->state() == BlackjackScript::STATE_PLAYER_GIVE_CARD; ++i) app.ticks(1);
+    return game;
+}
+
+// Plays until the player decides again, or the round is paid.
+void blackjackUntilDecision(HeadlessApp& app, BlackjackScript& game) {
+    for (int i = 0; i < 400 && game.state() != BlackjackScript::STATE_PLAY &&
+                    game.state() != BlackjackScript::STATE_PAYMENT;
+         ++i)
+        app.ticks(1);
+    app.ticks(15);
+}
+
+// A pair of eights against a six: split, the first hand stands on 18, the second on 8 and 3 is in play.
+BlackjackScript* blackjackSplit(HeadlessApp& app) {
+    BlackjackScript* game =
+        blackjackDealt(app, {{6, 0}, {10, 1}, {8, 2}, {8, 3}, {10, 0}, {3, 1}, {9, 2}, {3, 3}});
+    if (!game) return nullptr;
+    app.click("btnSplit");
+    blackjackUntilDecision(app, *game);
+    app.click("btnStand");
+    blackjackUntilDecision(app, *game);
+    return game;
 }
 
 // Keno opened on a chosen quick pick of ten, and a game played to its payment with five of them drawn.
@@ -140,6 +229,48 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnShop");
              app.frames(2);
          }},
+        // The store and the sandbox services: checkout, the free-chip question, both adverts, rewards, review.
+        {"store-checkout",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btn5600");
+             app.frames(31);
+         }},
+        {"store-free-chips",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.frames(2);
+         }},
+        {"advert",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(100);
+         }},
+        {"advert-video",
+         [](HeadlessApp& app) {
+             app.app().adRatio = 0;
+             app.random().pushFraction(0.5);
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(200);
+         }},
+        {"rewards", [](HeadlessApp& app) { app.frames(40); }},
+        {"review",
+         [](HeadlessApp& app) {
+             app.clock().advanceSeconds(24 * 3600);
+             app.frames(61);
+             app.click("btnTimeReward");
+             app.click("btnDailyReward");
+             app.frames(2);
+         }},
         {"roulette",
          [](HeadlessApp& app) {
              rouletteWithChips(app);
@@ -167,6 +298,42 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              for (int i = 0; i < 400 && game && game->state() != BaccaratScript::STATE_PAYMENT; ++i)
                  app.ticks(1);
              app.ticks(40);
+         }},
+        {"threecard", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, false); }},
+        {"threecard-payment", [](HeadlessApp& app) { pokerRound(app, "btnThreeCardPoker", true, true); }},
+        {"caribbean", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, false); }},
+        {"caribbean-payment", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, true); }},
+        {"holdem", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, false); }},
+        {"holdem-payment", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, true); }},
+        {"threecard-rules", [](HeadlessApp& app) { rulesOf(app, "btnThreeCardPoker"); }},
+        {"caribbean-rules", [](HeadlessApp& app) { rulesOf(app, "btnCaribbean"); }},
+        {"holdem-rules", [](HeadlessApp& app) { rulesOf(app, "btnHoldem"); }},
+        {"blackjack",
+         [](HeadlessApp& app) {
+             blackjackDealt(app, {{6, 0}, {12, 1}, {8, 2}, {8, 1}});
+             app.ticks(15);
+         }},
+        {"blackjack-split", [](HeadlessApp& app) { blackjackSplit(app); }},
+        {"blackjack-insurance",
+         [](HeadlessApp& app) {
+             blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
+             app.ticks(15);
+         }},
+        {"blackjack-payment",
+         [](HeadlessApp& app) {
+             // The split hand in play doubles on 11 and makes 20; the dealer draws to 19.
+             if (BlackjackScript* game = blackjackSplit(app)) {
+                 app.click("btnDouble");
+                 blackjackUntilDecision(app, *game);
+                 app.ticks(60);
+             }
+         }},
+        {"blackjack-rules",
+         [](HeadlessApp& app) {
+             app.click("btnBlackjack");
+             app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
          }},
         {"keno", kenoWithMarks},
         {"keno-payment", kenoPayment},
@@ -225,6 +392,31 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          [](HeadlessApp& app) {
              app.click("btnRoulette");
              app.frames(2);
+             app.click("btnInfo");
+             app.frames(2);
+         }},
+        {"slots-levels",
+         [](HeadlessApp& app) {
+             app.click("btnSlot");
+             app.frames(2);
+         }},
+        {"slots", [](HeadlessApp& app) { slotMachine(app, 1); }},
+        {"slots-win",
+         [](HeadlessApp& app) {
+             slotMachine(app, 2);
+             // Three of symbol 1 on line 1 and four of symbol 3 on line 2.
+             queueStrips(app, {{{5, 3, 1, 4, 6, 2},
+                                {6, 3, 1, 5, 4, 2},
+                                {4, 3, 1, 6, 5, 2},
+                                {2, 3, 6, 4, 5, 1},
+                                {6, 5, 4, 3, 2, 1}}});
+             app.click("btnDeal");
+             app.ticks(SlotScript::kSpinTicks + 12);
+             app.frames(2);
+         }},
+        {"slots-rules",
+         [](HeadlessApp& app) {
+             slotMachine(app, 3);
              app.click("btnInfo");
              app.frames(2);
          }},

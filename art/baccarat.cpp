@@ -8,8 +8,6 @@
 
 namespace chipstack::art::detail {
 
-namespace {
-
 // The lettering printed on the felt: a faint dark under-print keeps it legible without looking like a
 // sticker.
 void feltLettering(Canvas& c, std::string_view text, double cx, double cy, const Font& f, Rgb color,
@@ -19,8 +17,6 @@ void feltLettering(Canvas& c, std::string_view text, double cx, double cy, const
     });
     drawText(c, text, cx, cy, f, color, alpha, maxWidth);
 }
-
-}  // namespace
 
 void paintBetArea(Canvas& c, std::string_view which) {
     cairo_t* cr = c.cr;

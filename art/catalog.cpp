@@ -39,7 +39,7 @@ constexpr std::array<RibbonDef, 14> kRibbons = {{
     {"3_of_a_king", "THREE OF A KIND", kHandBody, pal::gold, kHandInk},
     {"2_pairs", "TWO PAIRS", kHandBody, pal::gold, kHandInk},
     {"1_pair", "ONE PAIR", kHandBody, pal::gold, kHandInk},
-    {"high_card", "ACE KING", kHandBody, pal::gold, kHandInk},
+    {"high_card", "HIGH CARD", kHandBody, pal::gold, kHandInk},
     {"not_qualified", "NOT QUALIFIED", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
     {"null", "NO HAND", hex(0x3b3f47), hex(0xb8bcc4), hex(0xeceff3)},
 }};
@@ -161,6 +161,12 @@ std::optional<Painter> fixedPainter(std::string_view key) {
     if (key == "baccarat/card_slot") return P(paintCardSlot);
     if (key == "baccarat/total_panel") return P(paintTotalPanel);
     if (key == "baccarat/history_board") return P(paintHistoryBoard);
+    if (key == "poker/spot_pair" || key == "poker/spot_ante" || key == "poker/spot_play" ||
+        key == "poker/spot_raise")
+        return P([which = key.substr(11)](Canvas& c) { paintPokerSpot(c, which); });
+    if (key == "poker/spot_glow") return P(paintPokerSpotGlow);
+    if (key == "poker/arrow") return P(paintPokerArrow);
+    if (key == "poker/card_slot") return P(paintCardSlot);
     if (auto p = videoPokerPainter(key)) return p;
     return std::nullopt;
 }
@@ -171,9 +177,11 @@ namespace detail {
 std::optional<Painter> findPainter(std::string_view key) {
     if (auto p = fixedPainter(key)) return p;
     if (auto p = diceTablePainter(key)) return p;
+    if (auto p = sandboxPainter(key)) return p;
     std::string_view rest = key;
     if (consume(rest, "common/chip_")) return chipPainter(rest);
     if (consume(rest, "card/card_")) return cardPainter(rest);
+    if (consume(rest, "blackjack/")) return blackjackPainter(rest);
     if (consume(rest, "common/icon_")) {
         for (auto name : kIcons)
             if (rest == name) return Painter([name](Canvas& c) { paintIcon(c, name); });
@@ -205,6 +213,7 @@ std::optional<Painter> findPainter(std::string_view key) {
             return Painter([n = int(*n)](Canvas& c) { paintRecordBadge(c, n); });
         return std::nullopt;
     }
+    if (consume(rest, "slot_machine/")) return slotPainter(rest);
     if (consume(rest, "keno/")) return kenoPainter(rest);
     if (consume(rest, "roulette/out_")) {
         for (auto name : kOutside)
@@ -267,6 +276,15 @@ std::vector<CatalogGroup> catalog() {
     store.push_back({"store/header", 900, 120});
     for (long n : kPacks) store.push_back({"store/pack_" + std::to_string(n), 380, 300});
     store.push_back({"store/free_chips", 380, 300});
+    for (auto k : {"common/btn_reward_time", "common/btn_reward_daily", "common/btn_reward_dim"})
+        store.push_back({k, 112, 112});
+    store.push_back({"common/reward_label", 124, 40});
+    store.push_back({"common/reward_glow", 180, 180});
+    store.push_back({"sandbox/badge", 720, 86});
+    store.push_back({"sandbox/price_tag", 300, 84});
+    store.push_back({"sandbox/stars", 520, 104});
+    store.push_back({"sandbox/advert_bar", 960, 70});
+    store.push_back({"sandbox/advert_bg", 960, 540});
 
     auto& roulette = groups.emplace_back(CatalogGroup{"roulette", {}}).items;
     roulette.push_back({"roulette/wheel_base", 800, 800});
@@ -296,6 +314,37 @@ std::vector<CatalogGroup> catalog() {
     baccarat.push_back({"baccarat/total_panel", 110, 110});
     baccarat.push_back({"baccarat/history_board", 300, 640});
 
+    auto& slot = groups.emplace_back(CatalogGroup{"slot", {}}).items;
+    for (int level = 1; level <= 5; ++level) {
+        const std::string lv = std::to_string(level);
+        for (int s = 1; s <= 6; ++s)
+            slot.push_back({"slot_machine/slot_lv" + lv + "_" + std::to_string(s), 200, 170});
+        slot.push_back({"slot_machine/slot_lv" + lv + "_1_blur", 200, 170});
+        slot.push_back({"slot_machine/reel_" + lv, 214, 510});
+        slot.push_back({"slot_machine/level_" + lv, 320, 460});
+        slot.push_back({"slot_machine/cabinet_" + lv, 650, 510});
+        slot.push_back({"slot_machine/bg_" + lv, 960, 540});
+    }
+    slot.push_back({"slot_machine/chooser_bg", 960, 540});
+    slot.push_back({"slot_machine/glass_top", 1056, 120});
+    slot.push_back({"slot_machine/glass_bottom", 1056, 120});
+    for (const char* path : {"1_33333", "2_22222", "3_11111", "4_32123", "5_12321"})
+        slot.push_back({std::string("slot_machine/line_path_") + path, 528, 255});
+    for (int n = 1; n <= 5; ++n) slot.push_back({"slot_machine/cell_frame_" + std::to_string(n), 200, 170});
+    for (int n = 1; n <= 5; ++n)
+        for (const char* form : {"", "_lit", "_right", "_right_lit"})
+            slot.push_back({"slot_machine/line_" + std::to_string(n) + form, 64, 64});
+    for (const char* b : {"spin", "bet", "betmax", "auto_spin", "auto_spin_dim"})
+        slot.push_back({std::string("slot_machine/slot_btn_") + b, 260, 110});
+    for (const char* m : {"credit", "lines", "bet", "total_bet", "win"})
+        slot.push_back({std::string("slot_machine/meter_") + m, 210, 96});
+    auto& poker = groups.emplace_back(CatalogGroup{"poker", {}}).items;
+    for (auto s : {"pair", "ante", "play", "raise"})
+        poker.push_back({"poker/spot_" + std::string(s), 190, 190});
+    poker.push_back({"poker/spot_glow", 230, 230});
+    poker.push_back({"poker/arrow", 110, 90});
+    poker.push_back({"poker/card_slot", 150, 210});
+
     auto& keno = groups.emplace_back(CatalogGroup{"keno", {}}).items;
     for (auto [key, w, h] : {std::tuple{"background", 1920, 1080},
                              {"board", 1430, 848},
@@ -317,6 +366,7 @@ std::vector<CatalogGroup> catalog() {
     videoPoker.push_back({"videopoker/held", 179, 245});
     for (const auto& [name, color] : kMachineButtons)
         videoPoker.push_back({"videopoker/btn_" + std::string(name), 240, 100});
+    groups.push_back(blackjackCatalog());
     return groups;
 }
 

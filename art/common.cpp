@@ -75,6 +75,17 @@ void paintPanel(Canvas& c) {
     cairo_new_path(cr);
 }
 
+void rightArrowPath(cairo_t* cr, double w, double h, double shaftHalf, double neck, double headHalf) {
+    cairo_move_to(cr, w * 0.06, h * (0.5 - shaftHalf));
+    cairo_line_to(cr, w * neck, h * (0.5 - shaftHalf));
+    cairo_line_to(cr, w * neck, h * (0.5 - headHalf));
+    cairo_line_to(cr, w * 0.94, h * 0.5);
+    cairo_line_to(cr, w * neck, h * (0.5 + headHalf));
+    cairo_line_to(cr, w * neck, h * (0.5 + shaftHalf));
+    cairo_line_to(cr, w * 0.06, h * (0.5 + shaftHalf));
+    cairo_close_path(cr);
+}
+
 void goldPlate(Canvas& c, double m, double r, double shadowBlur) {
     auto plate = [&](cairo_t* p) { roundedRect(p, m, m, c.w - 2 * m, c.h - 2 * m, r); };
     dropShadow(c, 0, 4, shadowBlur, 0.7, plate);

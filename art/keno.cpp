@@ -163,16 +163,7 @@ void paintBall(Canvas& c, int n) {
 void paintTag(Canvas& c) {
     cairo_t* cr = c.cr;
     const double w = c.w, h = c.h;
-    auto arrow = [&](cairo_t* p) {
-        cairo_move_to(p, w * 0.06, h * 0.32);
-        cairo_line_to(p, w * 0.52, h * 0.32);
-        cairo_line_to(p, w * 0.52, h * 0.1);
-        cairo_line_to(p, w * 0.94, h * 0.5);
-        cairo_line_to(p, w * 0.52, h * 0.9);
-        cairo_line_to(p, w * 0.52, h * 0.68);
-        cairo_line_to(p, w * 0.06, h * 0.68);
-        cairo_close_path(p);
-    };
+    auto arrow = [&](cairo_t* p) { rightArrowPath(p, w, h, 0.18, 0.52, 0.4); };
     glowOf(c, 0, 0, h * 0.1, 0.9, hex(0xffd24a), [&] {
         arrow(c.cr);
         cairo_set_source_rgb(c.cr, 0, 0, 0);

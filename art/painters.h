@@ -43,6 +43,8 @@ void paintAppIcon(Canvas& c);
 void paintPack(Canvas& c, long chips);
 void paintFreeChips(Canvas& c);
 void paintStoreHeader(Canvas& c);
+// Rewards, the sandbox checkout and review sheet, the house advert (art/sandbox.cpp).
+std::optional<Painter> sandboxPainter(std::string_view key);
 
 // Roulette.
 void paintWheel(Canvas& c);
@@ -63,6 +65,29 @@ void paintAreaHighlight(Canvas& c);
 void paintCardSlot(Canvas& c);
 void paintTotalPanel(Canvas& c);
 void paintHistoryBoard(Canvas& c);
+
+// Slot machine: the keys below "slot_machine/" (symbols, reels, cabinet, lines, buttons, meters, chooser).
+std::optional<Painter> slotPainter(std::string_view rest);
+void paintSlotSymbol(Canvas& c, int level, int symbol, bool blurred);
+void paintSlotReel(Canvas& c, int level);
+void paintSlotGlass(Canvas& c, bool top);
+void paintSlotCabinet(Canvas& c, int level);
+void paintSlotBackground(Canvas& c, int level);
+void paintSlotLineBadge(Canvas& c, int line, bool lit, bool right);
+void paintSlotLinePath(Canvas& c, int line, const std::array<int, 5>& rows);
+void paintSlotCellFrame(Canvas& c, int line);
+void paintSlotButton(Canvas& c, std::string_view which);
+void paintSlotMeter(Canvas& c, std::string_view caption);
+void paintSlotLevelCard(Canvas& c, int level);
+void paintSlotChooserBackground(Canvas& c);
+
+// Poker tables: a printed betting spot ("pair", "ante", "play", "raise"), its win glow, the betting arrow.
+void paintPokerSpot(Canvas& c, std::string_view which);
+void paintPokerSpotGlow(Canvas& c);
+void paintPokerArrow(Canvas& c);
+// Blackjack: the painter of a key below "blackjack/", and the blackjack keys of the contact sheet.
+std::optional<Painter> blackjackPainter(std::string_view name);
+CatalogGroup blackjackCatalog();
 
 // Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
 std::optional<Painter> kenoPainter(std::string_view name);
@@ -125,6 +150,13 @@ void paintFpcBoard(Canvas& c);
 
 // Shared bits used by several families.
 void paintPlaceholder(Canvas& c);
+// The outline of an arrow across the box from its left edge to its point at the right: a shaft shaftHalf
+// of the height above and below the middle, the head from x = neck (a fraction of the width), headHalf
+// of the height above and below the middle.
+void rightArrowPath(cairo_t* cr, double w, double h, double shaftHalf, double neck, double headHalf);
+// Lettering printed on the felt (bet areas and spots), over a faint dark under-print.
+void feltLettering(Canvas& c, std::string_view text, double cx, double cy, const Font& f, Rgb color,
+                   double alpha, double maxWidth);
 // A coin of radius r centred at (cx, cy).
 void drawCoin(Canvas& c, double cx, double cy, double r);
 // A small pile of coins standing in the box, `count` coins spread over a few stacks.

@@ -67,6 +67,36 @@ void amountLines(Canvas& k, const std::string& big, std::string_view small) {
     drawText(k, small, 190, 262, s, pal::cream, 0.95, 280);
 }
 
+// The pack's price tag: the desktop build sells through a sandbox, so the price is the word SANDBOX.
+void sandboxPriceTag(Canvas& k) {
+    cairo_t* cr = k.cr;
+    cairo_save(cr);
+    cairo_translate(cr, 300, 46);
+    cairo_rotate(cr, 0.5);
+    auto path = [](cairo_t* p) {
+        cairo_move_to(p, -74, 0);
+        cairo_line_to(p, -58, -17);
+        cairo_line_to(p, 70, -17);
+        cairo_line_to(p, 70, 17);
+        cairo_line_to(p, -58, 17);
+        cairo_close_path(p);
+    };
+    dropShadow(k, 0, 3, 4, 0.55, path);
+    path(cr);
+    fillLinear(cr, -17, 17, hex(0xffe066), hex(0xf0b41c));
+    setColor(cr, hex(0x6a4a08));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    circlePath(cr, -58, 0, 4);
+    setColor(cr, hex(0x3a2a14));
+    cairo_fill(cr);
+    Font f;
+    f.px = 19;
+    f.letterSpacing = 0.08;
+    drawText(k, "SANDBOX", 6, 0, f, hex(0x2a1a08), 1, 116);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void paintPack(Canvas& c, long chips) {
@@ -82,6 +112,7 @@ void paintPack(Canvas& c, long chips) {
     if (chips >= 100000) sparkle(k.cr, 304, 128, 8);
     if (chips >= 300000) sparkle(k.cr, 78, 132, 9);
     amountLines(k, withThousands(chips), "CHIPS");
+    sandboxPriceTag(k);
     cairo_restore(c.cr);
 }
 

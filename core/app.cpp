@@ -28,6 +28,7 @@ Node* App::start() {
     gameSpeed_ = stored == 2 || stored == 4 ? stored : 1;
     scene_.setAnimationSpeed(gameSpeed_);
     lobby_ = scene_.instantiate(lobbyTemplate());
+    if (screens_.rewards) scene_.instantiate(templateOf(screens_.rewards));
     if (screens_.saveGuard) scene_.instantiate(templateOf(screens_.saveGuard));
     return lobby_;
 }

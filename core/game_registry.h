@@ -32,6 +32,7 @@ struct ScreenSet {
     ScreenBuilder lobby = nullptr;
     ScreenBuilder store = nullptr;
     ScreenBuilder saveGuard = nullptr;  // the overlay that tells the player when chips cannot be saved
+    ScreenBuilder rewards = nullptr;    // the reward panel over the lobby and every game
     std::vector<GameRow> games;
 };
 

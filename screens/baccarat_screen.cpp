@@ -124,28 +124,8 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
         }
     }
 
-    // Top bar.
-    screenparts::homeButton(r, {-835, 478}, {200, 80});
-    screenparts::rulesButton(r, {-620, 478}, {200, 80});
-    screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
-    screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
-
-    // Bottom: bet and win figures, the chip selector, the message line and the table buttons.
-    screenparts::statPanel(r, "txtCurrentBet", "BET", {-840, -365}, {200, 96});
-    screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -365}, {200, 96});
-    screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -475}, {200, 96});
-    screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
-    label(r, "txtAlert", "", {kTableX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
-    tableparts::selectorChips(r, kSelectorValues, {kTableX - 10, -420}, 128, 120);
-    // Where the selector chips are, which the payment state hides.
-    screenparts::resultBanner(r, {kTableX - 10, -420}, {820, 110}, 38);
-
-    button(r, "btnClear", "common/btn_red", "CLEAR", {350, -365}, {210, 84},
-           call(r, &BaccaratScript::onBtnClear));
-    button(r, "btnRebet", "common/btn_blue", "REBET", {350, -470}, {210, 84},
-           call(r, &BaccaratScript::onBtnRebet));
-    button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
-           call(r, &BaccaratScript::onBtnDeal), {.fontSize = 60, .bold = true});
+    tableparts::cardTableControls(r, kTableX, kSelectorValues);
+    r.addChild(makeNode("rewardSpot", {-872, 40}, {124, 310}));  // the free-chip buttons, stacked
 
     screenparts::tooltip(r, {420, 56});
     screenparts::noChipsAlert(r);

@@ -1,5 +1,6 @@
 #include "screens/chip_table_parts.h"
 
+#include "screens/game_screen_parts.h"
 #include "screens/widgets.h"
 #include "table/chip_sprite.h"
 #include "table/chip_table_script.h"
@@ -16,6 +17,29 @@ void selectorChips(Node& root, const std::array<int, 6>& values, Vec3 centre, fl
                                    callWithNode(root, &ChipTableScript::onChip));
         chip.setRecord<CustomData>().count = values[i];
     }
+}
+
+void cardTableControls(Node& r, float centreX, const std::array<int, 6>& selectorValues) {
+    screenparts::homeButton(r, {-835, 478}, {200, 80});
+    screenparts::rulesButton(r, {-620, 478}, {200, 80});
+    screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
+    screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
+
+    screenparts::statPanel(r, "txtCurrentBet", "BET", {-840, -365}, {200, 96});
+    screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -365}, {200, 96});
+    screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -475}, {200, 96});
+    screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
+    label(r, "txtAlert", "", {centreX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
+    selectorChips(r, selectorValues, {centreX - 10, -420}, 128, 120);
+    // Where the selector chips are, which the payment state hides.
+    screenparts::resultBanner(r, {centreX - 10, -420}, {770, 110}, 31);
+
+    button(r, "btnClear", "common/btn_red", "CLEAR", {350, -365}, {210, 84},
+           call(r, &ChipTableScript::onBtnClear));
+    button(r, "btnRebet", "common/btn_blue", "REBET", {350, -470}, {210, 84},
+           call(r, &ChipTableScript::onBtnRebet));
+    button(r, "btnDeal", "common/btn_green", "DEAL", {690, -418}, {360, 150},
+           call(r, &ChipTableScript::onBtnDeal), {.fontSize = 60, .bold = true});
 }
 
 }  // namespace chipstack::tableparts

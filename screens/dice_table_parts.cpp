@@ -1,4 +1,5 @@
 #include "screens/dice_table_parts.h"
+#include "platform/text.h"
 
 #include "games/dice/dice_table_script.h"
 #include "screens/chip_table_parts.h"
@@ -61,7 +62,7 @@ void history(Node& root, const HistoryStrip& s) {
     for (int g = 0; g < s.games; ++g) {
         const float y = top - step * (static_cast<float>(g) + 0.5f);
         for (int k = 0; k < 3; ++k)
-            sprite(root, "d" + std::to_string(3 * g + k + 1), s.dieArt,
+            sprite(root, concat("d", 3 * g + k + 1), s.dieArt,
                    {left + pitch * (static_cast<float>(k) + 0.5f), y}, {s.dieSize, s.dieSize});
         if (s.marks)
             label(

@@ -10,20 +10,22 @@ ScreenSet makeScreenSet() {
     set.lobby = buildLobbyScreen;
     set.store = buildStoreScreen;
     set.saveGuard = buildSaveGuardScreen;
+    set.rewards = buildTimeRewardScreen;
     set.games = {
         {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
-        {"blackjack", "btnBlackjack", "menu/game_blackjack", nullptr, {"com.chipstack.blackjack"}},
+        {"blackjack", "btnBlackjack", "menu/game_blackjack", buildBlackjackScreen, {"com.chipstack.blackjack"}},
         {"roulette", "btnRoulette", "menu/game_roulette", buildRouletteScreen, {}},
-        {"threecard", "btnThreeCardPoker", "menu/game_threecard", nullptr,
+        {"threecard", "btnThreeCardPoker", "menu/game_threecard", buildThreeCardPokerScreen,
          {"com.chipstack.threecardpoker", "com.chipstack.threecardpoker.classic"}},
-        {"caribbean", "btnCaribbean", "menu/game_caribbean", nullptr, {"com.chipstack.caribbeanstud"}},
-        {"holdem", "btnHoldem", "menu/game_holdem", nullptr, {"com.chipstack.holdem"}},
+        {"caribbean", "btnCaribbean", "menu/game_caribbean", buildCaribbeanScreen,
+         {"com.chipstack.caribbeanstud"}},
+        {"holdem", "btnHoldem", "menu/game_holdem", buildHoldemScreen, {"com.chipstack.holdem"}},
         {"videopoker", "btnVideoPoker", "menu/game_videopoker", buildVideoPokerScreen, {"com.chipstack.videopoker"}},
         {"sicbo", "btnSicbo", "menu/game_sicbo", buildSicboScreen, {"com.chipstack.sicbo"}},
         {"fishprawncrab", "btnFishPrawnCrab", "menu/game_fishprawncrab", buildFishPrawnCrabScreen,
          {"com.chipstack.fishprawncrab.classic", "com.chipstack.fishprawncrab"}},
         {"keno", "btnKeno", "menu/game_keno", buildKenoScreen, {"com.chipstack.keno"}},
-        {"slot", "btnSlot", "menu/game_slot", nullptr, {"com.chipstack.slots"}},
+        {"slot", "btnSlot", "menu/game_slot", buildSlotMenuScreen, {"com.chipstack.slots"}},
     };
     return set;
 }

@@ -136,6 +136,7 @@ std::shared_ptr<Node> buildKenoScreen(App& app) {
           {.fontSize = 68, .color = kGold, .bold = true, .serif = true, .shadow = true});
     label(r, "subtitle", "Mark up to 10 numbers. 20 balls are drawn.", {-270, 474}, {640, 44},
           {.fontSize = 28, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
+    r.addChild(makeNode("rewardSpot", {262, 485}, {330, 110}));  // the free-chip buttons, made smaller
 
     Node& bg = r.addChild(makeNode("BG"));
     bg.scale = {kScale, kScale, 1};

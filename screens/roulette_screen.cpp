@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "platform/text.h"
 #include "games/dice/roulette_rules.h"
 #include "games/dice/roulette_script.h"
 #include "screens/chip_table_parts.h"
@@ -92,7 +93,7 @@ Rect insideRect(const rr::InsideBet& bet) {
 
 std::string insideName(const rr::InsideBet& bet) {
     std::string name(rr::insideKindName(bet.kind));
-    for (int n : bet.numbers) name += "_" + std::to_string(n);
+    for (int n : bet.numbers) appendText(name, concat("_", n));
     return name;
 }
 

@@ -18,8 +18,15 @@ ScreenSet makeScreenSet();
 std::shared_ptr<Node> buildLobbyScreen(App& app);
 std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildSaveGuardScreen(App& app);
+std::shared_ptr<Node> buildTimeRewardScreen(App& app);  // the reward panel
 std::shared_ptr<Node> buildRouletteScreen(App& app);
 std::shared_ptr<Node> buildBaccaratScreen(App& app);
+std::shared_ptr<Node> buildSlotMenuScreen(App& app);
+std::shared_ptr<Node> buildSlotScreen(App& app);
+std::shared_ptr<Node> buildThreeCardPokerScreen(App& app);
+std::shared_ptr<Node> buildCaribbeanScreen(App& app);
+std::shared_ptr<Node> buildHoldemScreen(App& app);
+std::shared_ptr<Node> buildBlackjackScreen(App& app);
 std::shared_ptr<Node> buildKenoScreen(App& app);
 std::shared_ptr<Node> buildSicboScreen(App& app);
 std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app);

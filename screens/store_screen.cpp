@@ -11,6 +11,10 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
     Node& r = *root;
     sprite(r, "BG", "menu/menu_bg", {}, {kCanvasWidth, kCanvasHeight}, true);
     sprite(r, "header", "store/header", {0, 440}, {820, 110});
+    // The balance, kept true by the store while it is open.
+    Node& balance = sprite(r, "balancePanel", "menu/balance_panel", {700, 440}, {400, 80});
+    label(balance, "txtBalance", "0", {30, 0}, {300, 64},
+          {.fontSize = 40, .color = kGold, .align = TextAlign::Center, .bold = true, .shadow = true});
 
     struct Pack {
         const char* name;
@@ -35,7 +39,8 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
     }
     pictureButton(r, "btnFreeChip", "store/free_chips", {770, 35}, {300, 236}, call(r, &IAPScript::onBtnFreeChip));
     button(r, "btnBack", "common/btn_red", "BACK", {-760, -440}, {260, 90}, call(r, &IAPScript::onBtnBack));
-    label(r, "note", "Chips are virtual and have no cash value.", {160, -440}, {1100, 40},
+    label(r, "note", "No real money and no real adverts: a sandbox store. Chips have no cash value.",
+          {160, -440}, {1100, 40},
           {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.65f}});
 
     Node& alert = modalPanel(r, "alert", {900, 460});
@@ -45,8 +50,10 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
     Node& reward = modalPanel(r, "rewardAlert", {900, 460});
     label(reward, "txtRewardAlert", "Do you want to watch Rewarded Video to get 300 chips?", {0, 60}, {780, 200},
           {.fontSize = 38});
-    button(reward, "btnRewardOK", "common/btn_green", "WATCH", {-160, -140}, {260, 90}, nullptr);
-    button(reward, "btnRewardCancel", "common/btn_gray", "CANCEL", {160, -140}, {260, 90}, nullptr);
+    button(reward, "btnRewardOK", "common/btn_green", "WATCH", {-160, -140}, {260, 90},
+           call(r, &IAPScript::onBtnRewardOK));
+    button(reward, "btnRewardCancel", "common/btn_gray", "CANCEL", {160, -140}, {260, 90},
+           call(r, &IAPScript::onBtnRewardCancel));
 
     root->setController<IAPScript>(app);
     return root;

@@ -1,6 +1,9 @@
 #include "table/card_display.h"
 
+#include <string>
 #include <vector>
+
+#include "platform/scene.h"
 
 namespace chipstack {
 
@@ -22,6 +25,29 @@ void showCard(Node& card, int cardID, int order, bool faceDown) {
     data.isCover = faceDown;
     data.cardID = cardID;
     card.playAnimation(kCardAnim, -static_cast<double>(order));
+}
+
+void slideCardIn(Node& card, Vec3 from, int order) {
+    CustomData& data = dataOf(card);
+    data.oldX = from.x;
+    data.oldY = from.y;
+    card.position = {from.x, from.y, card.position.z};
+    Scene* scene = card.scene();
+    if (!scene) return;
+    // The card display brings its own clip, so a scene that deals no cards never carries it.
+    if (!scene->clip(kCardSlideAnim)) {
+        AnimationClip slide;
+        slide.length = 0.2;
+        slide.sample = [](Node& n, double t) {
+            const CustomData* d = n.record<CustomData>();
+            if (!d) return;
+            const auto rest = static_cast<float>((1 - t) * (1 - t) * (1 - t));  // eases out
+            n.position.x = d->oldX * rest;
+            n.position.y = d->oldY * rest;
+        };
+        scene->addClip(std::string(kCardSlideAnim), std::move(slide));
+    }
+    card.playAnimation(kCardSlideAnim, -static_cast<double>(order));
 }
 
 void revealCard(Node& card, int order) {

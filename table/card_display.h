@@ -14,10 +14,14 @@
 namespace chipstack {
 
 inline constexpr std::string_view kCardAnim = "cardAnim";
+inline constexpr std::string_view kCardSlideAnim = "cardSlide";
 
 // Shows card `cardID` with a flip that waits `order` clip lengths, so the cards of one deal turn over one
 // after another; face down it turns to its back.
 void showCard(Node& card, int cardID, int order, bool faceDown = false);
+// The card is dealt in from `from` (a point in its parent's space, the shoe's mouth): it waits there for
+// `order` slide lengths (0.2 s each), then slides to its place, its parent's origin.
+void slideCardIn(Node& card, Vec3 from, int order);
 // A face-down card turns face up.
 void revealCard(Node& card, int order = 0);
 // Shows the record's card (face or back) at once, with no flip: a card redrawn in place.

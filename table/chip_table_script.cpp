@@ -1,4 +1,5 @@
 #include "table/chip_table_script.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <set>
@@ -12,7 +13,7 @@ namespace chipstack {
 
 std::string outcomeText(std::int64_t totalReturn, std::int64_t staked) {
     const std::int64_t net = totalReturn - staked;
-    const std::string signedNet = (net >= 0 ? "+" : "") + std::to_string(net);
+    const std::string signedNet = concat(net >= 0 ? "+" : "", net);
     if (totalReturn <= 0) return "NO WIN (" + signedNet + ")";
     return "YOU WIN " + std::to_string(totalReturn) + " (" + signedNet + ")";
 }
@@ -336,8 +337,8 @@ void ChipTableScript::doBet() {
     txtLastBet->label->text = txtCurrentBet->label->text;
     txtLastWin->label->text = txtCurrentWin->label->text;
     currentBet = 0;
-    txtCurrentBet->label->text = "0";
-    txtCurrentWin->label->text = "0";
+    setText(txtCurrentBet->label->text, "0");
+    setText(txtCurrentWin->label->text, "0");
     doClear();
     setSharedControls(true);
     btnShop->button->interactable = true;

@@ -5,7 +5,8 @@
 #   - a Roulette spin, several times: the program enters Roulette, lays chips on red, black and zero (so
 #     every spin wins and the balance counts up), spins, and the script reads CPU % over the spin, frames a
 #     second, the frame-interval p95 and the longest interval, then CPU % over the count-up; Rebet and
-#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn;
+#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn; then the slot
+#     machine's reels on auto spin (its own edition): CPU %, frames a second and intervals;
 #   - in the same run, the reference: bench_naive_loop, a window that clears and copies one full-canvas
 #     (1920 x 1080) texture into the window every frame at 60 frames a second, over windows as long as the
 #     spin's; and the same with a window-sized texture, for comparison.
@@ -185,6 +186,28 @@ for size in "$((w * 3 / 4)) $((h * 3 / 4))" "$w $h"; do
 done
 stop_program
 
+# The slot machine: its edition, the first machine chosen with Enter, auto spin on with A; CPU and frames
+# over the reels turning.
+CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "$work/slots" --edition com.chipstack.slots \
+    --window "$window" --seed 7 2>"$work/slots.log" &
+app_pid=$!
+while ! grep -q "first frame drawn" "$work/slots.log" 2>/dev/null; do
+    kill -0 "$app_pid" 2>/dev/null || { echo "bench_desktop: the program exited" >&2; cat "$work/slots.log" >&2; exit 1; }
+    sleep 0.01
+done
+sleep 1
+win=$(xdotool search --sync --pid "$app_pid" | head -n 1)
+xdotool key --window "$win" Return
+sleep 1
+xdotool key --window "$win" a
+sleep 1
+a=$(( $(now_ns) / 1000 ))
+reels=$(cpu_percent "$app_pid" "$spin_window")
+b=$(( $(now_ns) / 1000 ))
+set -- $(frame_figures "$a" "$b")
+echo "slot reels on auto spin: $reels % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms" | tee "$work/reels"
+stop_program
+
 # The reference, over windows as long as the spin's.
 i=0
 while [ "$i" -lt "$runs" ]; do
@@ -210,7 +233,7 @@ echo "spin: $spin_m % of one core ($(awk -v s="$spin_m" -v n="$naive_m" 'BEGIN {
 echo "naive loop with a window-sized texture: $(median <"$work/plain") %"
 echo "spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$work/p95") ms, longest $(median <"$work/max") ms (worst run $(sort -g "$work/max" | tail -n 1) ms)"
 echo "count-up: $(median <"$work/count") % of one core"
-cat "$work/deal"
+cat "$work/deal" "$work/reels"
 echo "resize to the next frame: longest $(sort -g "$work/resize" | tail -n 1) ms"
 [ -f "$work/first" ] && echo "first frame: $(median <"$work/first") ms after launch"
 [ -f "$work/idle" ] && cat "$work/idle"

@@ -1,4 +1,5 @@
 #include "games/cards/video_poker_script.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -128,7 +129,7 @@ void VideoPokerScript::createScreen() {
             dataOf(*card).isCover = true;
             redrawCard(*card);
         }
-    txtWin->label->text = "0";
+    setText(txtWin->label->text, "0");
     setTrainer();
     doBet();
 }
@@ -209,7 +210,7 @@ void VideoPokerScript::startDeal() {
     showMessage("");
     balance::take(app().prefs(), currentBet);
     setCurrentBet();
-    txtWin->label->text = "0";
+    setText(txtWin->label->text, "0");
     setInteractable({btnBetOne, btnBetMax, btnDeal, btnHome, btnInfo, btnShop}, false);
     lastBet = currentBet;
     for (Node* row : payRows) row->label->color = kPayRowColor;

@@ -1,4 +1,5 @@
 #include "games/dice/dice_rules.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,7 +38,7 @@ std::string percentText(const ExactReturn& r) {
     // Rounded half up in hundredths of a percent, in integers so every platform prints the same.
     const std::int64_t hundredths = (r.units * 10000 * 2 + kOutcomes) / (2 * kOutcomes);
     std::string frac = std::to_string(hundredths % 100);
-    if (frac.size() < 2) frac.insert(0, "0");
+    if (frac.size() < 2) frac = concat("0", frac);
     return std::to_string(hundredths / 100) + "." + frac + " %";
 }
 

@@ -1,4 +1,5 @@
 #include "games/dice/dice_table_script.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ void DiceTableScript::bindGame() {
     }
     historyList.clear();
     for (int i = 1; i <= dice::kDice * shape_.historyGames; ++i)
-        historyList.push_back(&needImage("d" + std::to_string(i)));
+        historyList.push_back(&needImage(concat("d", i)));
     historyText.clear();
     if (shape_.historyMarks)
         for (int g = 1; g <= shape_.historyGames; ++g)

@@ -1,4 +1,5 @@
 #include "games/dice/roulette_rules.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +153,7 @@ std::string describeBet(std::span<const int> typeList) {
             case 6: name = "Six line"; break;
             default: name = "Bet"; break;
         }
-        for (std::size_t i = 0; i < numbers.size(); ++i) name += (i == 0 ? " " : "-") + std::to_string(numbers[i]);
+        for (std::size_t i = 0; i < numbers.size(); ++i) appendText(name, concat(i == 0 ? " " : "-", numbers[i]));
     }
     // An outside area's list holds its own index after its numbers, as the ratio rule counts it.
     const std::size_t length = outside >= 0 ? outsideList(outside).size() : numbers.size();

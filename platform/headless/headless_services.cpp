@@ -1,4 +1,5 @@
 #include "platform/headless/headless_services.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,7 +29,7 @@ std::string MemoryPrefs::getString(std::string_view key, std::string_view defaul
 
 void MemoryPrefs::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
-    pending_.insert_or_assign(std::string(key), "\"" + std::string(value) + "\"");
+    pending_.insert_or_assign(std::string(key), concat("\"", value, "\""));
 }
 
 void MemoryPrefs::deleteKey(std::string_view key) {

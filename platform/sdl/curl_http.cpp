@@ -44,7 +44,8 @@ std::string hostOf(const std::string& url) {
     return host;
 }
 
-HttpResponse fetch(CURL* curl, const std::string& url, const std::atomic<bool>& stopping) {
+HttpResponse fetch(CURL* curl, const std::string& url, const CurlHttp::Options& options,
+                   const std::atomic<bool>& stopping) {
     static constexpr const char* kUserAgent = "Chipstack/" CHIPSTACK_VERSION;
     Transfer transfer;
     transfer.stopping = &stopping;
@@ -56,9 +57,10 @@ HttpResponse fetch(CURL* curl, const std::string& url, const std::atomic<bool>& 
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, CurlHttp::kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, CurlHttp::kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(CurlHttp::kMaxBodyBytes));
@@ -94,8 +96,8 @@ HttpResponse fetch(CURL* curl, const std::string& url, const std::atomic<bool>& 
 
 }  // namespace
 
-CurlHttp::CurlHttp(MainThreadQueue& mainThread, Log& log)
-    : mainThread_(mainThread), log_(log), alive_(std::make_shared<std::atomic<bool>>(true)) {
+CurlHttp::CurlHttp(MainThreadQueue& mainThread, Log& log, Options options)
+    : mainThread_(mainThread), log_(log), options_(std::move(options)), alive_(std::make_shared<std::atomic<bool>>(true)) {
     // libcurl counts the calls, so several instances in one process each init and clean up once.
     globalInit_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!globalInit_) log_.error("libcurl could not start; every HTTP request will fail");
@@ -135,7 +137,7 @@ void CurlHttp::run() {
         }
         HttpResponse response;
         if (curl) {
-            response = fetch(curl, request.url, stopping_);
+            response = fetch(curl, request.url, options_, stopping_);
         } else {
             response.error = "HTTP is unavailable";
         }

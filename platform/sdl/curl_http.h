@@ -28,7 +28,13 @@ public:
     static constexpr long kTimeoutSeconds = 15;
     static constexpr long kMaxRedirects = 5;
 
-    CurlHttp(MainThreadQueue& mainThread, Log& log);
+    struct Options {
+        long timeoutSeconds = kTimeoutSeconds;
+        std::string caFile;  // a certificate bundle to trust instead of the system's; empty: the system's
+    };
+
+    CurlHttp(MainThreadQueue& mainThread, Log& log) : CurlHttp(mainThread, log, Options{}) {}
+    CurlHttp(MainThreadQueue& mainThread, Log& log, Options options);
     ~CurlHttp() override;
 
     CurlHttp(const CurlHttp&) = delete;
@@ -48,6 +54,7 @@ private:
 
     MainThreadQueue& mainThread_;
     Log& log_;
+    const Options options_;
     // Read by the tasks posted to the queue, which may outlive this object.
     std::shared_ptr<std::atomic<bool>> alive_;
     bool globalInit_ = false;

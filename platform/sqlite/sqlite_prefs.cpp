@@ -1,4 +1,5 @@
 #include "platform/sqlite/sqlite_prefs.h"
+#include "platform/text.h"
 
 #include <sqlite3.h>
 
@@ -35,7 +36,7 @@ std::filesystem::path moveAside(const std::filesystem::path& path, std::error_co
     std::filesystem::path target = base;
     for (int n = 2; std::filesystem::exists(target) || std::filesystem::exists(withSuffix(target, "-wal"));
          ++n) {
-        target = withSuffix(base, "-" + std::to_string(n));
+        target = withSuffix(base, concat("-", n));
     }
     std::filesystem::rename(path, target, ec);
     if (ec) return {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/cards/baccarat_script.h"
+#include "platform/text.h"
 #include "app/headless_app.h"
 #include "support/stacked_shoe.h"
 
@@ -273,7 +274,7 @@ TEST(Baccarat, HistoryShowsTheWinnersTotalInParenthesesAndScrollsTheSeededRounds
         std::vector<std::string> out;
         for (int i = 1; i <= 12; ++i)
             out.push_back(
-                t.app.find("baccarat")->findPath(side + std::to_string(i) + "/txtNum")->label->text);
+                t.app.find("baccarat")->findPath(concat(side, i, "/txtNum"))->label->text);
         return out;
     };
     const std::vector<std::string> seededB = column("B");

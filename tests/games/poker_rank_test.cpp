@@ -10,23 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "support/card_text.h"
+
 namespace chipstack::poker {
 namespace {
 
-// "As Td 2c" -> card ids; ranks A 2..9 T J Q K, suits s h d c as suit index 0..3.
 std::vector<int> hand(const std::string& text) {
-    std::vector<int> ids;
-    std::istringstream in(text);
-    std::string c;
-    while (in >> c) {
-        const std::string ranks = "A23456789TJQK";
-        const std::string suits = "shdc";
-        const auto rank = static_cast<int>(ranks.find(c[0]));
-        const auto suit = static_cast<int>(suits.find(c[1]));
-        if (c.size() != 2 || rank < 0 || suit < 0) throw std::invalid_argument(c);
-        ids.push_back(suit * 13 + rank);
-    }
-    return ids;
+    return support::cards(text);
 }
 
 constexpr Variant kCaribbean = Variant::Caribbean;
@@ -286,24 +276,46 @@ TEST(PokerRank, BestFiveOfSeven) {
     }
 }
 
-// A fixed sample of hands drawn without repeats from one deck each.
-std::vector<std::vector<int>> sampleHands(std::size_t count, std::size_t size, unsigned seed) {
+// A fixed sample of hands drawn without repeats from `deck` (the whole deck by default).
+std::vector<std::vector<int>> sampleHands(std::size_t count, std::size_t size, unsigned seed,
+                                          std::vector<int> deck = {}) {
+    if (deck.empty())
+        for (int i = 0; i < 52; ++i) deck.push_back(i);
     std::mt19937 rng(seed);
-    std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
     std::vector<std::vector<int>> hands;
     for (std::size_t n = 0; n < count; ++n) {
         for (std::size_t k = 0; k < size; ++k)
-            std::swap(deck[k], deck[k + std::uniform_int_distribution<std::size_t>(0, 51 - k)(rng)]);
+            std::swap(deck[k],
+                      deck[k + std::uniform_int_distribution<std::size_t>(0, deck.size() - 1 - k)(rng)]);
         hands.emplace_back(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(size));
     }
     return hands;
 }
 
+// Decks that make the rare hands common: few ranks (fours, full houses, two threes of a kind), a run of
+// ranks (straights with pairs), two suits (flushes of six and seven, straight flushes).
+std::vector<std::vector<int>> richDecks() {
+    std::vector<int> fewRanks, run, twoSuits, lowRanks;
+    for (int id = 0; id < 52; ++id) {
+        const int r = rankIndex(id);
+        if (r == 0 || r == 1 || r == 2 || r == 7 || r == 12) fewRanks.push_back(id);
+        if (r == 0 || (r >= 1 && r <= 6) || r >= 9) run.push_back(id);
+        if (suitIndex(id) < 2) twoSuits.push_back(id);
+        if (r <= 5) lowRanks.push_back(id);
+    }
+    return {fewRanks, run, twoSuits, lowRanks};
+}
+
 TEST(PokerRank, BestFiveOfSevenMatchesTheReplacementRule) {
     // The rule written out: start from the board and take each five of the 21 that checkWin says beats
     // the one chosen so far.
-    for (const auto& seven : sampleHands(20000, 7, 7)) {
+    std::vector<std::vector<int>> sevens = sampleHands(20000, 7, 7);
+    unsigned seed = 8;
+    for (const auto& deck : richDecks()) {
+        const auto more = sampleHands(5000, 7, seed++, deck);
+        sevens.insert(sevens.end(), more.begin(), more.end());
+    }
+    for (const auto& seven : sevens) {
         std::vector<int> chosen(seven.begin(), seven.begin() + 5);
         for (std::size_t i = 0; i < 6; ++i) {
             for (std::size_t j = i + 1; j < 7; ++j) {

@@ -10,9 +10,12 @@
 #include "app/headless_app.h"
 #include "core/game_registry.h"
 #include "core/save_guard.h"
+#include "platform/sandbox/sandbox.h"
 #include "screens/screens.h"
 #include "store/editions.h"
 #include "store/iap_script.h"
+#include "store/ads_check.h"
+#include "store/time_reward.h"
 
 namespace chipstack {
 namespace {
@@ -140,6 +143,7 @@ TEST(Lobby, StoreShellMessagesWhenNothingIsReady) {
     EXPECT_TRUE(app.log().contains("BuyProductID FAIL. Not initialized."));
     app.click("btnOK");
     ASSERT_TRUE(app.click("btnFreeChip"));
+    ASSERT_TRUE(app.click("btnRewardOK"));
     EXPECT_EQ(app.label("txtAlert"), "Rewarded video is not ready at the moment! Please try again later!");
     EXPECT_EQ(app.prefs().getInt("balance"), 1000);
 }
@@ -180,7 +184,9 @@ TEST(Editions, SingleGameIdentifiersOpenTheirGameOnlyOnAnExactMatch) {
         Node* lobby = app.app().lobby();
         Node* game = nullptr;
         for (Node* s : app.scene().screensInDrawingOrder())
-            if (s != lobby && !s->controller<IAPScript>() && !s->controller<SaveGuardScript>()) game = s;
+            if (s != lobby && !s->controller<IAPScript>() && !s->controller<SaveGuardScript>() &&
+                !s->controller<TimeReward>() && !s->controller<AdsCheck>() && !s->controller<SandboxStageController>())
+                game = s;
         const bool gameExists = game != nullptr;
         const GameRow* opens = gameForEdition(app.app().games(), row.identifier);
         if (!opens || !opens->build) {

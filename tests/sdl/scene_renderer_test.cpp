@@ -298,6 +298,10 @@ TEST(SceneRendererLobby, ScreenshotIsLetterboxedAndPaintedAndEqualWithOrWithoutP
 
 TEST(SceneRendererLobby, AnUnchangedSceneIsNotDrawnAgain) {
     HeadlessApp app;
+    // Rewards waiting, so their highlights do not pulse.
+    const std::string later = app.clock().now().addHours(1).format();
+    app.prefs().setString("timeReward", later);
+    app.prefs().setString("dailyReward", later);
     app.start();
     app.frames(2);
     MemoryLog log;

@@ -196,5 +196,19 @@ TEST_F(CardTable, FaceDownCardShowsItsBackUntilRevealedAndResetCancelsAPendingFl
     EXPECT_EQ(app.audio().count("sound/card_flip"), 2u);
 }
 
+TEST_F(CardTable, ACardSlidesInFromTheShoeAfterItsWaitAndEndsOnItsPlace) {
+    slideCardIn(*cards[0], {500, 200, 0}, 1);
+    EXPECT_EQ(cards[0]->position.x, 500);
+    app.frames(11);  // held at the shoe for one slide length, 0.2 s
+    EXPECT_EQ(cards[0]->position.x, 500);
+    EXPECT_EQ(cards[0]->position.y, 200);
+    app.frames(6);
+    EXPECT_GT(cards[0]->position.x, 0);
+    EXPECT_LT(cards[0]->position.x, 500);
+    app.frames(12);
+    EXPECT_EQ(cards[0]->position.x, 0);
+    EXPECT_EQ(cards[0]->position.y, 0);
+}
+
 }  // namespace
 }  // namespace chipstack

@@ -1,0 +1,396 @@
+#include "games/cards/blackjack_script.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/app.h"
+#include "table/card_display.h"
+
+namespace chipstack {
+
+namespace bj = blackjack;
+
+namespace {
+
+constexpr std::string_view kNotEnoughChips = "Not enough chips!";
+
+// A hand as the result banner names it: BLACKJACK, BUST or its total.
+std::string handWord(const blackjack::Hand& hand) {
+    if (blackjack::isNatural(hand)) return "BLACKJACK";
+    return hand.total > 21 ? "BUST" : std::to_string(hand.total);
+}
+
+}  // namespace
+
+ChipTableConfig BlackjackScript::tableConfig() {
+    ChipTableConfig c;
+    c.chipParent = "CoinGroup";
+    c.anchors = {{bj::kBetType, "btnBet"}};
+    c.offsetX = 40;
+    c.offsetY = 30;
+    c.focusAfterPick = "btnBet";
+    c.autoBetType = bj::kBetType;
+    c.countUpSoundPeriod = 2;
+    c.paymentTickFocus = "btnRebet";
+    c.chipMessage = "Press Deal to start.";
+    c.paymentState = STATE_PAYMENT;
+    c.dimLosers = false;
+    c.lockedButtons = {"btnBet"};
+    return c;
+}
+
+BlackjackScript::BlackjackScript(App& app) : ChipTableScript(app, tableConfig()) {}
+
+// --- Binding and creation ------------------------------------------------------------------------------
+
+void BlackjackScript::bindGame() {
+    playerRibbon1 = &need("playerRibbon1");
+    playerRibbon2 = &need("playerRibbon2");
+    btnBet = &needButton("btnBet");
+    bet = &need("bet");
+    arrow1 = &need("arrow1");
+    btnHit = &needButton("btnHit");
+    btnStand = &needButton("btnStand");
+    btnDouble = &needButton("btnDouble");
+    btnSplit = &needButton("btnSplit");
+    for (std::size_t i = 0; i < countList.size(); ++i) {
+        const std::string panel = "count" + std::to_string(i);
+        countList[i] = &need(panel);
+        txtNumList[i] = &needLabel(panel + "/txtNum");
+    }
+    insurance = &need("insurance");
+    needButton("insurance/btnYes");
+    needButton("insurance/btnNo");
+    card = &need("card");
+    shoeOnTable = &need("shoe");
+    cardGroup = &need("cardGroup");
+    dataOf(*card);  // a template without a record throws
+    for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card})
+        if (!n->image) throw std::logic_error("blackjack: node '" + n->name + "' needs an image");
+}
+
+void BlackjackScript::createGame() {
+    card->setActive(false);
+    shuffleCard();
+}
+
+void BlackjackScript::resetForBet() {
+    clearCard();
+    insurance->setActive(false);
+    for (Node* panel : countList) panel->setActive(false);
+    hidePlayButtons();
+    arrow1->image->enabled = true;
+    isSplitAce = isCheckInsurance = isInsurance = isShiftRight = isSplit = false;
+    playerRibbon1->image->enabled = false;
+    playerRibbon2->image->enabled = false;
+}
+
+void BlackjackScript::clearCard() {
+    for (Node*& c : cardList) {
+        if (!c) continue;
+        app().scene().destroy(c->parent());
+        c = nullptr;
+    }
+}
+
+// --- Shoe and cards ------------------------------------------------------------------------------------
+
+void BlackjackScript::shuffleCard() {
+    shoe.shuffleCard(app().random());
+}
+
+void BlackjackScript::setNextCard(Node& cardNode) {
+    shoe.setNextCard(dataOf(cardNode));
+}
+
+void BlackjackScript::addCard(int slot, Node& anchor, float xOffset, int delay, bool faceDown) {
+    Node& holder = cardGroup->addChild(
+        makeNode("cardHolder", {anchor.position.x + xOffset, anchor.position.y + kCardRaise, 0}));
+    Node& copy = holder.addChild(card->clone());
+    copy.position = {};
+    copy.scale = {1, 1, 1};
+    copy.setActive(true);
+    dealCard(copy, shoe, delay, faceDown);
+    // Each card leaves the shoe just before its flip; cards dealt one at a time slide as they turn.
+    const Vec3 mouth{shoeOnTable->position.x + kShoeMouthX - holder.position.x,
+                     shoeOnTable->position.y - holder.position.y, 0};
+    slideCardIn(copy, mouth, std::max(delay - 1, 0));
+    cardList[static_cast<std::size_t>(slot)] = &copy;
+}
+
+int BlackjackScript::countCardNum(int firstSlot) const {
+    std::array<int, kRowSlots> nums{};
+    for (int i = 0; i < kRowSlots; ++i) {
+        Node* c = cardList[static_cast<std::size_t>(firstSlot + i)];
+        if (c && !dataOf(*c).isCover) nums[static_cast<std::size_t>(i)] = dataOf(*c).cardNum;
+    }
+    return bj::handTotal(nums);
+}
+
+int BlackjackScript::cardsInRow(int firstSlot) const {
+    int n = 0;
+    for (int i = 0; i < kRowSlots; ++i) n += cardList[static_cast<std::size_t>(firstSlot + i)] ? 1 : 0;
+    return n;
+}
+
+void BlackjackScript::setCardCount() {
+    const std::array<int, 4> totals = {countCardNum(kDealerRow), countCardNum(kHandRow),
+                                       countCardNum(kWaitingRow), countCardNum(kFirstHandRow)};
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        // The dealer's and the hand in play's panels keep what they showed until there is a total.
+        if (totals[i] > 0) {
+            countList[i]->setActive(true);
+            txtNumList[i]->label->text = std::to_string(totals[i]);
+        } else if (i >= 2) {
+            countList[i]->setActive(false);
+        }
+    }
+}
+
+void BlackjackScript::moveCard(int from, int to, float dx) {
+    Node*& src = cardList[static_cast<std::size_t>(from)];
+    src->parent()->position.x += dx;
+    cardList[static_cast<std::size_t>(to)] = src;
+    src = nullptr;
+}
+
+// --- The round -----------------------------------------------------------------------------------------
+
+void BlackjackScript::onBet() {
+    addChip(bj::kBetType, selectedCount);
+}
+
+void BlackjackScript::dealRound() {
+    startBet = currentBet;
+    if (shoe.shuffleCardID > kReshuffleAfter) shuffleCard();
+    // Drawn dealer, dealer (the hole card), player, player; the player's cards turn first.
+    addCard(kDealerRow, *countList[0], 0, 3, false);
+    addCard(kDealerRow + 1, *countList[0], static_cast<float>(cardShiftX), 4, true);
+    addCard(kHandRow, *countList[1], 0, 1, false);
+    addCard(kHandRow + 1, *countList[1], static_cast<float>(cardShiftX), 2, false);
+    arrow1->image->enabled = false;
+    enterPlayerCardState(kDealTicks);
+}
+
+void BlackjackScript::enterPlayerCardState(int ticks) {
+    playerGiveCardDelay = enterState(STATE_PLAYER_GIVE_CARD, ticks);
+}
+
+void BlackjackScript::enterDealerCardState() {
+    dealerGiveCardDelay = enterState(STATE_DEALER_GIVE_CARD, kCardTicks);
+}
+
+void BlackjackScript::tickState() {
+    if (state() == STATE_PLAYER_GIVE_CARD && playerGiveCardDelay < gameCount)
+        doPlay();
+    else if (state() == STATE_DEALER_GIVE_CARD && dealerGiveCardDelay < gameCount)
+        doDealerGiveCard();
+}
+
+void BlackjackScript::doPlay() {
+    Node* first = cardList[kHandRow];
+    const bj::PlayerView view{.handTotal = countCardNum(kHandRow),
+                              .dealerUp = dataOf(*cardList[kDealerRow]).cardNum,
+                              .dealerHole = dataOf(*cardList[kDealerRow + 1]).cardNum,
+                              .insuranceAnswered = isCheckInsurance,
+                              .splitAces = isSplitAce,
+                              .doubled = first && dataOf(*first).isDouble};
+    switch (bj::afterPlayerCard(view)) {
+        case bj::Next::OfferInsurance:
+            doInsurance();
+            return;
+        case bj::Next::DealerTurn:
+            doDealerGiveCard();
+            break;
+        case bj::Next::HandOver:
+            finishHand();
+            break;
+        case bj::Next::PlayerDecides: {
+            const int cards = cardsInRow(kHandRow);
+            btnSplit->setActive(bj::canSplit(dataOf(*cardList[kHandRow]).cardNum,
+                                             dataOf(*cardList[kHandRow + 1]).cardNum, cards, isSplit));
+            btnDouble->setActive(bj::canDouble(cards));
+            btnStand->setActive(true);
+            btnHit->setActive(true);
+            enterState(STATE_PLAY, 0);
+            break;
+        }
+    }
+    setCardCount();
+    focus("btnStand");
+}
+
+void BlackjackScript::doInsurance() {
+    showMessage("Please select Yes or No.");
+    insurance->setActive(true);
+    enterState(STATE_INSURANCE, 0);
+    focus("btnNo");
+}
+
+void BlackjackScript::onYes() {
+    // The round's bet becomes the insured bet, the stake and a half.
+    if (state() != STATE_INSURANCE ||
+        !takeExtraStake(static_cast<int>(bj::insuranceCost(startBet)), kNotEnoughChips))
+        return;
+    answerInsurance(true);
+}
+
+void BlackjackScript::onNo() {
+    if (state() == STATE_INSURANCE) answerInsurance(false);
+}
+
+void BlackjackScript::answerInsurance(bool taken) {
+    showMessage("");
+    isCheckInsurance = true;
+    isInsurance = taken;
+    insurance->setActive(false);
+    doPlay();
+}
+
+void BlackjackScript::hidePlayButtons() {
+    for (Node* b : {btnHit, btnStand, btnDouble, btnSplit}) b->setActive(false);
+}
+
+void BlackjackScript::onHit() {
+    if (state() != STATE_PLAY) return;
+    hidePlayButtons();
+    doPlayerGiveCard();
+    enterPlayerCardState(kCardTicks);
+}
+
+void BlackjackScript::doPlayerGiveCard() {
+    for (int i = 0; i < kRowSlots; ++i) {
+        if (cardList[static_cast<std::size_t>(kHandRow + i)]) continue;
+        addCard(kHandRow + i, *countList[1], static_cast<float>(cardShiftX * i), 0, false);
+        break;
+    }
+    setCardCount();
+}
+
+void BlackjackScript::onStand() {
+    if (state() != STATE_PLAY) return;
+    hidePlayButtons();
+    finishHand();
+}
+
+void BlackjackScript::finishHand() {
+    if (isShiftRight)
+        doShiftRight();
+    else
+        doDealerGiveCard();
+}
+
+bool BlackjackScript::takePlayStake() {
+    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return false;
+    hidePlayButtons();
+    showMessage("");
+    return true;
+}
+
+void BlackjackScript::doDouble() {
+    if (!takePlayStake()) return;
+    dataOf(*cardList[kHandRow]).isDouble = true;
+    doPlayerGiveCard();
+    enterPlayerCardState(kCardTicks);
+}
+
+void BlackjackScript::doSplitLeft() {
+    if (!takePlayStake()) return;
+    isShiftRight = true;
+    isSplit = true;
+    if (dataOf(*cardList[kHandRow]).cardNum == bj::kAce &&
+        dataOf(*cardList[kHandRow + 1]).cardNum == bj::kAce)
+        isSplitAce = true;
+    moveCard(kHandRow + 1, kWaitingRow, kSplitShift);
+    doPlayerGiveCard();
+    enterPlayerCardState(kCardTicks);
+}
+
+void BlackjackScript::doShiftRight() {
+    isShiftRight = false;
+    for (int i = 0; i < kRowSlots; ++i)
+        if (cardList[static_cast<std::size_t>(kHandRow + i)])
+            moveCard(kHandRow + i, kFirstHandRow + i, -kSplitShift);
+    moveCard(kWaitingRow, kHandRow, -(kSplitShift + static_cast<float>(cardShiftX)));
+    doPlayerGiveCard();
+    enterPlayerCardState(kCardTicks);
+}
+
+void BlackjackScript::doDealerGiveCard() {
+    const int total = countCardNum(kDealerRow);
+    setCardCount();
+    if (!bj::dealerDraws(total)) {
+        doPayment();
+        return;
+    }
+    for (int slot = kDealerRow; slot < kDealerRow + kRowSlots; ++slot) {
+        Node* c = cardList[static_cast<std::size_t>(slot)];
+        if (!c) {
+            addCard(slot, *countList[0], static_cast<float>(cardShiftX * slot), 0, false);
+            break;
+        }
+        if (dataOf(*c).isCover) {
+            revealCard(*c);
+            break;
+        }
+    }
+    setCardCount();
+    enterDealerCardState();
+}
+
+// --- Payment -------------------------------------------------------------------------------------------
+
+bj::Hand BlackjackScript::handAt(int firstSlot) const {
+    Node* first = cardList[static_cast<std::size_t>(firstSlot)];
+    return {.total = countCardNum(firstSlot),
+            .cards = cardsInRow(firstSlot),
+            .doubled = first && dataOf(*first).isDouble,
+            .splitAces = isSplitAce};
+}
+
+void BlackjackScript::doPayment() {
+    const int up = dataOf(*cardList[kDealerRow]).cardNum;
+    const int hole = dataOf(*cardList[kDealerRow + 1]).cardNum;
+    const bj::Dealer dealer{.total = countCardNum(kDealerRow),
+                            .cards = cardsInRow(kDealerRow),
+                            .aceUpTenInHole = up == bj::kAce && hole == bj::kTen};
+    const bj::Hand hand = handAt(kHandRow);
+    const bj::Settlement inPlay = bj::settleHand(startBet, hand, dealer, isInsurance);
+    setRibbon(*playerRibbon1, inPlay.ribbon);
+    std::int64_t total = inPlay.returned;
+    std::string headline = handWord(hand);
+    if (isInsurance && dealer.aceUpTenInHole) headline += " INSURED";
+    if (countCardNum(kFirstHandRow) > 0) {
+        const bj::Hand first = handAt(kFirstHandRow);
+        const bj::Settlement firstHand = bj::settleHand(startBet, first, dealer);
+        setRibbon(*playerRibbon2, firstHand.ribbon);
+        total += firstHand.returned;
+        headline = handWord(first) + " & " + headline;  // in their order on the table, left to right
+    }
+    headline += " v DEALER ";
+    headline += bj::isBlackjack(dealer) ? "BLACKJACK"
+                : dealer.total > 21     ? "BUST"
+                                        : std::to_string(dealer.total);
+    hidePlayButtons();
+    enterPayment(total, headline);
+}
+
+void BlackjackScript::setRibbon(Node& ribbon, int type) {
+    switch (type) {
+        case bj::kRibbonDraw:
+            ribbon.image->overrideSprite = "common/ribbon_draw";
+            break;
+        case bj::kRibbonLose:
+            ribbon.image->overrideSprite = "common/ribbon_lose";
+            break;
+        case bj::kRibbonWin:
+            ribbon.image->overrideSprite = "common/ribbon_win";
+            break;
+        default:
+            break;
+    }
+    ribbon.image->enabled = true;
+}
+
+}  // namespace chipstack

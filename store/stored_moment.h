@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+namespace chipstack {
+
+// A stored moment as the reward panel reads it. A text that is not in the stored date-time form (a file
+// from another version, a hand edit) counts as `now`, so the reward it guards becomes ready rather than
+// lost, and the caller rewrites it.
+struct StoredMoment {
+    LocalDateTime moment;
+    bool damaged = false;
+};
+StoredMoment resolveStoredMoment(std::string_view text, LocalDateTime now);
+
+// Reads the moment under `key`; a damaged text is logged, replaced by `now` and saved.
+LocalDateTime readStoredMoment(Prefs& prefs, std::string_view key, LocalDateTime now, Log& log);
+
+// Whole seconds and whole minutes from `now` until `until`, truncated towards zero. The clock reads whole
+// seconds, so S seconds left stands for a moment just under S: a countdown started this second shows
+// 23h59m, not 24h0m.
+std::int64_t wholeSecondsUntil(LocalDateTime now, LocalDateTime until);
+std::int64_t wholeMinutesUntil(LocalDateTime now, LocalDateTime until);
+
+// The daily countdown: hours and minutes with no leading zeros, "23h59m", "0h5m".
+std::string dailyCountdownText(std::int64_t wholeMinutes);
+
+}  // namespace chipstack

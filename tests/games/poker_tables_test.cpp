@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/headless_app.h"
+#include "games/cards/caribbean_script.h"
+#include "games/cards/holdem_script.h"
+#include "games/cards/three_card_poker_script.h"
+#include "support/card_text.h"
+#include "support/stacked_shoe.h"
+
+namespace chipstack {
+namespace {
+
+using support::cards;
+using S = PokerTableScript;
+
+// Cards for the nodes whose dealt ids never show (the dealer's hidden cards are dealt again after the
+// decision): any cards the hand does not use.
+std::vector<int> spares(const std::vector<int>& used, std::size_t n) {
+    std::vector<int> out;
+    for (int id = 51; id >= 0 && out.size() < n; --id)
+        if (std::find(used.begin(), used.end(), id) == used.end()) out.push_back(id);
+    return out;
+}
+
+// A poker table opened from its lobby tile, with the balance set first.
+struct Table {
+    HeadlessApp app;
+    PokerTableScript* game = nullptr;
+
+    explicit Table(const char* tile, int balance = 1000) {
+        app.start();
+        app.prefs().setInt("balance", balance);
+        EXPECT_TRUE(app.click(tile));
+        app.frames(1);
+        game = app.screen<PokerTableScript>();
+        EXPECT_NE(game, nullptr);
+    }
+
+    int balance() { return app.prefs().getInt("balance"); }
+    // Enter as the desktop window passes it on: the button whose shortcut it is, else the focused control.
+    bool enter() {
+        if (app.pressShortcut('\n')) return true;
+        app.submit();
+        return false;
+    }
+    std::string label(const char* name) { return app.label(name); }
+    std::string ribbon(Node* r) const { return r->image->enabled ? r->image->overrideSprite : "(hidden)"; }
+
+    // Chips by selector index (0: 5, 1: 10, 2: 25, 3: 100, 4: 500, 5: 1000).
+    void bet(const char* area, int selector, int times = 1) {
+        ASSERT_TRUE(app.click("selectChip" + std::to_string(selector)));
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(app.click(area));
+    }
+    // Deals so that the player holds `player` and the dealer shows `dealer` (for Hold'em with `board`).
+    void deal(const std::string& player, const std::string& dealer, const std::string& board = "") {
+        const auto p = cards(player), d = cards(dealer), b = cards(board);
+        std::vector<int> used = p;
+        used.insert(used.end(), d.begin(), d.end());
+        used.insert(used.end(), b.begin(), b.end());
+        const auto x = spares(used, 5);
+        std::vector<int> shoe;
+        if (p.size() == 3) {  // player, dealer x3; the dealer's cards after the decision
+            shoe = {p[0], x[0], p[1], x[1], p[2], x[2], d[0], d[1], d[2]};
+        } else if (p.size() == 5) {  // player, dealer x5 (the dealer's fifth stays); then its first four
+            shoe = {p[0], x[0], p[1], x[1], p[2], x[2], p[3], x[3], p[4], d[4], d[0], d[1], d[2], d[3]};
+        } else {  // player, dealer x2, three board cards, two dealt unseen; dealer, board, dealer, board
+            shoe = {p[0], x[0], p[1], x[1], b[0], b[1], b[2], x[2], x[3], d[0], b[3], d[1], b[4]};
+        }
+        support::stackShoe(app.random(), shoe);
+        ASSERT_TRUE(app.click("btnDeal"));
+    }
+    void until(int state) {
+        for (int i = 0; i < 400 && game->state() != state; ++i) app.ticks(1);
+        ASSERT_EQ(game->state(), state);
+    }
+    std::vector<Node*> chips(int typeID) {
+        std::vector<Node*> out;
+        for (Node* chip : game->chipList)
+            if (chip && dataOf(*chip).typeID == typeID) out.push_back(chip);
+        return out;
+    }
+    static bool dimmed(const Node* chip) { return chip->image->color.a < 0.5f; }
+};
+
+struct RoundCase {
+    const char* what;
+    const char* player;
+    const char* dealer;
+    const char* board;
+    int anteChips, pairChips;  // of 100 and of 25
+    bool raise;
+    int pairWin;  // shown once the player's cards are ranked (three cards)
+    int win;      // the round's whole return
+    const char* playerRibbon;
+    const char* dealerRibbon;
+};
+
+void playRounds(const char* tile, const std::vector<RoundCase>& cases) {
+    for (const RoundCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t(tile);
+        t.bet("btnAnte", 3, c.anteChips);
+        if (c.pairChips) t.bet("btnPair", 2, c.pairChips);
+        const int stake = 100 * c.anteChips + 25 * c.pairChips;
+        t.deal(c.player, c.dealer, c.board);
+        EXPECT_EQ(t.balance(), 1000 - stake);  // the stake is saved when taken
+        t.until(S::STATE_RAISE_FOLD);
+        EXPECT_EQ(t.label("txtCurrentWin"), std::to_string(c.pairWin));
+        const int raise = 100 * c.anteChips * t.game->rules().raiseAntes;
+        if (c.raise) {
+            ASSERT_TRUE(t.app.click("btnRaise"));
+            EXPECT_EQ(t.balance(), 1000 - stake - raise);
+            EXPECT_EQ(t.chips(poker::kRaiseArea).size(),
+                      static_cast<std::size_t>(c.anteChips * t.game->rules().raiseAntes));
+        } else {
+            ASSERT_TRUE(t.app.click("btnFold"));
+        }
+        t.until(S::STATE_PAYMENT);
+        EXPECT_EQ(t.label("txtCurrentWin"), std::to_string(c.win));
+        EXPECT_EQ(t.balance(), 1000 - stake - (c.raise ? raise : 0) + c.win);  // the return saved when paid
+        EXPECT_EQ(t.ribbon(t.game->playerRibbon), c.playerRibbon);
+        EXPECT_EQ(t.ribbon(t.game->bankerRibbon), c.dealerRibbon);
+        // Ante and raise come back with more than their stake on a win, just their stake on a tie.
+        const int mainWin = c.win - c.pairWin, mainStake = 100 * c.anteChips + (c.raise ? raise : 0);
+        for (Node* chip : t.chips(poker::kAnteArea)) EXPECT_EQ(Table::dimmed(chip), mainWin == 0);
+        EXPECT_EQ(t.game->ante->image->enabled, mainWin > mainStake);
+    }
+}
+
+constexpr const char* kPair = "common/ribbon_1_pair";
+constexpr const char* kTwoPairs = "common/ribbon_2_pairs";
+constexpr const char* kHigh = "common/ribbon_high_card";
+constexpr const char* kNotQualified = "common/ribbon_not_qualified";
+constexpr const char* kStraightFlush = "common/ribbon_straight_flush";
+constexpr const char* kFlush = "common/ribbon_flush";
+constexpr const char* kStraight = "common/ribbon_straight";
+constexpr const char* kLose = "common/ribbon_lose";
+
+TEST(ThreeCardPoker, WorkedRounds) {
+    playRounds("btnThreeCardPoker",
+               {
+                   {"pair of fives against a pair of threes: 100 + 200 + 200", "5h 5c Kd", "3s 3d 9c", "", 1,
+                    2, true, 100, 500, kPair, kPair},
+                   {"the dealer's J-9-4 does not qualify: 100 + 200 + 100", "5h 5c Kd", "Js 9d 4c", "", 1, 2,
+                    true, 100, 400, kPair, kNotQualified},
+                   {"Q-7-2 against J-9-4: ante 2 times, the play bet back", "Qh 7c 2d", "Js 9d 4c", "", 1, 0,
+                    true, 0, 300, kHigh, kNotQualified},
+                   {"Q-7-2 against Q-7-3: the threes decide", "Qh 7c 2d", "Qs 7d 3c", "", 1, 0, true, 0, 0,
+                    kHigh, kHigh},
+                   {"a fold keeps the pair bet's win, and the dealer's ribbon shows", "5h 5c Kd", "Js 9d 4c",
+                    "", 1, 2, false, 100, 100, kPair, kNotQualified},
+               });
+}
+
+TEST(ThreeCardPoker, StraightFlushWithAnteTenReturnsSeventyAndTwenty) {
+    Table t("btnThreeCardPoker");
+    t.bet("btnAnte", 1);
+    t.deal("9h Th Jh", "Ks 8d 4c");
+    t.until(S::STATE_RAISE_FOLD);
+    ASSERT_TRUE(t.app.click("btnRaise"));
+    t.until(S::STATE_PAYMENT);
+    EXPECT_EQ(t.label("txtCurrentWin"), "90");
+    EXPECT_EQ(t.ribbon(t.game->playerRibbon), kStraightFlush);
+}
+
+TEST(ThreeCardPoker, OnlyAPairBetTurnsTheDealerWithoutAsking) {
+    Table t("btnThreeCardPoker");
+    t.bet("btnPair", 2, 2);
+    t.deal("7h 7c 7d", "Ks 8d 4c");
+    t.app.ticks(ThreeCardPokerScript::kOpenTicks);
+    EXPECT_EQ(t.game->state(), S::STATE_PLAYER_OPEN);
+    t.app.ticks(1);
+    EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
+    EXPECT_FALSE(t.game->btnRaise->activeInHierarchy());
+    EXPECT_TRUE(t.game->pair->image->enabled);
+    t.app.ticks(S::kBankerOpenTicks + 1);
+    EXPECT_EQ(t.game->state(), S::STATE_PAYMENT);
+    EXPECT_EQ(t.label("txtCurrentWin"), "1550");  // 50 at 31 times; nothing else is settled
+    EXPECT_EQ(t.balance(), 1000 - 50 + 1550);
+    EXPECT_EQ(t.ribbon(t.game->bankerRibbon), kHigh);
+}
+
+TEST(CaribbeanStud, WorkedRounds) {
+    playRounds("btnCaribbean",
+               {
+                   {"two pairs against a pair of sixes: 200 + 300", "Kh Kc 4d 4s 9c", "6s 6d 2c Jh 8d", "", 1,
+                    0, true, 0, 500, kTwoPairs, kPair},
+                   {"K-Q-9-5-3 does not qualify: ante 2 times, raise back, even for Q-J-8-4-2",
+                    "Qh Jc 8d 4s 2c", "Ks Qd 9c 5h 3d", "", 1, 0, true, 0, 300, kNotQualified, kNotQualified},
+                   {"A-K-9 beats A-K-7 at the third card; the raise pays 2", "Ah Kc 9d 3s 2c",
+                    "As Kd 7c 4h 2d", "", 1, 0, true, 0, 400, kHigh, kHigh},
+                   {"below ace-king against a qualifying dealer loses", "Qh Jc 8d 4s 2c", "6s 6d 2h Js 8h",
+                    "", 1, 0, true, 0, 0, kNotQualified, kPair},
+                   {"fold: the ante lost, the dealer's hand still shown", "Kh Kc 4d 4s 9c", "6s 6d 2c Jh 8d",
+                    "", 1, 0, false, 0, 0, kTwoPairs, kPair},
+               });
+}
+
+TEST(CaribbeanStud, RoyalFlushWithAnteTenReturnsTwentyAndTwoThousandTen) {
+    Table t("btnCaribbean");
+    t.bet("btnAnte", 1);
+    t.deal("Th Jh Qh Kh Ah", "6s 6d 2c Jc 8d");
+    t.until(S::STATE_RAISE_FOLD);
+    // Only the dealer's last card shows while the player decides.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(dataOf(*t.game->bankerCard[i]).isCover, i < 4) << i;
+    ASSERT_TRUE(t.app.click("btnRaise"));
+    t.until(S::STATE_PAYMENT);
+    EXPECT_EQ(t.label("txtCurrentWin"), "2030");
+    for (Node* card : t.game->bankerCard) EXPECT_FALSE(dataOf(*card).isCover);
+}
+
+TEST(CasinoHoldem, WorkedRounds) {
+    playRounds("btnHoldem", {
+                                {"a flush against a pair of fives: 300 + 400", "Ah 3h", "5d Kc",
+                                 "2h 7h Jh 5c 9s", 1, 0, true, 0, 700, kFlush, kPair},
+                                {"a pair of threes does not qualify: ante 2 times, raise back", "8h 6h",
+                                 "3d 3c", "2h 7c Jd 5c 9s", 1, 0, true, 0, 400, kStraight, kNotQualified},
+                                {"both play the board: a tie returns ante and raise", "2h 2d", "3d Ac",
+                                 "5h 6c 7d 8c 9s", 1, 0, true, 0, 300, kStraight, kStraight},
+                                {"a pair of twos is below qualifying", "2d Kh", "4d 4c", "2h 7c Jd 5c 9s", 1,
+                                 0, true, 0, 0, kNotQualified, kPair},
+                                {"fold: a lost ribbon for the player, none for the dealer", "Ah 3h", "5d Kc",
+                                 "2h 7h Jh 5c 9s", 1, 0, false, 0, 0, kLose, "(hidden)"},
+                            });
+}
+
+TEST(CasinoHoldem, TheDealersCardsAndTheLastTwoBoardCardsTurnAfterAFold) {
+    Table t("btnHoldem");
+    t.bet("btnAnte", 3);
+    t.deal("Ah 3h", "5d Kc", "2h 7h Jh 5c 9s");
+    t.until(S::STATE_RAISE_FOLD);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(dataOf(*t.game->middleCard[i]).isCover, i >= 3) << i;
+    ASSERT_TRUE(t.app.click("btnFold"));
+    t.until(S::STATE_PAYMENT);
+    const auto board = cards("2h 7h Jh 5c 9s"), dealer = cards("5d Kc");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(dataOf(*t.game->middleCard[i]).isCover);
+        EXPECT_EQ(dataOf(*t.game->middleCard[i]).cardID, board[i]);
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(dataOf(*t.game->bankerCard[i]).cardID, dealer[i]);
+}
+
+TEST(CasinoHoldem, TheWinningFiveStandOutAndTheNextRoundClearsTheShade) {
+    Table t("btnHoldem");
+    t.bet("btnAnte", 3);
+    t.deal("Ah 3h", "5d Kc", "2h 7h Jh 5c 9s");
+    t.until(S::STATE_RAISE_FOLD);
+    ASSERT_TRUE(t.app.click("btnRaise"));
+    t.until(S::STATE_PAYMENT);
+    const auto flush = cards("Ah 3h 2h 7h Jh");
+    std::vector<Node*> all = t.game->playerCard;
+    all.insert(all.end(), t.game->bankerCard.begin(), t.game->bankerCard.end());
+    all.insert(all.end(), t.game->middleCard.begin(), t.game->middleCard.end());
+    for (Node* card : all) {
+        const int id = dataOf(*card).cardID;
+        const bool used = std::find(flush.begin(), flush.end(), id) != flush.end();
+        EXPECT_EQ(card->image->color == Color{}, used) << id;
+    }
+    ASSERT_TRUE(t.enter());  // the next betting state
+    for (Node* card : all) EXPECT_EQ(card->image->color, Color{});
+}
+
+// The raise takes what it needs from the stored balance: exactly enough leaves 0; less refuses with the
+// message and keeps the decision open, where a fold still ends the round.
+TEST(PokerTables, RaiseNeedsTheWholeRaiseInTheBalance) {
+    struct Case {
+        const char* tile;
+        const char* player;
+        const char* dealer;
+        const char* board;
+        int balance;  // before the ante of 100
+        bool affordable;
+    };
+    const Case cases[] = {
+        {"btnThreeCardPoker", "5h 5c Kd", "3s 3d 9c", "", 200, true},
+        {"btnThreeCardPoker", "5h 5c Kd", "3s 3d 9c", "", 199, false},
+        {"btnCaribbean", "Kh Kc 4d 4s 9c", "6s 6d 2c Jh 8d", "", 200, true},
+        {"btnHoldem", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", 300, true},
+        {"btnHoldem", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", 250, false},  // 150 left for a raise of 200
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tile) + " with " + std::to_string(c.balance));
+        Table t(c.tile, c.balance);
+        t.bet("btnAnte", 3);
+        t.deal(c.player, c.dealer, c.board);
+        t.until(S::STATE_RAISE_FOLD);
+        ASSERT_TRUE(t.app.click("btnRaise"));
+        if (c.affordable) {
+            EXPECT_EQ(t.balance(), 0);
+            EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
+            continue;
+        }
+        EXPECT_EQ(t.label("txtAlert"), "You don't have enoguh chips to raise.");
+        EXPECT_EQ(t.game->state(), S::STATE_RAISE_FOLD);
+        EXPECT_EQ(t.balance(), c.balance - 100);
+        EXPECT_TRUE(t.game->btnFold->activeInHierarchy());
+        EXPECT_TRUE(t.chips(poker::kRaiseArea).empty());
+        ASSERT_TRUE(t.app.click("btnFold"));
+        t.until(S::STATE_PAYMENT);
+        EXPECT_EQ(t.balance(), c.balance - 100);
+    }
+}
+
+TEST(PokerTables, DealWithNoChipsAntesTenAndLeavingMidHandKeepsTheStakes) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem"}) {
+        SCOPED_TRACE(tile);
+        Table t(tile);
+        ASSERT_TRUE(t.app.click("btnDeal"));
+        EXPECT_EQ(t.game->anteBet, 10);
+        EXPECT_EQ(t.balance(), 990);
+        t.until(S::STATE_RAISE_FOLD);
+        ASSERT_TRUE(t.app.click("btnRaise"));
+        const int left = 990 - 10 * t.game->rules().raiseAntes;
+        EXPECT_EQ(t.balance(), left);
+        t.app.holdBack(true);
+        t.app.ticks(1);
+        t.app.holdBack(false);
+        ASSERT_TRUE(t.app.click("btnLeave"));  // a round at stake asks before it is left
+        t.app.frames(1);
+        EXPECT_EQ(t.app.screen<PokerTableScript>(), nullptr);
+        EXPECT_EQ(t.balance(), left);
+    }
+}
+
+TEST(PokerTables, KeysRaiseFoldAndDealButNotThroughTheRulesPanel) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem"}) {
+        SCOPED_TRACE(tile);
+        Table t(tile);
+        EXPECT_FALSE(t.app.pressShortcut('r'));  // no decision open
+        ASSERT_TRUE(t.app.click("btnInfo"));
+        t.app.ticks(1);
+        EXPECT_FALSE(t.enter());  // the panel covers Deal: Enter closes the panel instead
+        EXPECT_EQ(t.game->state(), ChipTableScript::STATE_BET);
+        EXPECT_FALSE(t.game->info->activeInHierarchy());
+        EXPECT_TRUE(t.enter());
+        EXPECT_EQ(t.game->state(), S::STATE_PLAYER_OPEN);
+        t.until(S::STATE_RAISE_FOLD);
+        EXPECT_TRUE(t.app.pressShortcut('r'));
+        EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
+        t.until(S::STATE_PAYMENT);
+        EXPECT_TRUE(t.enter());  // the payment gives way to the betting state
+        EXPECT_TRUE(t.enter());
+        t.until(S::STATE_RAISE_FOLD);
+        EXPECT_TRUE(t.app.pressShortcut('f'));
+        EXPECT_TRUE(t.game->isFold);
+    }
+}
+
+TEST(PokerTables, SingleGameEditionsOpenTheirTable) {
+    const std::pair<const char*, std::string_view> editions[] = {
+        {"com.chipstack.threecardpoker", "threecard"},
+        {"com.chipstack.threecardpoker.classic", "threecard"},
+        {"com.chipstack.caribbeanstud", "caribbean"},
+        {"com.chipstack.holdem", "holdem"},
+    };
+    for (auto [edition, screen] : editions) {
+        HeadlessApp app({.edition = edition});
+        app.start();
+        app.frames(1);
+        auto* game = app.screen<PokerTableScript>();
+        ASSERT_NE(game, nullptr) << edition;
+        EXPECT_EQ(game->pokerConfig().screenName, screen) << edition;
+    }
+}
+
+// Below 10 chips and with none down, a round is dealt with no stake and ends as a fold paying nothing.
+TEST(PokerTables, NoStakeBelowTenPlaysOutAsAFold) {
+    Table t("btnCaribbean", 5);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.until(S::STATE_BANKER_OPEN);
+    EXPECT_TRUE(t.game->isFold);
+    t.until(S::STATE_PAYMENT);
+    EXPECT_EQ(t.label("txtCurrentWin"), "0");
+    EXPECT_EQ(t.balance(), 5);
+}
+
+}  // namespace
+}  // namespace chipstack

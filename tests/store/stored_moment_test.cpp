@@ -1,0 +1,66 @@
+#include "store/stored_moment.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/file_log.h"
+#include "platform/headless/headless_services.h"
+
+namespace chipstack {
+namespace {
+
+const LocalDateTime kNow = LocalDateTime::fromCivil(2026, 12, 24, 8, 0, 0);
+
+TEST(StoredMoment, DamagedTextCountsAsNowAndIsRewritten) {
+    struct Case {
+        const char* stored;  // nullptr: key missing
+        bool damaged;
+        LocalDateTime expected;
+    };
+    for (const Case c : {
+             Case{"2026-12-25 08:00:00", false, kNow.addDays(1)},
+             Case{"2020-01-01 00:00:00", false, LocalDateTime::fromCivil(2020, 1, 1)},
+             Case{"12/25/2026 8:00:00 AM", true, kNow},  // a locale's general date form
+             Case{"", true, kNow},
+             Case{nullptr, true, kNow},
+         }) {
+        SCOPED_TRACE(c.stored ? c.stored : "<missing>");
+        MemoryPrefs prefs;
+        MemoryLog log;
+        if (c.stored) prefs.setString("dailyReward", c.stored);
+        EXPECT_EQ(readStoredMoment(prefs, "dailyReward", kNow, log), c.expected);
+        EXPECT_EQ(log.contains("\"dailyReward\" is not a date-time"), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(prefs.getString("dailyReward"), "2026-12-24 08:00:00");
+            EXPECT_EQ(prefs.saves, 1);
+            EXPECT_FALSE(c.stored && *c.stored && log.contains(c.stored)) << "stored text must not be logged";
+        } else {
+            EXPECT_EQ(prefs.saves, 0);
+        }
+    }
+}
+
+TEST(StoredMoment, CountdownsTruncate) {
+    struct Case {
+        std::int64_t secondsLeft;
+        std::int64_t wholeSeconds;
+        const char* daily;
+    };
+    for (const Case c : {
+             Case{86399, 86399, "23h59m"},
+             Case{86400, 86400, "23h59m"},  // claimed this second
+             Case{86401, 86401, "24h0m"},
+             Case{359, 359, "0h5m"},
+             Case{61, 61, "0h1m"},
+             Case{60, 60, "0h0m"},
+             Case{1, 1, "0h0m"},
+             Case{3600 * 10 + 61, 36061, "10h1m"},
+         }) {
+        SCOPED_TRACE(c.secondsLeft);
+        const LocalDateTime until = kNow.addSeconds(c.secondsLeft);
+        EXPECT_EQ(wholeSecondsUntil(kNow, until), c.wholeSeconds);
+        EXPECT_EQ(dailyCountdownText(wholeMinutesUntil(kNow, until)), c.daily);
+    }
+}
+
+}  // namespace
+}  // namespace chipstack
