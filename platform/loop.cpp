@@ -25,13 +25,17 @@ void Loop::advance(std::int64_t microseconds) {
     now_ = until;
 }
 
-std::int64_t Loop::untilNextEvent() const { return std::max<std::int64_t>(0, std::min(nextTick_, nextFrame_) - now_); }
+std::int64_t Loop::untilNextEvent() const {
+    return std::max<std::int64_t>(0, std::min(nextTick_, nextFrame_) - now_);
+}
 
 void Loop::runTick() {
     ++ticks_;
     scene_.runPendingCreation();
+    if (beforeTick) beforeTick();
     scene_.tick();
     scene_.flushDestroyed();
+    if (afterTick) afterTick();
 }
 
 void Loop::runFrame() {
