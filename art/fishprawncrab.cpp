@@ -182,9 +182,10 @@ void fpcFace(cairo_t* cr, int face) {
 }
 
 void paintFpcDie(Canvas& c, int face) {
-    // One picture per face, each in its own turn, so a run of faces reads as a tumble.
+    // One picture per face, each in its own turn, so a run of faces reads as a tumble; the roll stays
+    // small, so the die keeps a tight outline and its picture reads in the history's short rows.
     const DieTurn turn{
-        .pitch = face % 2 ? 19.0 : -17.0, .yaw = face <= 3 ? -20.0 : 19.0, .roll = face * 23.0 - 80};
+        .pitch = face % 2 ? 19.0 : -17.0, .yaw = face <= 3 ? -20.0 : 19.0, .roll = (face - 3.5) * 9};
     turnedDie(c, c.w / 2, c.h / 2, c.minSide() * 0.54, turn, face, fpcFace, hex(0xfbf6ea));
 }
 

@@ -76,9 +76,10 @@ void smallBig(Canvas& c, bool big) {
 
 void doubleBox(Canvas& c, int k) {
     box(c, kFelt);
-    const double s = std::min(c.w * 0.48, c.h * 0.3);
-    flatDie(c, c.w / 2, c.h * 0.24, s, k);
-    flatDie(c, c.w / 2, c.h * 0.24 + s * 1.12, s, k);
+    // The dice stand high, leaving the lower right corner above the payout for a stack.
+    const double s = std::min(c.w * 0.42, c.h * 0.25);
+    flatDie(c, c.w / 2, c.h * 0.19, s, k);
+    flatDie(c, c.w / 2, c.h * 0.19 + s * 1.12, s, k);
     payoutLine(c, sicbofelt::payout(1 + k), c.h * 0.86, std::min(c.h * 0.1, c.w * 0.16));
 }
 
@@ -98,19 +99,21 @@ void anyTriple(Canvas& c) {
 void totalBox(Canvas& c, int t) {
     box(c, (t % 2) ? kFelt : darker(kFelt, 0.12));
     Font f;
-    f.px = std::min(c.h * 0.42, c.w * 0.5);
+    f.px = std::min(c.h * 0.36, c.w * 0.45);
     f.serif = true;
-    goldText(c, std::to_string(t), c.w / 2, c.h * 0.38, f, c.w * 0.8, 1.1);
-    payoutLine(c, sicbofelt::payout(t + 11), c.h * 0.78, std::min(c.h * 0.13, c.w * 0.15));
+    // The number stands high and the payout low, leaving a stack's room between them.
+    goldText(c, std::to_string(t), c.w / 2, c.h * 0.3, f, c.w * 0.8, 1.1);
+    payoutLine(c, sicbofelt::payout(t + 11), c.h * 0.84, std::min(c.h * 0.13, c.w * 0.15));
 }
 
 void pairBox(Canvas& c, int index) {
     box(c, kFelt);
     const auto [a, b] = gamedata::kSicboPairs[static_cast<std::size_t>(index - gamedata::kSicboPairFirst)];
-    const double s = std::min(c.w * 0.4, c.h * 0.38);
-    flatDie(c, c.w / 2 - s * 0.56, c.h * 0.38, s, a);
-    flatDie(c, c.w / 2 + s * 0.56, c.h * 0.38, s, b);
-    payoutLine(c, sicbofelt::payout(index), c.h * 0.82, std::min(c.h * 0.13, c.w * 0.15));
+    // The dice stand high and the payout low, leaving a stack's room between them.
+    const double s = std::min(c.w * 0.4, c.h * 0.34);
+    flatDie(c, c.w / 2 - s * 0.56, c.h * 0.3, s, a);
+    flatDie(c, c.w / 2 + s * 0.56, c.h * 0.3, s, b);
+    payoutLine(c, sicbofelt::payout(index), c.h * 0.85, std::min(c.h * 0.13, c.w * 0.15));
 }
 
 void singleBox(Canvas& c, int k) {

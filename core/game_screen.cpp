@@ -105,7 +105,12 @@ void GameScreenScript::onLeaveConfirm() {
     onBtnHome();
 }
 
-void GameScreenScript::onNoCoinAlertClose() { alert->setActive(false); }
+void GameScreenScript::onNoCoinAlertClose() {
+    alert->setActive(false);
+    // The focus was on the alert's buttons; give it back to the screen's main control.
+    const Node* selected = app().scene().selected();
+    if (!selected || !Scene::isClickable(*selected)) focus("btnDeal");
+}
 
 void GameScreenScript::onBtnHome() {
     if (backCanvas) backCanvas->setActive(true);

@@ -18,9 +18,18 @@ void MenuScript::onAttached() {
 
 void MenuScript::onShown() {
     setCurrentBet();
-    // Arriving (at start or back from a game or the store) puts the key focus on the first game.
-    if (!app().scene().selected() || !app().scene().selected()->activeInHierarchy())
-        app().scene().selectByName(app().games().empty() ? "btnShop" : app().games().front().lobbyButton);
+    // Arriving (at start, or back from a game or the store) puts the key focus on the tile of the game
+    // just left, else the first one.
+    const Node* selected = app().scene().selected();
+    const Node* top = selected;
+    while (top && top->parent()) top = top->parent();
+    if (!selected || top != &node() || !selected->activeInHierarchy()) {
+        const GameRow* left = lastGame_.empty() ? nullptr : findGame(app().games(), lastGame_);
+        if (left)
+            app().scene().selectByName(left->lobbyButton);
+        else if (!app().games().empty())
+            app().scene().selectByName(app().games().front().lobbyButton);
+    }
 }
 
 void MenuScript::onSettings() {
@@ -70,6 +79,7 @@ Node* MenuScript::openGame(std::string_view id) {
         app().log().warn("that game is not available in this build; staying in the lobby");
         return nullptr;
     }
+    lastGame_ = std::string(id);
     Node* screen = app().scene().instantiate(gameTemplate);
     if (auto* script = screen->controller<ScreenScript>()) {
         script->backCanvas = &node();

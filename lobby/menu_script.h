@@ -4,6 +4,7 @@
 // Creation: balance ensured, label, sound restored, store screen created, identifier logged, and a
 // single-game edition's game opened at once. The games it opens are the App's registry rows.
 
+#include <string>
 #include <string_view>
 
 #include "core/screen_script.h"
@@ -60,6 +61,7 @@ protected:
 
 private:
     long backPressesSeen_ = 0;
+    std::string lastGame_;  // the id of the game opened last, whose tile takes the focus on return
 };
 
 }  // namespace chipstack

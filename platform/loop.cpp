@@ -40,8 +40,10 @@ std::int64_t Loop::untilNextEvent() const {
 void Loop::runTick() {
     ++ticks_;
     scene_.runPendingCreation();
+    if (beforeTick) beforeTick();
     scene_.tick();
     scene_.flushDestroyed();
+    if (afterTick) afterTick();
 }
 
 void Loop::runFrame() {

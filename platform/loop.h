@@ -18,6 +18,8 @@ public:
     std::function<void()> beforeFrame;
     // Called after every frame step (the desktop renders here).
     std::function<void()> afterFrame;
+    // Called around every tick step, just before and just after it (the desktop follows what it moves).
+    std::function<void()> beforeTick, afterTick;
 
     void setFrameRate(int fps);
     // Without frames only the ticks run (a simulation nobody watches); frames are on by default.

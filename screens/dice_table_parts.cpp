@@ -22,7 +22,8 @@ void betAreas(Node& root, const std::vector<AreaRect>& rects) {
         const std::string n = std::to_string(i);
         sprite(cells, "cell" + n, r.art, r.centre, r.size);
         sprite(show, "btn" + n, "dice/glow", r.centre, r.size);
-        sprite(preview, "btnChip" + n, chip, r.centre, {64, 64});  // the controller puts it where chips go
+        // The controller lays each area's chips where its preview stands.
+        sprite(preview, "btnChip" + n, chip, {r.centre.x + r.stack.x, r.centre.y + r.stack.y}, {64, 64});
         Node& spot = btn.addChild(makeNode("btn" + n, r.centre, r.size));
         spot.image = Image{.sprite = "", .catchesTaps = true};  // an invisible spot over the painted area
         spot.button = Button{.onClick = call(root, &DiceTableScript::onBet),
@@ -112,7 +113,7 @@ void controls(Node& r, const std::string& title, const std::vector<screenparts::
     screenparts::shopButton(r, {-460, -452}, {180, 76}, "common/btn_green");
 
     screenparts::noChipsAlert(r);
-    screenparts::rulesPanel(r, title, payTable, notes, rulesSize);
+    screenparts::rulesPanel(r, title + " RULES", payTable, notes, rulesSize);
 }
 
 }  // namespace chipstack::dicetableparts

@@ -15,16 +15,18 @@
 
 namespace chipstack::dicetableparts {
 
-// One bet area: where it lies and the picture painted under it.
+// One bet area: where it lies, the picture painted under it and, from its centre, the spot where its
+// stack of chips stands (on a part of the picture that a stack may cover).
 struct AreaRect {
     Vec3 centre;
     Size size;
     std::string art;
+    Vec3 stack;
 };
 
 // In drawing order: the painted areas "cells/cell<i>", the overlays "show/btn<i>", the chip previews
-// "preview/btnChip<i>" and the tap spots "btn/btn<i>" (bound to onBet, taking the focus when tapped or
-// pointed at); chips are laid under "btn", over all of them.
+// "preview/btnChip<i>" (on the stack spots) and the tap spots "btn/btn<i>" (bound to onBet, taking the focus
+// when tapped or pointed at); chips are laid under "btn", over all of them.
 void betAreas(Node& root, const std::vector<AreaRect>& rects);
 
 // The dish, three dice "dice1".."dice3" on it (images off until a throw) and the glass "cover".

@@ -23,7 +23,9 @@ std::vector<AreaRect> tiles() {
         rects.push_back({{kBoardCentre.x + kStepX * static_cast<float>(col - 1),
                           kBoardCentre.y + kStepY * (row == 0 ? 0.5f : -0.5f)},
                          {kTileW, kTileH},
-                         "fishprawncrab/tile" + std::to_string(k)});
+                         "fishprawncrab/tile" + std::to_string(k),
+                         // The upper right corner, clear of the medallion and of the name along the bottom.
+                         {kTileW / 2 - 40, kTileH / 2 - 64}});
     }
     return rects;
 }
@@ -36,10 +38,11 @@ std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
     sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight});
     sprite(r, "board", "fishprawncrab/board", kBoardCentre, {3 * kStepX + 30, 2 * kStepY + 30});
     dicetableparts::dish(r, "fishprawncrab/dish", {-745, 200}, 400, "fishprawncrab/dice1", 150);
-    dicetableparts::history(r, {.centre = {805, 120},
-                                .size = {230, 540},
+    // Fourteen rows down the whole right-hand column, so the pictures on the dice read.
+    dicetableparts::history(r, {.centre = {800, 98},
+                                .size = {250, 594},
                                 .games = FishPrawnCrabScript::kHistoryGames,
-                                .dieSize = 50,
+                                .dieSize = 58,
                                 .dieArt = "fishprawncrab/dice1",
                                 .caption = "LAST 14"});
     dicetableparts::betAreas(r, tiles());

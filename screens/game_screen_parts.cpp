@@ -10,15 +10,18 @@ namespace chipstack::screenparts {
 using namespace widgets;
 
 Node& homeButton(Node& root, Vec3 pos, Size size) {
-    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size, call(root, &GameScreenScript::requestLeave));
+    return button(root, "btnHome", "common/btn_gray", "HOME", pos, size,
+                  call(root, &GameScreenScript::requestLeave));
 }
 
 Node& rulesButton(Node& root, Vec3 pos, Size size) {
-    return button(root, "btnInfo", "common/btn_blue", "RULES", pos, size, call(root, &GameScreenScript::onBtnInfo));
+    return button(root, "btnInfo", "common/btn_blue", "RULES", pos, size,
+                  call(root, &GameScreenScript::onBtnInfo));
 }
 
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
-    return button(root, "btnShop", std::move(sprite), "SHOP", pos, size, call(root, &GameScreenScript::onShop));
+    return button(root, "btnShop", std::move(sprite), "SHOP", pos, size,
+                  call(root, &GameScreenScript::onShop));
 }
 
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
@@ -117,11 +120,12 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     for (std::size_t i = 0; i < notes.size(); ++i, y -= 40)
         label(info, "note" + std::to_string(i), notes[i], {0, y}, {panelSize.width - 120, 40},
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
-    label(info, "close", "Click or press Esc to close", {0, -top + 64}, {600, 36},
+    label(info, "close", "Click or press Esc to close", {0, -top + 76}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
-    // The game speed, also set from the lobby's settings.
-    button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 200, -top + 64}, {300, 64},
-           call(root, &GameScreenScript::onSpeedCycle), {.fontSize = 24, .bold = true});
+    // The game speed, also set from the lobby's settings; inside the inner border, left of its corner
+    // diamond.
+    button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 250, -top + 78},
+           {290, 56}, call(root, &GameScreenScript::onSpeedCycle), {.fontSize = 22, .bold = true});
 
     info.image->enabled = false;
     info.setActive(false);

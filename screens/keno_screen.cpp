@@ -70,7 +70,7 @@ void buildBalls(Node& bg) {
 // The rules: how a game goes, the whole pay table by mark count, and what each mark count returns.
 void buildRules(Node& root) {
     const Size panel{1560, 1000};
-    Node& info = screenparts::rulesPanel(root, "KENO", {}, {}, panel);
+    Node& info = screenparts::rulesPanel(root, "KENO RULES", {}, {}, panel);
     const float top = panel.height / 2;
     const LabelStyle text{.fontSize = 26, .color = kCream};
     label(info, "intro0", "Mark 1 to 10 numbers, choose the bet per number (10 to 100) and press START.",

@@ -44,7 +44,7 @@ std::shared_ptr<Node> buildLobbyScreen(App& app) {
     label(r, "footer", "Play for fun with virtual chips. No real money.", {0, -505}, {1200, 40},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.6f}});
 
-    Node& settings = modalPanel(r, "settings", {980, 520});
+    Node& settings = modalPanel(r, "settings", {1120, 540});
     label(settings, "title", "SETTINGS", {0, 190}, {900, 70},
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
     label(settings, "speedCaption", "GAME SPEED", {0, 100}, {900, 44}, {.fontSize = 30, .color = kGold, .bold = true});

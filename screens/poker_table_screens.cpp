@@ -114,7 +114,7 @@ void spot(Node& bg, const SpotLayout& s) {
 // The pay table printed on the felt, right of the play: a dark plaque with a gold heading per column.
 void feltPayTable(Node& r, const std::vector<PayColumn>& columns) {
     constexpr float kX = 728, kW = 384, kRow = 36, kHead = 50;
-    float h = 40;
+    float h = 64;  // room below the last row for the plaque's rim
     for (const PayColumn& col : columns) h += kHead + kRow * static_cast<float>(col.rows.size()) + 14;
     Node& plaque = sprite(r, "payTable", "common/panel", {kX, 390 - h / 2}, {kW, h});
     float y = h / 2 - 30;

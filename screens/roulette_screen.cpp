@@ -192,10 +192,11 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
     screenparts::rulesButton(r, {-630, -440}, {190, 80});
     screenparts::shopButton(r, {-420, -440}, {190, 80}, "common/btn_green");
 
-    screenparts::tooltip(r);
+    // Wide enough for the longest description on one line, a six line with its payout.
+    screenparts::tooltip(r, {760, 56});
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(
-        r, "ROULETTE",
+        r, "ROULETTE RULES",
         {{"Straight up (one number)", "35 to 1", returns::returnText("roulette", "straight")},
          {"Split (two numbers)", "17 to 1", returns::returnText("roulette", "split")},
          {"Street, or 0-1-2 / 0-2-3 (three numbers)", "11 to 1", returns::returnText("roulette", "street")},

@@ -23,36 +23,45 @@ struct Felt {
     static constexpr float bottom = singlesTop - singleH;
 };
 
+// Each stack stands on the part of its box the art leaves for it, clear of the payout line: after the
+// payout of SMALL and BIG, under the dice of a double or a pair, below a total's number, on the third die
+// of a triple, at the end of ANY TRIPLE and in a single's lower right corner.
 std::vector<AreaRect> feltAreas() {
     std::vector<AreaRect> rects(sicbo::kAreas);
-    auto put = [&rects](int index, float cx, float cy, float w, float h) {
-        rects[static_cast<std::size_t>(index)] = {{cx, cy}, {w, h}, "sicbo/area_" + std::to_string(index)};
+    auto put = [&rects](int index, float cx, float cy, float w, float h, Vec3 stack) {
+        rects[static_cast<std::size_t>(index)] = {
+            {cx, cy}, {w, h}, "sicbo/area_" + std::to_string(index), stack};
     };
     constexpr float L = Felt::left, R = Felt::left + Felt::width, midY = Felt::top - Felt::topH / 2;
-    put(sicbo::kSmall, L + Felt::evenW / 2, midY, Felt::evenW, Felt::topH);
-    put(sicbo::kBig, R - Felt::evenW / 2, midY, Felt::evenW, Felt::topH);
+    constexpr Vec3 evenStack{Felt::evenW / 2 - 25, -Felt::topH / 2 + 51};
+    put(sicbo::kSmall, L + Felt::evenW / 2, midY, Felt::evenW, Felt::topH, evenStack);
+    put(sicbo::kBig, R - Felt::evenW / 2, midY, Felt::evenW, Felt::topH, evenStack);
     const float triplesLeft = L + Felt::evenW + 3 * Felt::doubleW;
     for (int k = 1; k <= 6; ++k) {
         const float x =
             k <= 3 ? L + Felt::evenW + Felt::doubleW * (static_cast<float>(k) - 0.5f)
                    : triplesLeft + 3 * Felt::tripleW + Felt::doubleW * (static_cast<float>(k) - 3.5f);
-        put(sicbo::kDoubleFirst + k - 1, x, midY, Felt::doubleW, Felt::topH);
+        put(sicbo::kDoubleFirst + k - 1, x, midY, Felt::doubleW, Felt::topH,
+            {Felt::doubleW / 2 - 25, -Felt::topH / 2 + 51});
         // Triples 1-3 above any triple, 4-6 below it.
         const float tx = triplesLeft + Felt::tripleW * (static_cast<float>((k - 1) % 3) + 0.5f);
         const float ty = k <= 3 ? Felt::top - 28 : Felt::totalsTop + 28;
-        put(sicbo::kTripleFirst + k - 1, tx, ty, Felt::tripleW, 56);
+        put(sicbo::kTripleFirst + k - 1, tx, ty, Felt::tripleW, 56, {Felt::tripleW / 2 - 17, 8});
     }
-    put(sicbo::kAnyTriple, triplesLeft + 1.5f * Felt::tripleW, midY, 3 * Felt::tripleW, Felt::topH - 112);
+    put(sicbo::kAnyTriple, triplesLeft + 1.5f * Felt::tripleW, midY, 3 * Felt::tripleW, Felt::topH - 112,
+        {1.5f * Felt::tripleW - 30, 0});
     const float totalW = Felt::width / 14, pairW = Felt::width / 15, singleW = Felt::width / 6;
     for (int t = 4; t <= 17; ++t)
         put(sicbo::kTotalFirst + t - 4, L + totalW * (static_cast<float>(t - 4) + 0.5f),
-            Felt::totalsTop - Felt::totalH / 2, totalW, Felt::totalH);
+            Felt::totalsTop - Felt::totalH / 2, totalW, Felt::totalH,
+            {totalW / 2 - 22, -Felt::totalH / 2 + 50});
     for (int p = 0; p < 15; ++p)
         put(sicbo::kPairFirst + p, L + pairW * (static_cast<float>(p) + 0.5f),
-            Felt::pairsTop - Felt::pairH / 2, pairW, Felt::pairH);
+            Felt::pairsTop - Felt::pairH / 2, pairW, Felt::pairH, {pairW / 2 - 25, -Felt::pairH / 2 + 44});
     for (int k = 0; k < 6; ++k)
         put(sicbo::kSingleFirst + k, L + singleW * (static_cast<float>(k) + 0.5f),
-            Felt::singlesTop - Felt::singleH / 2, singleW, Felt::singleH);
+            Felt::singlesTop - Felt::singleH / 2, singleW, Felt::singleH,
+            {singleW / 2 - 24.5f, -Felt::singleH / 2 + 21});
     return rects;
 }
 

@@ -166,7 +166,7 @@ void buildControls(Node& r) {
 
 void buildRules(Node& r, const std::string& returnText) {
     constexpr Size kPanel{1440, 980};
-    Node& info = screenparts::rulesPanel(r, "SLOT MACHINE", {}, {}, kPanel);
+    Node& info = screenparts::rulesPanel(r, "SLOT MACHINE RULES", {}, {}, kPanel);
     // The shared two-column heads are for bet tables; this one lists symbols by run length.
     for (const char* head : {"headBet", "headPays"})
         if (Node* n = info.findPath(head)) n->setActive(false);

@@ -122,8 +122,11 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
         hold.button->colors.highlighted = {1, 1, 1, 0.45f};
         hold.button->colors.pressed = {1, 1, 1, 0.7f};
         hold.setRecord<CustomData>();
-        label(r, numbered("holdKey", i), std::to_string(i + 1), {x, kHand1Y - kBigCard.height / 2 - 5},
-              {40, 22}, {.fontSize = 19, .color = {0.96f, 0.84f, 0.48f, 0.9f}, .bold = true});
+        // The card's key on a small cap over the tray's lower rim, so the rim never runs through it.
+        const Vec3 keyAt{x, kHand1Y - kBigCard.height / 2 - 7};
+        sprite(r, numbered("holdKeyCap", i), "common/panel", keyAt, {40, 28});
+        label(r, numbered("holdKey", i), std::to_string(i + 1), keyAt, {40, 24},
+              {.fontSize = 19, .color = {0.96f, 0.84f, 0.48f, 0.95f}, .bold = true});
     }
 
     // Ribbons over the middle of each hand.

@@ -84,16 +84,34 @@ void IAPScript::startServices() {
 }
 
 void IAPScript::onTick() {
+    // The back key closes the store's own panel first, then leaves; a sandbox panel over the store
+    // (checkout, advert, review) takes the key itself.
+    const long presses = app().scene().cancelPresses();
+    const bool pressed = presses != backPressesSeen_;
+    backPressesSeen_ = presses;
+    const bool sandboxOpen = app().scene().find("sandboxCheckout") || app().scene().find("sandboxAdvert") ||
+                             app().scene().find("sandboxReview");
+    if (pressed && !sandboxOpen) {
+        if (alert->activeSelf())
+            onBtnOK();
+        else if (rewardAlert->activeSelf())
+            onBtnRewardCancel();
+        else
+            onBtnBack();
+        return;
+    }
     if (!txtBalance) return;
     const std::string shown = std::to_string(balance::read(app().prefs()));
     if (txtBalance->label->text != shown) txtBalance->label->text = shown;
 }
 
 void IAPScript::onShown() {
+    backPressesSeen_ = app().scene().cancelPresses();  // a press before the store opened is not for it
     onTick();
-    // Arriving in the store puts the key focus on the first pack.
-    if (!app().scene().selected() || !app().scene().selected()->activeInHierarchy())
-        app().scene().selectByName("btn1000");
+    // Arriving in the store puts the key focus on the first pack (the screen left behind is hidden next).
+    const Node* top = app().scene().selected();
+    while (top && top->parent()) top = top->parent();
+    if (top != &node()) app().scene().selectByName("btn1000");
     if (!isStart) return;
     if (!primaryReady()) LoadRewardedAd();
     loadVideoAds();

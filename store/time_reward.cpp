@@ -80,6 +80,15 @@ void TimeReward::placeDock() {
     }
     rewardDock->position = at;
     rewardDock->scale = {scale, scale, 1};
+    // A modal panel of the screen below (rules, the no-chips alert, the leave question, the settings)
+    // is not drawn over by the dock.
+    const bool modalOpen = app().scene().findIf([this](const Node& n) {
+        if (n.name != "info" && n.name != "alert" && n.name != "leaveQuestion" && n.name != "settings") return false;
+        const Node* top = &n;
+        while (top->parent()) top = top->parent();
+        return top != &node();
+    }) != nullptr;
+    if (rewardDock->activeSelf() == modalOpen) rewardDock->setActive(!modalOpen);
     const auto& groups = rewardDock->children();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(groups.size() - 1));

@@ -1,24 +1,54 @@
 #!/bin/sh
-# Measures the desktop program in a real X window: wall-clock time from launch to the first lobby frame,
-# CPU use of the idle lobby, and peak memory. Uses Xvfb when DISPLAY is not set.
+# Measures the desktop program in a real X window:
+#   - wall-clock time from launch to the first lobby frame, several starts;
+#   - CPU use of the idle lobby, and peak memory;
+#   - a Roulette spin, several times: the program enters Roulette, lays chips on red, black and zero (so
+#     every spin wins and the balance counts up), spins, and the script reads CPU % over the spin, frames a
+#     second, the frame-interval p95 and the longest interval, then CPU % over the count-up; Rebet and
+#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn; then the slot
+#     machine's reels on auto spin (its own edition): CPU %, frames a second and intervals;
+#   - in the same run, the reference: bench_naive_loop, a window that clears and copies one full-canvas
+#     (1920 x 1080) texture into the window every frame at 60 frames a second, over windows as long as the
+#     spin's; and the same with a window-sized texture, for comparison.
+# Prints every run and then the medians.
 #
-#   tools/bench_desktop.sh [path/to/chipstack] [runs] [slots]
+#   tools/bench_desktop.sh [--window WxH] [--runs N] [--spins-only] [path/to/chipstack]
 #
-# With "slots", it then also measures the slot machine's reels turning: the slots edition, the first
-# machine chosen with Enter, auto spin on with A, CPU over the same span.
-#
-# Needs Xvfb (package xvfb) when no display is given.
+# CPU time is every thread's, read from /proc/PID/task/*/schedstat (nanoseconds). Frame times come from
+# the program itself (CHIPSTACK_FRAME_TIMES). Needs Xvfb (package xvfb) when DISPLAY is not set, and
+# xdotool. The window should fit the X screen.
 set -eu
 
-exe=${1:-build/release/chipstack}
-runs=${2:-5}
-idle_seconds=10
+window=1280x720
+runs=5
+spins_only=0
+exe=
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --window) window=$2; shift 2 ;;
+        --runs) runs=$2; shift 2 ;;
+        --spins-only) spins_only=1; shift ;;
+        -*) echo "usage: bench_desktop.sh [--window WxH] [--runs N] [--spins-only] [path/to/chipstack]" >&2; exit 2 ;;
+        *) exe=$1; shift ;;
+    esac
+done
+exe=${exe:-build/release/chipstack}
+tools=${BENCH_TOOLS:-$(dirname "$exe")}  # bench_points and bench_naive_loop
 [ -x "$exe" ] || { echo "bench_desktop: no program at $exe (build it first)" >&2; exit 2; }
+for t in bench_points bench_naive_loop; do
+    [ -x "$tools/$t" ] || { echo "bench_desktop: no $tools/$t (build the tools)" >&2; exit 2; }
+done
+command -v xdotool >/dev/null || { echo "bench_desktop: needs xdotool" >&2; exit 2; }
+
+idle_seconds=10
+spin_window=3.0    # seconds of each spin measured, from 0.3 s after Spin (the spin lasts 3.6 s)
+count_window=1.2   # seconds of each count-up measured, from 3.75 s after Spin
 
 work=$(mktemp -d)
 xvfb_pid=
+app_pid=
 cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -26,68 +56,185 @@ trap cleanup EXIT INT TERM
 
 if [ -z "${DISPLAY:-}" ]; then
     display=:$(( $$ % 400 + 100 ))
-    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb "$display" -screen 0 "${window}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY="$display"
     sleep 1
 fi
 
 now_ns() { date +%s%N; }
-tck=$(getconf CLK_TCK)
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+# CPU % of one core of process $1 over the next $2 seconds.
+cpu_percent() {
+    c0=$(cpu_ns "$1"); w0=$(now_ns)
+    sleep "$2"
+    c1=$(cpu_ns "$1"); w1=$(now_ns)
+    awk -v c=$((c1 - c0)) -v w=$((w1 - w0)) 'BEGIN { printf "%.1f\n", 100 * c / w }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Frames put up between two wall-clock times (microseconds): "fps p95_ms max_ms".
+frame_figures() {
+    awk -v a="$1" -v b="$2" '$1 >= a && $1 <= b' "$work/frames" | awk '
+        NR > 1 { print ($1 - last) / 1000 } { last = $1 }' | sort -g | awk -v span="$(( ($2 - $1) ))" '
+        { v[NR] = $1 } END {
+            if (NR == 0) { print "0 - -"; exit }
+            i = int(NR * 0.95 + 0.999); if (i > NR) i = NR
+            printf "%.1f %.1f %.1f\n", (NR + 1) / (span / 1e6), v[i], v[NR] }'
+}
 
-# Launch to first frame, several times; the program also logs its own figure. The first run starts on an
-# empty data directory (it creates the preference store); the others reuse it, as every later start does.
-i=0
-while [ "$i" -lt "$runs" ]; do
-    i=$((i + 1))
-    t0=$(now_ns)
-    "$exe" --data-dir "$work/data" 2>"$work/err.log" &
+start_program() {
+    CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "$work/data" --window "$window" --seed 7 \
+        2>"$work/err.log" &
     app_pid=$!
     while ! grep -q "first frame drawn" "$work/err.log" 2>/dev/null; do
         kill -0 "$app_pid" 2>/dev/null || { echo "bench_desktop: the program exited" >&2; cat "$work/err.log" >&2; exit 1; }
         sleep 0.002
     done
-    t1=$(now_ns)
-    logged=$(sed -n 's/.*first frame drawn \([0-9]*\) ms.*process age \([0-9]*\) ms.*/\1 ms in the program, process age \2 ms/p' "$work/err.log")
-    [ "$i" -eq 1 ] && first=" (new data directory)" || first=""
-    echo "run $i$first: first frame $(( (t1 - t0) / 1000000 )) ms after launch (wall clock; $logged)"
-    if [ "$i" -lt "$runs" ]; then
-        kill "$app_pid"
-        wait "$app_pid" 2>/dev/null || true
-        app_pid=
-    fi
-done
-
-# The last run stays up: idle CPU after it settles, then peak memory.
-sleep 3
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
-# The program's share of one core over the measuring span, printed after the label $1.
-cpu_share() {
-    c0=$(cpu_ticks)
-    w0=$(now_ns)
-    sleep "$idle_seconds"
-    c1=$(cpu_ticks)
-    w1=$(now_ns)
-    awk -v c=$((c1 - c0)) -v t="$tck" -v w=$((w1 - w0)) -v what="$1" \
-        'BEGIN { printf "%s: %.2f %% of one core over %.1f s (%d clock ticks)\n", what, 100 * c / t / (w / 1e9), w / 1e9, c }'
 }
-cpu_share "idle lobby"
-grep -E "VmHWM|VmRSS" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/memory: /'
-
-if [ "${3:-}" = slots ]; then
+stop_program() {
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
-    "$exe" --data-dir "$work/slots" --edition com.chipstack.slots 2>"$work/slots.log" &
-    app_pid=$!
-    while ! grep -q "first frame drawn" "$work/slots.log" 2>/dev/null; do
-        kill -0 "$app_pid" 2>/dev/null || { echo "bench_desktop: the program exited" >&2; cat "$work/slots.log" >&2; exit 1; }
-        sleep 0.01
+    app_pid=
+}
+
+echo "window $window, $runs runs, $(basename "$exe") at $exe"
+if [ "$spins_only" -eq 0 ]; then
+    # Launch to first frame; the first run starts on an empty data directory (it creates the preference
+    # store), the others reuse it, as every later start does.
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        i=$((i + 1))
+        t0=$(now_ns)
+        start_program
+        t1=$(now_ns)
+        logged=$(sed -n 's/.*first frame drawn \([0-9]*\) ms.*process age \([0-9]*\) ms.*/\1 ms in the program, process age \2 ms/p' "$work/err.log")
+        [ "$i" -eq 1 ] && first=" (new data directory)" || first=""
+        ms=$(( (t1 - t0) / 1000000 ))
+        [ "$i" -gt 1 ] && echo "$ms" >>"$work/first"
+        echo "start $i$first: first frame $ms ms after launch (wall clock; $logged)"
+        if [ "$i" -lt "$runs" ]; then stop_program; fi
     done
+    sleep 3
+    echo "idle lobby: $(cpu_percent "$app_pid" "$idle_seconds") % of one core over $idle_seconds s" | tee "$work/idle"
+    grep -E "VmHWM|VmRSS" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/lobby memory: /'
+else
+    start_program
     sleep 1
-    win=$(xdotool search --sync --pid "$app_pid" | head -n 1)
-    xdotool key --window "$win" Return
-    sleep 1
-    xdotool key --window "$win" a
-    sleep 1
-    cpu_share "slot reels on auto spin"
 fi
+
+# Roulette: where to click in this window size, from a headless run of the same screens.
+"$tools/bench_points" --window "$window" btnRoulette selectChip4 btn/btn45 btn/btn46 btn/btn0 btnDeal \
+    btnRebet btnHome >"$work/points"
+# And Baccarat's, from the lobby: its deal flips cards.
+"$tools/bench_points" --window "$window" btnBaccarat selectChip4 btnPlayer btnDeal | sed 's/^/baccarat:/' \
+    >>"$work/points"
+wid=$(xdotool search --sync --pid "$app_pid" --name Chipstack | head -n 1)
+click() {
+    set -- $(grep "^$1 " "$work/points")
+    xdotool mousemove --window "$wid" "$2" "$3" click 1
+    sleep 0.15
+}
+click btnRoulette
+sleep 1.5
+for area in selectChip4 btn/btn45 btn/btn46 btn/btn0; do click "$area"; done
+sleep 0.5
+
+i=0
+while [ "$i" -lt "$runs" ]; do
+    i=$((i + 1))
+    [ "$i" -gt 1 ] && { click btnRebet; sleep 0.5; }
+    click btnDeal
+    sleep 0.15  # click() has slept 0.15 s already: 0.3 s after Spin
+    a=$(( $(now_ns) / 1000 ))
+    spin=$(cpu_percent "$app_pid" "$spin_window")
+    b=$(( $(now_ns) / 1000 ))
+    sleep 0.45
+    count=$(cpu_percent "$app_pid" "$count_window")
+    set -- $(frame_figures "$a" "$b")
+    echo "spin $i: $spin % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms; count-up $count %"
+    echo "$spin" >>"$work/spin"; echo "$1" >>"$work/fps"; echo "$2" >>"$work/p95"; echo "$3" >>"$work/max"
+    echo "$count" >>"$work/count"
+    sleep 0.8
+done
+grep -E "VmHWM" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/memory after the spins: /'
+
+# Baccarat: a deal, cards flipping one after another; CPU over the first 4 s and the frames drawn.
+click btnHome
+sleep 1
+click baccarat:btnBaccarat
+sleep 1.5
+click baccarat:selectChip4
+click baccarat:btnPlayer
+sleep 0.5
+click baccarat:btnDeal
+a=$(( $(now_ns) / 1000 ))
+deal=$(cpu_percent "$app_pid" 4)
+b=$(( $(now_ns) / 1000 ))
+set -- $(frame_figures "$a" "$b")
+echo "baccarat deal: $deal % of one core over 4 s, $1 frames/s drawn" | tee "$work/deal"
+
+# Resizes: from the resize to the first frame drawn after it, to a smaller size and back.
+w=${window%x*}; h=${window#*x}
+for size in "$((w * 3 / 4)) $((h * 3 / 4))" "$w $h"; do
+    sleep 0.5
+    t=$(( $(now_ns) / 1000 ))
+    xdotool windowsize "$wid" $size
+    sleep 0.6
+    ms=$(awk -v t="$t" '$1 > t { printf "%.0f\n", ($1 - t) / 1000; exit }' "$work/frames")
+    echo "resize to $(echo $size | tr ' ' x): next frame after ${ms:-?} ms"
+    echo "${ms:-9999}" >>"$work/resize"
+done
+stop_program
+
+# The slot machine: its edition, the first machine chosen with Enter, auto spin on with A; CPU and frames
+# over the reels turning.
+CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "$work/slots" --edition com.chipstack.slots \
+    --window "$window" --seed 7 2>"$work/slots.log" &
+app_pid=$!
+while ! grep -q "first frame drawn" "$work/slots.log" 2>/dev/null; do
+    kill -0 "$app_pid" 2>/dev/null || { echo "bench_desktop: the program exited" >&2; cat "$work/slots.log" >&2; exit 1; }
+    sleep 0.01
+done
+sleep 1
+win=$(xdotool search --sync --pid "$app_pid" | head -n 1)
+xdotool key --window "$win" Return
+sleep 1
+xdotool key --window "$win" a
+sleep 1
+a=$(( $(now_ns) / 1000 ))
+reels=$(cpu_percent "$app_pid" "$spin_window")
+b=$(( $(now_ns) / 1000 ))
+set -- $(frame_figures "$a" "$b")
+echo "slot reels on auto spin: $reels % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms" | tee "$work/reels"
+stop_program
+
+# The reference, over windows as long as the spin's.
+i=0
+while [ "$i" -lt "$runs" ]; do
+    i=$((i + 1))
+    "$tools/bench_naive_loop" --window "$window" --seconds 5 &
+    naive_pid=$!
+    sleep 1
+    naive=$(cpu_percent "$naive_pid" "$spin_window")
+    wait "$naive_pid" || true
+    "$tools/bench_naive_loop" --window "$window" --seconds 5 --output-sized &
+    naive_pid=$!
+    sleep 1
+    plain=$(cpu_percent "$naive_pid" "$spin_window")
+    wait "$naive_pid" || true
+    echo "naive loop $i: $naive % of one core (with a window-sized texture, a plain copy: $plain %)"
+    echo "$naive" >>"$work/naive"; echo "$plain" >>"$work/plain"
+done
+
+spin_m=$(median <"$work/spin")
+naive_m=$(median <"$work/naive")
+echo "--- medians at $window"
+echo "spin: $spin_m % of one core ($(awk -v s="$spin_m" -v n="$naive_m" 'BEGIN { printf "%.2f", s / n }') of the naive loop's $naive_m %)"
+echo "naive loop with a window-sized texture: $(median <"$work/plain") %"
+echo "spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$work/p95") ms, longest $(median <"$work/max") ms (worst run $(sort -g "$work/max" | tail -n 1) ms)"
+echo "count-up: $(median <"$work/count") % of one core"
+cat "$work/deal" "$work/reels"
+echo "resize to the next frame: longest $(sort -g "$work/resize" | tail -n 1) ms"
+[ -f "$work/first" ] && echo "first frame: $(median <"$work/first") ms after launch"
+[ -f "$work/idle" ] && cat "$work/idle"
+exit 0

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_app.h"
+#include "app/screenshot_scenarios.h"
 #include "art/art.h"
 #include "platform/file_log.h"
-#include "app/headless_app.h"
 #include "platform/sdl/desktop_system.h"
 #include "platform/sdl/scene_renderer.h"
-#include "app/screenshot_scenarios.h"
 
 namespace {
 
@@ -92,11 +92,12 @@ int main(int argc, char** argv) {
     double paintTotal = 0;
     for (const DrawItem& item : list) {
         const auto t = Steady::now();
-        art::Bitmap b =
-            item.kind == DrawItem::Kind::Sprite
-                ? art.paint(item.content, item.pixelWidth, item.pixelHeight)
-                : art.paintText(item.content, item.style, item.pixelWidth, item.pixelHeight, mapping.scale);
-        unpremultiply(b);
+        PaintJob job{.item = &item,
+                     .width = item.pixelWidth,
+                     .height = item.pixelHeight,
+                     .pixelsPerUnit = mapping.scale};
+        job.run(art);
+        unpremultiply(job.bitmap);
         const double ms = msSince(t);
         paintTotal += ms;
         costs.push_back({(item.kind == DrawItem::Kind::Sprite ? "sprite " : "text   ") + item.content + " " +

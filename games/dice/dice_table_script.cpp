@@ -1,5 +1,4 @@
 #include "games/dice/dice_table_script.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "core/app.h"
+#include "platform/text.h"
 
 namespace chipstack {
 
@@ -71,13 +71,9 @@ void DiceTableScript::createGame() {
     hideAllSprite();
     // A preview stands where the area's stack will, at the size of a laid chip.
     const float chip = kChipSize * config().chipScale;
-    for (int i = 0; i < areas.size(); ++i) {
-        Node& p = *betChip[static_cast<std::size_t>(i)];
-        const Vec3 at = stackOffsetFor(i);
-        p.position = {betArea[static_cast<std::size_t>(i)]->position.x + at.x,
-                      betArea[static_cast<std::size_t>(i)]->position.y + at.y, p.position.z};
-        p.size = {chip, chip};
-        p.image->enabled = false;
+    for (Node* p : betChip) {
+        p->size = {chip, chip};
+        p->image->enabled = false;
     }
     for (Node* d : diceList) d->setRecord<CustomData>().diceID = 1;
     Random& random = app().random();
@@ -95,10 +91,9 @@ Node* DiceTableScript::anchorFor(int typeID) const {
 Vec3 DiceTableScript::stackOffsetFor(int typeID) const {
     const Node* area = anchorFor(typeID);
     if (!area) return {};
-    // The stack stands in a right-hand corner, clear of the area's number, dice, picture and title.
-    const float chip = kChipSize * config().chipScale;
-    const float y = area->size.height / 2 - chip * 0.6f;
-    return {area->size.width / 2 - chip * 0.62f, shape_.stackAtTop ? y - chip * 0.4f : -y, 0};
+    // The template puts each preview on the spot where that area's stack stands.
+    const Node& preview = *betChip[static_cast<std::size_t>(typeID)];
+    return {preview.position.x - area->position.x, preview.position.y - area->position.y, 0};
 }
 
 // --- Betting -------------------------------------------------------------------------------------------

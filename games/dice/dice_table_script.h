@@ -11,9 +11,10 @@
 // on Spin, Clear, Rebet or Undo. STATE_SPIN_FINISH (3) is declared and never entered.
 //
 // Template contract, beyond the chip table's: areas "btn/btn<i>" (buttons; chips are laid under "btn"),
-// overlays "show/btn<i>" and chip previews "preview/btnChip<i>" (images) for i below the game's area
-// count; dice "dice1".."dice3" (images); history dice "d1".."d<3 x games>" (images) and, with marks,
-// labels "txtH1".."txtH<games>"; the glass cover "cover" shown over the empty dish while betting; the
+// overlays "show/btn<i>" and chip previews "preview/btnChip<i>" (images, each standing where its area's
+// stack of chips will, since only the template knows which part of its art a stack may cover) for i below
+// the game's area count; dice "dice1".."dice3" (images); history dice "d1".."d<3 x games>" (images) and, with
+// marks, labels "txtH1".."txtH<games>"; the glass cover "cover" shown over the empty dish while betting; the
 // result banner "resultPanel" (the throw in words and the round's outcome).
 
 #include <array>
@@ -31,9 +32,6 @@ struct DiceTableShape {
     int areas = 0;
     int historyGames = 0;
     bool historyMarks = false;  // a big/small mark per history game
-    // Where an area's stack of chips stands: its lower right corner, or the upper right one for areas
-    // whose words run along the bottom.
-    bool stackAtTop = false;
 };
 
 class DiceTableScript : public ChipTableScript {

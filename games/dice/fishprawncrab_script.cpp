@@ -3,8 +3,7 @@
 namespace chipstack {
 
 FishPrawnCrabScript::FishPrawnCrabScript(App& app)
-    : DiceTableScript(app,
-                      {.areas = fishprawncrab::kAreas, .historyGames = kHistoryGames, .stackAtTop = true},
+    : DiceTableScript(app, {.areas = fishprawncrab::kAreas, .historyGames = kHistoryGames},
                       tableConfig(fishprawncrab::kAreas, 50, 50, 0.8f, {66, 28}),
                       std::vector<int>(fishprawncrab::kAreas, 1)) {}
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,9 +15,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "art/art.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/tick_motion.h"
 
 namespace chipstack {
 namespace {
@@ -88,8 +91,15 @@ struct DestroyRenderer {
 
 }  // namespace
 
+// Where CHIPSTACK_FRAME_TIMES points: the wall-clock time of every frame put up, one line each in
+// microseconds, for the desktop benchmark to read frame rates and intervals from.
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 struct DesktopWindow::Impl {
     SdlSession session;
+    std::unique_ptr<std::FILE, CloseFile> frameTimes;
     std::unique_ptr<SDL_Window, DestroyWindow> window;
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer;
     Uint32 wakeEvent = Uint32(-1);
@@ -258,6 +268,10 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
         frameDue_ = true;
         lastFrameAt = loop.now();
     };
+    // Moving things are drawn between the last two ticks, by the time of the frame.
+    TickMotion motion;
+    loop.beforeTick = [&motion, &scene] { motion.beforeTick(scene); };
+    loop.afterTick = [&motion, &scene, &loop] { motion.afterTick(scene, loop.now()); };
     // The lobby's creation step runs now and its picture goes up at once, not a frame later.
     scene.runPendingCreation();
     renderer_->renderIfChanged(scene, true);
@@ -278,11 +292,20 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
         // once, and the first change puts it back on every frame.
         const std::int64_t period = timing::framePeriodMicros(loop.frameRate());
         const std::int64_t step = quietFrames_ >= loop.frameRate() ? 2 * period : period;
-        const std::int64_t waitMicros = std::max<std::int64_t>(0, lastFrameAt + step - loop.now());
+        // The loop's clock stands where the last wake left it; drawing since has taken real time too.
+        const std::int64_t sinceWake =
+            std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - last).count();
+        const std::int64_t waitMicros =
+            std::max<std::int64_t>(0, lastFrameAt + step - loop.now() - sinceWake);
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>((waitMicros + 999) / 1000))) {
+        // SDL waits in whole milliseconds: the last part of the wait is slept to the microsecond, so frames
+        // go up at even intervals.
+        const auto due = SteadyClock::now() + std::chrono::microseconds(waitMicros);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(waitMicros / 1000))) {
             handle(e);
             while (running_ && SDL_PollEvent(&e)) handle(e);
+        } else if (waitMicros > 0) {
+            std::this_thread::sleep_until(due);
         }
         if (!running_) break;
 
@@ -295,15 +318,26 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
         // Frames that caught up after a stall are drawn once, as the last of them.
         if (!frameDue_) continue;
         frameDue_ = false;
-        const bool drew = renderer_->renderIfChanged(scene, redrawAnyway_);
+        motion.at(lastFrameAt);
+        const bool drew = renderer_->renderIfChanged(scene, redrawAnyway_, &motion);
         redrawAnyway_ = false;
+        if (drew && impl_->frameTimes) {
+            const auto t = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(
+                impl_->frameTimes.get(), "%lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(t).count()));
+            std::fflush(impl_->frameTimes.get());
+        }
         quietFrames_ = drew ? 0 : quietFrames_ + 1;
     }
     loop.afterFrame = nullptr;
+    loop.beforeTick = nullptr;
+    loop.afterTick = nullptr;
     scene_ = nullptr;
 }
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, art::ArtLibrary& art, Log& log) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, art::ArtLibrary& art,
+                                                   Log& log) {
     // The desktop's own screen-saver setting holds until the game asks to stay awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -317,6 +351,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     }
     auto impl = std::make_unique<Impl>();
     impl->wakeEvent = SDL_RegisterEvents(1);
+    if (const char* path = SDL_getenv("CHIPSTACK_FRAME_TIMES"); path && *path) {
+        impl->frameTimes.reset(std::fopen(path, "w"));
+        if (!impl->frameTimes) log.warn(std::string("cannot write frame times to ") + path);
+    }
 
     // A window larger than the desktop (or than 8192 on a side) would only cost memory and time.
     WindowOptions fitted = options;
@@ -344,8 +382,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window.get(), 480, 270);
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1,
-                                            choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+    impl->renderer.reset(SDL_CreateRenderer(
+        impl->window.get(), -1, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
     if (!impl->renderer && !choice.software) {
         log.warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         useNativeFramebuffer();
@@ -366,7 +404,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
 DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log)
     : impl_(std::move(impl)),
       window_(impl_->window.get()),
-      renderer_(std::make_unique<SceneRenderer>(impl_->renderer.get(), art, log)),
+      renderer_(std::make_unique<SceneRenderer>(
+          impl_->renderer.get(), art, log,
+          SceneRendererOptions{.targetFormat = SDL_GetWindowPixelFormat(impl_->window.get())})),
       log_(log) {}
 
 DesktopWindow::~DesktopWindow() {

@@ -267,3 +267,37 @@ TEST(Balance, CreditSaturatesInsteadOfOverflowing) {
 
 }  // namespace
 }  // namespace chipstack
+
+namespace chipstack {
+namespace {
+
+// Arriving somewhere puts the focus on a control of that screen, and Escape leaves the store.
+TEST(Lobby, FocusLandsOnTheGameJustLeftAndEscapeLeavesTheStore) {
+    HeadlessApp app;
+    app.start();
+    ASSERT_TRUE(app.click("btnRoulette"));
+    app.ticks(1);
+    app.holdBack(true);
+    app.ticks(1);
+    app.holdBack(false);
+    app.ticks(1);
+    ASSERT_TRUE(app.app().lobby()->activeSelf());
+    ASSERT_NE(app.scene().selected(), nullptr);
+    EXPECT_EQ(app.scene().selected()->name, "btnRoulette");
+
+    ASSERT_TRUE(app.click("btnShop"));
+    app.ticks(2);
+    auto* store = app.screen<IAPScript>();
+    ASSERT_TRUE(store->node().activeSelf());
+    ASSERT_NE(app.scene().selected(), nullptr);
+    EXPECT_EQ(app.scene().selected()->name, "btn1000") << "the store takes the focus on arrival";
+    app.holdBack(true);
+    app.ticks(1);
+    app.holdBack(false);
+    app.ticks(1);
+    EXPECT_FALSE(store->node().activeSelf());
+    EXPECT_TRUE(app.app().lobby()->activeSelf());
+}
+
+}  // namespace
+}  // namespace chipstack

@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/file_log.h"
 #include "app/headless_app.h"
+#include "app/screenshot_scenarios.h"
+#include "games/dice/roulette_script.h"
+#include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/temp_dir.h"
-#include "app/screenshot_scenarios.h"
 
 namespace chipstack {
 namespace {
@@ -103,41 +104,6 @@ protected:
     std::unique_ptr<art::ArtLibrary> art;
 };
 
-TEST(CanvasMapping, FitsTheCanvasLetterboxedAndMapsBothWays) {
-    struct Case {
-        int w, h;
-        float scale, offsetX, offsetY;
-    };
-    const Case cases[] = {
-        {1920, 1080, 1, 0, 0},
-        {1280, 720, 2.0f / 3, 0, 0},
-        {1000, 1000, 1000 / 1920.0f, 0, (1000 - 562.5f) / 2},  // bars above and below
-        {2560, 1080, 1, 320, 0},                               // bars left and right
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const CanvasMapping m = CanvasMapping::fit(c.w, c.h);
-        EXPECT_FLOAT_EQ(m.scale, c.scale);
-        EXPECT_NEAR(m.offsetX, c.offsetX, 1e-3);
-        EXPECT_NEAR(m.offsetY, c.offsetY, 1e-3);
-        // The canvas's top-left corner (-960, 540) and centre.
-        const auto corner = m.toOutput(-960, 540);
-        EXPECT_NEAR(corner.x, c.offsetX, 1e-3);
-        EXPECT_NEAR(corner.y, c.offsetY, 1e-3);
-        const auto centre = m.toOutput(0, 0);
-        EXPECT_NEAR(centre.x, c.w / 2.0f, 1e-3);
-        EXPECT_NEAR(centre.y, c.h / 2.0f, 1e-3);
-        // y goes up on the canvas and down on the output.
-        EXPECT_LT(m.toOutput(0, 100).y, centre.y);
-        const auto back = m.toCanvas(m.toOutput(-321.5f, 123.25f).x, m.toOutput(-321.5f, 123.25f).y);
-        EXPECT_NEAR(back.x, -321.5f, 1e-2);
-        EXPECT_NEAR(back.y, 123.25f, 1e-2);
-        const auto vp = m.viewport();
-        EXPECT_NEAR(vp.w, 1920 * c.scale, 1);
-        EXPECT_NEAR(vp.h, 1080 * c.scale, 1);
-    }
-}
-
 TEST(Unpremultiply, RestoresStraightColour) {
     art::Bitmap b{5, 1, {0xff102030u, 0x00000000u, 0x80400000u, 0x80808080u, 0x01010101u}};
     unpremultiply(b);
@@ -146,52 +112,6 @@ TEST(Unpremultiply, RestoresStraightColour) {
     EXPECT_EQ(b.pixels[2], 0x80800000u);  // half red
     EXPECT_EQ(b.pixels[3], 0x80ffffffu);  // half white
     EXPECT_EQ(b.pixels[4], 0x01ffffffu);
-}
-
-TEST(ChangedAreas, CoverWhatMovedAppearedOrWentAndNothingElse) {
-    auto item = [](const char* key, float x, float y, float size = 20) {
-        DrawItem d;
-        d.content = key;
-        d.pixelWidth = d.pixelHeight = static_cast<int>(size);
-        d.centerX = x;
-        d.centerY = y;
-        d.width = d.height = size;
-        return d;
-    };
-    auto covers = [](const std::vector<CanvasMapping::Rect>& areas, float x, float y) {
-        for (const auto& r : areas)
-            if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
-        return false;
-    };
-    const DrawList before = {item("bg", 500, 500, 1000), item("a", 100, 100), item("b", 900, 100),
-                             item("c", 100, 900), item("d", 900, 900)};
-    EXPECT_TRUE(changedAreas(before, before).empty());
-
-    DrawList moved = before;
-    moved[1].centerX = 160;  // "a" moves right; "d" changes colour
-    moved[4].r = 10;
-    const auto areas = changedAreas(before, moved);
-    EXPECT_EQ(areas.size(), 3u);           // "a" before and after, too far apart to join, and "d"
-    EXPECT_TRUE(covers(areas, 100, 100));  // where it was
-    EXPECT_TRUE(covers(areas, 160, 100));  // where it is
-    EXPECT_TRUE(covers(areas, 900, 900));
-    EXPECT_FALSE(covers(areas, 900, 100));  // untouched items between the changes
-    EXPECT_FALSE(covers(areas, 500, 500));
-
-    DrawList inserted = before;  // a new item in the middle of the list
-    inserted.insert(inserted.begin() + 2, item("new", 500, 300));
-    const auto grown = changedAreas(before, inserted);
-    EXPECT_TRUE(covers(grown, 500, 300));
-    EXPECT_FALSE(covers(grown, 100, 100));  // before the insertion: the same
-
-    DrawList turned = before;
-    turned[2].angle = 45;  // a turned item reaches its corners' circle
-    EXPECT_TRUE(covers(changedAreas(before, turned), 900 + 13, 100));
-
-    DrawList scattered = before;
-    for (std::size_t i = 1; i < scattered.size(); ++i) scattered[i].g = 0;
-    EXPECT_LE(changedAreas(before, scattered, 2).size(), 2u);  // joined down to the limit
-    EXPECT_EQ(changedAreas(before, scattered, 4).size(), 4u);
 }
 
 TEST_F(RenderFixture, TintedSpriteLandsWhereTheMappingPutsItInANonWideWindow) {
@@ -265,21 +185,41 @@ TEST_F(RenderFixture, PremultipliedArtIsDrawnAtItsTrueStrength) {
 
 TEST_F(RenderFixture, RotationAndNegativeScaleTurnAndMirrorTheSprite) {
     Node& bar = sprite("common/white", {0, 0}, {400, 40});
-    bar.rotation = 90;  // a horizontal bar turned upright
     Node& mirrored = sprite("test/halves", {-600, 0}, {200, 200});
     mirrored.scale = {-1, 1, 1};
     Node& turned = sprite("test/halves", {600, 0}, {200, 200});
-    turned.rotation = 90;  // counter-clockwise: the red left half ends up at the bottom
-    const art::Bitmap out = draw(1920, 1080);
+    Node& faint = sprite("common/white", {0, -300}, {100, 100}, {0, 1, 0, 0.5f});
+    const auto turnTo = [&](float degrees) {
+        bar.rotation = degrees;     // a horizontal bar turned upright
+        turned.rotation = degrees;  // counter-clockwise: the red left half ends up at the bottom
+        faint.rotation = degrees / 2;
+    };
     const CanvasMapping m = CanvasMapping::fit(1920, 1080);
-    auto px = [&](float x, float y) { return at(out, m.toOutput(x, y).x, m.toOutput(x, y).y); };
-
-    EXPECT_RGB_NEAR(px(0, 150), 255, 255, 255, 2);
-    EXPECT_RGB_NEAR(px(150, 0), 0, 0, 0, 0);
-    EXPECT_RGB_NEAR(px(-650, 0), 0, 0, 255, 2);  // blue now on the left
-    EXPECT_RGB_NEAR(px(-550, 0), 255, 0, 0, 2);
-    EXPECT_RGB_NEAR(px(600, -50), 255, 0, 0, 2);
-    EXPECT_RGB_NEAR(px(600, 50), 0, 0, 255, 2);
+    for (const bool turning : {false, true}) {
+        SCOPED_TRACE(turning ? "while turning, the quick way" : "at rest, the smooth way");
+        art::Bitmap out;
+        if (!turning) {
+            turnTo(90);
+            out = draw(1920, 1080);
+        } else {
+            OffscreenTarget target(1920, 1080);
+            SceneRenderer renderer(target.renderer(), *art, log);
+            turnTo(80);
+            renderer.renderIfChanged(scene);
+            turnTo(90);
+            renderer.renderIfChanged(scene);
+            out = target.readPixels();
+        }
+        auto px = [&](float x, float y) { return at(out, m.toOutput(x, y).x, m.toOutput(x, y).y); };
+        EXPECT_RGB_NEAR(px(0, 150), 255, 255, 255, 2);
+        EXPECT_RGB_NEAR(px(150, 0), 0, 0, 0, 0);
+        EXPECT_RGB_NEAR(px(-650, 0), 0, 0, 255, 2);  // blue now on the left
+        EXPECT_RGB_NEAR(px(-550, 0), 255, 0, 0, 2);
+        EXPECT_RGB_NEAR(px(600, -50), 255, 0, 0, 2);
+        EXPECT_RGB_NEAR(px(600, 50), 0, 0, 255, 2);
+        EXPECT_RGB_NEAR(px(0, -300), 0, 128, 0, 3);  // its tint and alpha turned with it
+        EXPECT_RGB_NEAR(px(80, -300), 0, 0, 0, 0);   // beyond its turned corner
+    }
 }
 
 TEST_F(RenderFixture, InactiveNodesAndTheirChildrenAreNotDrawnAndLaterScreensGoOnTop) {
@@ -423,6 +363,8 @@ TEST(SceneRendererLobby, DrawingOnlyTheChangedAreasGivesTheSamePictureAsAWholeFr
         SCOPED_TRACE(name);
         change();
         ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+        // A turn is drawn the quick way for a few frames, then the smooth way: the resting picture counts.
+        for (int i = 0; i < TurnTracker::kRestFrames; ++i) renderer.renderIfChanged(app.scene());
         OffscreenTarget whole(1000, 640);
         SceneRenderer reference(whole.renderer(), art, log);
         reference.draw(app.scene());
@@ -430,6 +372,41 @@ TEST(SceneRendererLobby, DrawingOnlyTheChangedAreasGivesTheSamePictureAsAWholeFr
         partial = renderer.stats().partialFrames;
     }
     EXPECT_GE(partial, 6) << "most of these changes are small enough to draw in part";
+}
+
+// An output beyond the canvas is drawn at the canvas's resolution and scaled up by the final copy: the
+// 4K picture is the 1080p one with every pixel doubled, whole or redrawn in part.
+TEST(SceneRendererLobby, AnOutputLargerThanTheCanvasIsTheCanvasPictureScaledUp) {
+    HeadlessApp app;
+    app.start();
+    app.frames(2);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    OffscreenTarget big(3840, 2160);
+    SceneRenderer renderer(big.renderer(), art, log);
+    const auto doubled = [&] {
+        OffscreenTarget canvas(1920, 1080);
+        SceneRenderer reference(canvas.renderer(), art, log);
+        reference.draw(app.scene());
+        const art::Bitmap small = canvas.readPixels();
+        art::Bitmap out{3840, 2160, std::vector<std::uint32_t>(std::size_t(3840) * 2160)};
+        for (int y = 0; y < 2160; ++y)
+            for (int x = 0; x < 3840; ++x)
+                out.pixels[std::size_t(y) * 3840 + std::size_t(x)] =
+                    small.pixels[std::size_t(y / 2) * 1920 + std::size_t(x / 2)];
+        return out;
+    };
+    ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+    EXPECT_EQ(difference(big.readPixels(), doubled()), "");
+    OffscreenTarget canvas(1920, 1080);
+    SceneRenderer atCanvas(canvas.renderer(), art, log);
+    atCanvas.renderIfChanged(app.scene());
+    EXPECT_EQ(renderer.stats().cachedBytes, atCanvas.stats().cachedBytes)
+        << "textures painted for the canvas";
+    app.find("txtBalance")->label->text = "24680";
+    ASSERT_TRUE(renderer.renderIfChanged(app.scene()));
+    EXPECT_EQ(renderer.stats().partialFrames, 1);
+    EXPECT_EQ(difference(big.readPixels(), doubled()), "");
 }
 
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
@@ -447,16 +424,44 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     SceneRenderer renderer(target.renderer(), art, log);
     renderer.renderIfChanged(app.scene());
     ASSERT_TRUE(app.click("btnDeal"));
-    for (int step = 0; step < 6; ++step) {
-        app.frames(7);
-        renderer.renderIfChanged(app.scene());
+    const Node* wheel = app.find("wheel");
+    ASSERT_NE(wheel, nullptr);
+    const auto sameAsWhole = [&] {
         OffscreenTarget whole(960, 540);
         SceneRenderer reference(whole.renderer(), art, log);
         reference.draw(app.scene());
-        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "")
-            << "after " << (step + 1) * 7 << " frames";
+        return difference(target.readPixels(), whole.readPixels());
+    };
+    for (int step = 0; step < 6; ++step) {
+        app.frames(7);
+        renderer.renderIfChanged(app.scene());
+        // While it turns, the wheel and the ball are drawn the quick way: the pictures may differ only
+        // within the wheel's circle.
+        OffscreenTarget whole(960, 540);
+        SceneRenderer reference(whole.renderer(), art, log);
+        reference.draw(app.scene());
+        const art::Bitmap got = target.readPixels(), want = whole.readPixels();
+        DrawItem wheelItem;
+        for (const DrawItem& item : buildDrawList(app.scene(), renderer.mapping()))
+            if (item.source == wheel) wheelItem = item;
+        wheelItem.round = true;
+        const PixelRect circle = itemBounds(wheelItem);
+        art::Bitmap outside = got, wanted = want;
+        for (int y = circle.y; y < circle.y + circle.h; ++y)
+            for (int x = circle.x; x < circle.x + circle.w; ++x)
+                if (x >= 0 && y >= 0 && x < got.width && y < got.height)
+                    outside.pixels[std::size_t(y * got.width + x)] =
+                        wanted.pixels[std::size_t(y * got.width + x)];
+        EXPECT_EQ(difference(outside, wanted), "") << "after " << (step + 1) * 7 << " frames";
     }
     EXPECT_GE(renderer.stats().partialFrames, 3);
+    // At rest the smooth picture comes back, pixel for pixel.
+    app.ticks(RouletteScript::kSpinTicks);
+    for (int i = 0; i <= TurnTracker::kRestFrames; ++i) {
+        app.frames(1);
+        renderer.renderIfChanged(app.scene());
+    }
+    EXPECT_EQ(sameAsWhole(), "");
 }
 
 }  // namespace

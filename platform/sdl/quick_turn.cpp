@@ -1,0 +1,87 @@
+#include "platform/sdl/quick_turn.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+namespace chipstack {
+
+void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::uint32_t* out,
+                 int pitch) {
+    if (area.empty()) return;
+    for (int y = 0; y < area.h; ++y) std::fill_n(out + std::size_t(y) * std::size_t(pitch), area.w, 0u);
+    if (source.width <= 0 || source.height <= 0 || item.width <= 0 || item.height <= 0) return;
+    const double rad = item.angle * M_PI / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    // Output pixel centre -> the item's own frame (unturned, unmirrored) -> source pixels.
+    const double toSourceX = source.width / double(item.width),
+                 toSourceY = source.height / double(item.height);
+    const double mirrorX = item.flipX ? -1 : 1, mirrorY = item.flipY ? -1 : 1;
+    // Per output pixel to the right and per row down, in 16.16 fixed point source pixels.
+    constexpr double kOne = 65536.0;
+    const auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(v * kOne)); };
+    const std::int64_t stepXx = fixed(c * mirrorX * toSourceX), stepXy = fixed(-s * mirrorY * toSourceY);
+    const std::int64_t stepYx = fixed(s * mirrorX * toSourceX), stepYy = fixed(c * mirrorY * toSourceY);
+    const double dx0 = area.x + 0.5 - item.centerX, dy0 = area.y + 0.5 - item.centerY;
+    const std::int64_t rowX = fixed(((c * dx0 + s * dy0) * mirrorX + item.width / 2.0) * toSourceX);
+    const std::int64_t rowY = fixed(((-s * dx0 + c * dy0) * mirrorY + item.height / 2.0) * toSourceY);
+
+    // The tint, painted in once per channel value.
+    std::array<std::uint8_t, 256> tintR, tintG, tintB, tintA;
+    for (int v = 0; v < 256; ++v) {
+        tintR[std::size_t(v)] = static_cast<std::uint8_t>(v * item.r / 255);
+        tintG[std::size_t(v)] = static_cast<std::uint8_t>(v * item.g / 255);
+        tintB[std::size_t(v)] = static_cast<std::uint8_t>(v * item.b / 255);
+        tintA[std::size_t(v)] = static_cast<std::uint8_t>(v * item.a / 255);
+    }
+    const std::int64_t limitX = std::int64_t(source.width) << 16, limitY = std::int64_t(source.height) << 16;
+    // A round sprite covers, on each row, only the span inside its circle (its larger radius, a pixel more).
+    const double radius = std::max(item.width, item.height) / 2.0 + 1;
+    std::vector<int> first(std::size_t(area.h), 0), last(std::size_t(area.h), area.w);
+    if (item.round)
+        for (int y = 0; y < area.h; ++y) {
+            const double dy = area.y + y + 0.5 - item.centerY;
+            if (std::fabs(dy) > radius) {
+                last[std::size_t(y)] = 0;
+                continue;
+            }
+            const double half = std::sqrt(radius * radius - dy * dy);
+            first[std::size_t(y)] = std::max(0, static_cast<int>(std::floor(item.centerX - half - area.x)));
+            last[std::size_t(y)] =
+                std::min(area.w, static_cast<int>(std::ceil(item.centerX + half - area.x)) + 1);
+        }
+    const auto run = [&](auto tinted) {
+        // In blocks of a few rows by a few dozen pixels, so a steep turn still reads the source from a
+        // handful of cache lines at a time.
+        constexpr int kRows = 8, kColumns = 32;
+        for (int y0 = 0; y0 < area.h; y0 += kRows)
+            for (int x0 = 0; x0 < area.w; x0 += kColumns)
+                for (int y = y0; y < std::min(area.h, y0 + kRows); ++y) {
+                    const int from = std::max(x0, first[std::size_t(y)]);
+                    const int to = std::min(x0 + kColumns, last[std::size_t(y)]);
+                    if (from >= to) continue;
+                    std::uint32_t* dst = out + std::size_t(y) * std::size_t(pitch);
+                    std::int64_t sx = rowX + stepYx * y + stepXx * from,
+                                 sy = rowY + stepYy * y + stepXy * from;
+                    for (int x = from; x < to; ++x, sx += stepXx, sy += stepXy) {
+                        if (sx < 0 || sy < 0 || sx >= limitX || sy >= limitY) continue;
+                        std::uint32_t p = source.pixels[std::size_t(sy >> 16) * std::size_t(source.width) +
+                                                        std::size_t(sx >> 16)];
+                        if constexpr (decltype(tinted)::value)
+                            if (p)
+                                p = (std::uint32_t(tintA[p >> 24]) << 24) |
+                                    (std::uint32_t(tintR[(p >> 16) & 0xff]) << 16) |
+                                    (std::uint32_t(tintG[(p >> 8) & 0xff]) << 8) | tintB[p & 0xff];
+                        dst[x] = p;
+                    }
+                }
+    };
+    if (item.tinted())
+        run(std::true_type{});
+    else
+        run(std::false_type{});
+}
+
+}  // namespace chipstack

@@ -1,0 +1,216 @@
+#include "platform/sdl/texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <unordered_map>
+
+namespace chipstack {
+namespace {
+
+template <class T>
+void appendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Identifies the texture an item needs: what is painted and at which pixel size.
+std::string textureKey(const DrawItem& item) {
+    std::string key;
+    key.reserve(item.content.size() + 48);
+    key.push_back(item.kind == DrawItem::Kind::Sprite ? 'S' : 'T');
+    appendBytes(key, item.pixelWidth);
+    appendBytes(key, item.pixelHeight);
+    if (item.kind == DrawItem::Kind::Text) {
+        const TextLook& s = item.text;
+        appendBytes(key, s.fontSize);
+        appendBytes(key, s.color.r);
+        appendBytes(key, s.color.g);
+        appendBytes(key, s.color.b);
+        appendBytes(key, s.color.a);
+        key.push_back(static_cast<char>(s.align));
+        key.push_back(static_cast<char>((s.bold ? 1 : 0) | (s.serif ? 2 : 0) | (s.shadow ? 4 : 0)));
+    }
+    key += item.content;
+    return key;
+}
+
+}  // namespace
+
+void unpremultiply(art::Bitmap& bitmap) {
+    for (std::uint32_t& p : bitmap.pixels) {
+        const std::uint32_t a = p >> 24;
+        if (a == 255) continue;
+        if (a == 0) {
+            p = 0;
+            continue;
+        }
+        const auto straight = [a](std::uint32_t c) {
+            return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+        };
+        p = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) |
+            straight(p & 0xff);
+    }
+}
+
+bool withinInscribedEllipse(const art::Bitmap& bitmap) {
+    if (bitmap.width < 8 || bitmap.height < 8) return false;
+    const double rx = bitmap.width / 2.0, ry = bitmap.height / 2.0;
+    // A pixel's centre may stand up to a pixel and a half beyond the ellipse: antialiased edges.
+    const double slackX = 1.5 / rx, slackY = 1.5 / ry;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const double dy = (y + 0.5 - ry) / ry;
+        const double reach = 1 + std::max(slackX, slackY);
+        const double rest = reach * reach - dy * dy;
+        const std::uint32_t* row = bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width);
+        for (int x = 0; x < bitmap.width; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            const double dx = (x + 0.5 - rx) / rx;
+            if (dx * dx > rest) return false;
+        }
+    }
+    return true;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
+                           std::size_t capBytes, std::uint32_t opaqueFormat)
+    : renderer_(renderer),
+      art_(art),
+      log_(log),
+      pool_(pool),
+      capBytes_(capBytes),
+      opaqueFormat_(opaqueFormat ? opaqueFormat : std::uint32_t(SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        maxWidth_ = info.max_texture_width;
+        maxHeight_ = info.max_texture_height;
+    }
+}
+
+TextureCache::~TextureCache() {
+    clear();
+}
+
+std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list, float pixelsPerUnit) {
+    std::vector<const Entry*> out(list.size(), nullptr);
+    std::unordered_map<std::string, std::vector<std::size_t>> missing;  // key -> items that need it
+    std::vector<PaintJob> jobs, mainJobs;
+    std::vector<std::string> jobKeys, mainJobKeys;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string key = textureKey(list[i]);
+        if (auto it = entries_.find(key); it != entries_.end()) {
+            lru_.splice(lru_.begin(), lru_, it->second.lru);
+            out[i] = &it->second;
+            continue;
+        }
+        auto [slot, fresh] = missing.try_emplace(key);
+        slot->second.push_back(i);
+        if (!fresh) continue;
+        PaintJob job;
+        job.item = &list[i];
+        job.width = maxWidth_ > 0 ? std::min(list[i].pixelWidth, maxWidth_) : list[i].pixelWidth;
+        job.height = maxHeight_ > 0 ? std::min(list[i].pixelHeight, maxHeight_) : list[i].pixelHeight;
+        job.pixelsPerUnit = pixelsPerUnit;
+        // A key without a painter shows the placeholder and warns once: this thread's library keeps count.
+        const bool here = !pool_ || (list[i].kind == DrawItem::Kind::Sprite && !art_.knows(list[i].content));
+        (here ? mainJobs : jobs).push_back(std::move(job));
+        (here ? mainJobKeys : jobKeys).push_back(std::move(key));
+    }
+    if (!missing.empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        if (pool_) pool_->paint(jobs, art_);
+        for (PaintJob& job : mainJobs) job.run(art_);
+        for (auto [batch, keys] : {std::pair{&jobs, &jobKeys}, std::pair{&mainJobs, &mainJobKeys}}) {
+            for (std::size_t j = 0; j < batch->size(); ++j) {
+                PaintJob& job = (*batch)[j];
+                if (job.error) std::rethrow_exception(job.error);
+                unpremultiply(job.bitmap);
+                const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
+                                           job.item->angle != 0);
+                for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
+            }
+        }
+        paintMs_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].round = out[i] && out[i]->round;
+    return out;
+}
+
+const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool sprite,
+                                               bool turned) {
+    if (straight.empty()) return nullptr;
+    const bool opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
+                                    [](std::uint32_t p) { return (p >> 24) == 0xff; });
+    SDL_Texture* tex = upload(straight, opaque);
+    if (!tex) return nullptr;
+    ++painted_;
+    Entry entry;
+    entry.texture = tex;
+    entry.width = straight.width;
+    entry.height = straight.height;
+    entry.bytes = std::size_t(straight.width) * std::size_t(straight.height) * 4;
+    entry.opaque = opaque;
+    entry.round = !entry.opaque && withinInscribedEllipse(straight);
+    // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
+    if (sprite && (entry.round || turned)) {
+        entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
+        entry.bytes *= 2;
+    }
+    lru_.push_front(key);
+    entry.lru = lru_.begin();
+    bytes_ += entry.bytes;
+    return &entries_.emplace(std::move(key), entry).first->second;
+}
+
+SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
+    // An opaque texture in the target's format (the window's XRGB) copies without converting pixels.
+    const std::uint32_t format = opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888
+                                     ? opaqueFormat_
+                                     : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, straight.width, straight.height);
+    if (!tex && format != SDL_PIXELFORMAT_ARGB8888)
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, straight.width,
+                                straight.height);
+    if (tex && SDL_UpdateTexture(tex, nullptr, straight.pixels.data(), straight.width * 4) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    if (!tex) {
+        if (!warnedUploadFailure_)
+            log_.error(std::string("renderer: cannot make a texture (") + SDL_GetError() +
+                       "); leaving it out");
+        warnedUploadFailure_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // Linear filtering per texture rather than through the process-wide hint.
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
+void TextureCache::trim() {
+    while (bytes_ > capBytes_ && !lru_.empty()) {
+        auto it = entries_.find(lru_.back());
+        lru_.pop_back();
+        if (it == entries_.end()) continue;
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= it->second.bytes;
+        entries_.erase(it);
+    }
+}
+
+void TextureCache::clear() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+TextureCache::Stats TextureCache::stats() const {
+    return {entries_.size(), bytes_, painted_, paintMs_};
+}
+
+}  // namespace chipstack

@@ -1,0 +1,89 @@
+#pragma once
+
+// The textures of the sprites and labels a renderer draws, painted once per content and pixel size and
+// kept until the cache passes its byte cap (least recently used first) or the output scale changes.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "art/art.h"
+#include "platform/draw_list.h"
+#include "platform/log.h"
+#include "platform/sdl/paint_pool.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace chipstack {
+
+// Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
+void unpremultiply(art::Bitmap& bitmap);
+
+// Whether every pixel with any coverage lies within the ellipse inscribed in the bitmap (a disc, a chip, a
+// wheel), give or take a pixel: such a sprite reaches no further than that ellipse however it turns.
+bool withinInscribedEllipse(const art::Bitmap& bitmap);
+
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::size_t bytes = 0;
+        bool opaque = false;  // every pixel opaque: drawn without blending when its alpha is full
+        bool round = false;   // see withinInscribedEllipse
+        // The straight pixels, kept for sprites that turn (round ones, or turned when painted) so a quick
+        // turn can sample them; empty otherwise.
+        std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+        std::list<std::string>::iterator lru;
+    };
+    struct Stats {
+        std::size_t textures = 0;
+        std::size_t bytes = 0;
+        std::int64_t painted = 0;      // since construction
+        double paintMilliseconds = 0;  // painting and uploading, since construction
+    };
+
+    // The renderer, art and log must outlive the cache; `pool` may be null (everything is painted on the
+    // calling thread). Opaque textures are made in
+    // `opaqueFormat` when it is the target's XRGB8888, so copying them needs no conversion.
+    TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log, PaintPool* pool,
+                 std::size_t capBytes, std::uint32_t opaqueFormat = 0);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture of every item, painting the missing ones for `pixelsPerUnit` output pixels per canvas
+    // unit; null where painting or uploading failed. Marks the items whose texture is round.
+    std::vector<const Entry*> texturesFor(DrawList& list, float pixelsPerUnit);
+
+    // Drops textures beyond the cap; call once a frame is drawn, so its own textures are the newest.
+    void trim();
+    void clear();
+    Stats stats() const;
+
+private:
+    const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
+    SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
+
+    SDL_Renderer* renderer_;
+    art::ArtLibrary& art_;
+    Log& log_;
+    PaintPool* pool_;
+    std::size_t capBytes_;
+    std::uint32_t opaqueFormat_;
+    int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
+
+    std::unordered_map<std::string, Entry> entries_;
+    std::list<std::string> lru_;  // most recently used first
+    std::size_t bytes_ = 0;
+    std::int64_t painted_ = 0;
+    double paintMs_ = 0;
+    bool warnedUploadFailure_ = false;
+};
+
+}  // namespace chipstack
