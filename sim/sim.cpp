@@ -259,7 +259,7 @@ std::string figuresSource() {
         });
         if (!redone) line(f.game, f.bet, f.strategy, f.value, f.exact, f.halfWidth);
     }
-    o << "};\n}  // namespace\n\nstd::span<const Figure> figures() { return kFigures; }\n\n"
+    o << "};\n}  // namespace\n\nstd::span<const Figure> figures() {\n    return kFigures;\n}\n\n"
          "}  // namespace chipstack::returns\n";
     return o.str();
 }
