@@ -164,8 +164,8 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Double on your first two cards for one more card; split a pair once.",
          "Split aces take one card each; an ace and a ten there pays 1 to 1.",
          "Insurance, offered when the dealer shows an ace, costs half the bet.",
-         "RETURN with basic strategy and no insurance: " + returns::returnText("blackjack", "main", "basic") +
-             " of the stake (measured in play)."},
+         "RETURN, basic strategy, no insurance: " + returns::returnText("blackjack", "main", "basic") +
+             " of the stake."},
         {1240, 900});
     keysTable(info);
 

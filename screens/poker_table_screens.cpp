@@ -261,8 +261,7 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
                        "and the raise is returned. Against a qualifying dealer a win pays as above.",
                        "RETURN: " + returns::returnText("caribbean", "ante", "ace-king") +
                            " raising on ace-king or better, " +
-                           returns::returnText("caribbean", "ante", "always-raise") +
-                           " always raising (measured in play).",
+                           returns::returnText("caribbean", "ante", "always-raise") + " always raising.",
                        kKeysNote},
         .rulesSize = {1240, 1080},
     };
@@ -303,7 +302,7 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
                        "The dealer qualifies with a pair of fours or better. If not, the ante is paid",
                        "as above and the raise is returned. A win pays the raise 1 to 1.",
                        "RETURN: " + returns::returnText("holdem", "ante", "always-raise") +
-                           " always raising (measured in play), the long-run share of the stake paid back.",
+                           " of the stake, always raising.",
                        kKeysNote},
     };
     return buildPokerTable(app, l, [&](Node& r) {
