@@ -18,8 +18,8 @@ bool parseNumber(const std::string& text, T& out) {
 // A host name or address with an optional port: nothing that could carry a path or credentials.
 bool validHost(const std::string& host) {
     return !host.empty() && host.size() <= 253 && std::all_of(host.begin(), host.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-               c == ':';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '-' || c == ':';
     });
 }
 
@@ -29,14 +29,22 @@ bool parseSandboxFailures(const std::string& list, SandboxSettings& s) {
     while (pos <= list.size()) {
         const std::size_t end = std::min(list.find(',', pos), list.size());
         const std::string what = list.substr(pos, end - pos);
-        if (what == "none") s.adLoadFailureChance = 0;
-        else if (what == "purchases") s.purchasesUnavailable = true;
-        else if (what == "payments") s.declinePayments = true;
-        else if (what == "ads") s.adLoadFailureChance = 1;
-        else if (what == "primary") s.primaryHasNoFill = true;
-        else if (what == "open") s.advertFailsToOpen = true;
-        else if (what == "review") s.reviewFails = true;
-        else return false;
+        if (what == "none")
+            s.adLoadFailureChance = 0;
+        else if (what == "purchases")
+            s.purchasesUnavailable = true;
+        else if (what == "payments")
+            s.declinePayments = true;
+        else if (what == "ads")
+            s.adLoadFailureChance = 1;
+        else if (what == "primary")
+            s.primaryHasNoFill = true;
+        else if (what == "open")
+            s.advertFailsToOpen = true;
+        else if (what == "review")
+            s.reviewFails = true;
+        else
+            return false;
         pos = end + 1;
     }
     return true;
@@ -48,18 +56,21 @@ std::string usageText() {
     return "usage: chipstack [--edition ID] [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
            "                [--ad-rate-host HOST] [--product-page-host HOST]\n"
            "                [--sandbox-fail none|purchases,payments,ads,primary,open,review]\n"
-           "       chipstack --screenshot DIR [--edition ID]   draw every screen to DIR/<screen>.png and exit\n"
+           "       chipstack --screenshot DIR [--edition ID]   draw every screen to DIR/<screen>.png and "
+           "exit\n"
            "       chipstack --help | --version\n";
 }
 
 std::string helpText() {
     return usageText() +
            "\n"
-           "Eleven casino games played with virtual chips on one stored balance. The chips cannot be bought back\n"
+           "Eleven casino games played with virtual chips on one stored balance. The chips cannot be bought "
+           "back\n"
            "or cashed out: nothing here is real-money gambling.\n"
            "\n"
            "Options:\n"
-           "  --edition ID       the edition to run (default com.chipstack.casino); single-game editions open\n"
+           "  --edition ID       the edition to run (default com.chipstack.casino); single-game editions "
+           "open\n"
            "                     their game at once\n"
            "  --data-dir DIR     where the balance (prefs.sqlite3) and chipstack.log are kept (default\n"
            "                     $XDG_DATA_HOME/chipstack, else ~/.local/share/chipstack)\n"
@@ -103,7 +114,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             if (!v || v->empty()) return fail("option " + flag + " needs a value");
             if (flag == "--edition") {
                 const auto& rows = editionTable();
-                if (std::none_of(rows.begin(), rows.end(), [&](const EditionRow& r) { return r.identifier == *v; })) {
+                if (std::none_of(rows.begin(), rows.end(),
+                                 [&](const EditionRow& r) { return r.identifier == *v; })) {
                     std::string known;
                     for (const EditionRow& r : rows) known += "\n  " + std::string(r.identifier);
                     return fail("unknown edition '" + *v + "'; the editions are:" + known);
@@ -112,24 +124,29 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             } else if (flag == "--data-dir") {
                 cl.dataDir = *v;
             } else if (flag == "--ad-rate-host" || flag == "--product-page-host") {
-                if (!validHost(*v)) return fail(flag + " needs a host name with an optional :port, not '" + *v + "'");
+                if (!validHost(*v))
+                    return fail(flag + " needs a host name with an optional :port, not '" + *v + "'");
                 (flag == "--ad-rate-host" ? cl.adRateHost : cl.productPageHost) = *v;
             } else if (flag == "--sandbox-fail") {
                 if (!parseSandboxFailures(*v, cl.sandbox))
-                    return fail("--sandbox-fail takes none or a list of purchases, payments, ads, primary, open, review; not '" +
-                                *v + "'");
+                    return fail(
+                        "--sandbox-fail takes none or a list of purchases, payments, ads, primary, open, "
+                        "review; not '" +
+                        *v + "'");
             } else if (flag == "--screenshot") {
                 cl.screenshotDir = *v;
             } else if (flag == "--seed") {
                 std::uint64_t seed = 0;
-                if (!parseNumber(*v, seed)) return fail("--seed needs a non-negative integer, not '" + *v + "'");
+                if (!parseNumber(*v, seed))
+                    return fail("--seed needs a non-negative integer, not '" + *v + "'");
                 cl.seed = seed;
             } else {
                 const auto x = v->find('x');
                 int w = 0, h = 0;
-                if (x == std::string::npos || !parseNumber(v->substr(0, x), w) || !parseNumber(v->substr(x + 1), h) ||
-                    w < 320 || h < 180 || w > 16384 || h > 16384)
-                    return fail("--window needs WIDTHxHEIGHT between 320x180 and 16384x16384, not '" + *v + "'");
+                if (x == std::string::npos || !parseNumber(v->substr(0, x), w) ||
+                    !parseNumber(v->substr(x + 1), h) || w < 320 || h < 180 || w > 16384 || h > 16384)
+                    return fail("--window needs WIDTHxHEIGHT between 320x180 and 16384x16384, not '" + *v +
+                                "'");
                 cl.windowWidth = w;
                 cl.windowHeight = h;
             }

@@ -10,6 +10,7 @@
 #include "core/app.h"
 #include "platform/file_log.h"
 #include "platform/main_thread_queue.h"
+#include "platform/sandbox/sandbox.h"
 #include "platform/sdl/curl_http.h"
 #include "platform/sdl/data_dir.h"
 #include "platform/sdl/desktop.h"
@@ -19,7 +20,6 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/seeded_random.h"
 #include "platform/sqlite/sqlite_prefs.h"
-#include "platform/sandbox/sandbox.h"
 #include "screens/sandbox_screen.h"
 #include "screens/screens.h"
 
@@ -71,8 +71,8 @@ int runDesktop(const CommandLine& options) {
     platform.primaryAds = &sandbox.primaryAds();
     platform.videoAds = &sandbox.videoAds();
     platform.review = &sandbox.review();
-    auto app = std::make_unique<App>(AppServices{*prefs, clock, random, http, audio, log, platform, options.edition},
-                                     makeScreenSet());
+    auto app = std::make_unique<App>(
+        AppServices{*prefs, clock, random, http, audio, log, platform, options.edition}, makeScreenSet());
     app->scene().instantiate([&sandbox] { return buildSandboxOverlay(sandbox); });
     system.attachLoop(app->loop());
     app->loop().beforeFrame = [&queue] { queue.drain(); };

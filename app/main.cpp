@@ -1,3 +1,5 @@
 #include "app/run.h"
 
-int main(int argc, char** argv) { return chipstack::runMain(argc, argv); }
+int main(int argc, char** argv) {
+    return chipstack::runMain(argc, argv);
+}

@@ -7,18 +7,18 @@
 #include <tuple>
 #include <utility>
 
+#include "app/headless_app.h"
 #include "games/cards/baccarat_script.h"
-#include "games/cards/poker_table_script.h"
 #include "games/cards/blackjack_script.h"
+#include "games/cards/poker_table_script.h"
+#include "games/cards/video_poker_script.h"
+#include "games/dice/fishprawncrab_script.h"
 #include "games/dice/keno_rules.h"
 #include "games/dice/keno_script.h"
-#include "games/dice/fishprawncrab_script.h"
-#include "games/cards/video_poker_script.h"
 #include "games/dice/roulette_script.h"
 #include "games/dice/sicbo_rules.h"
 #include "games/dice/sicbo_script.h"
 #include "games/dice/slot_script.h"
-#include "app/headless_app.h"
 
 namespace chipstack {
 namespace {
@@ -229,7 +229,8 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnShop");
              app.frames(2);
          }},
-        // The store and the sandbox services: checkout, the free-chip question, both adverts, rewards, review.
+        // The store and the sandbox services: checkout, the free-chip question, both adverts, rewards,
+        // review.
         {"store-checkout",
          [](HeadlessApp& app) {
              app.click("btnShop");

@@ -4,12 +4,12 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/headless_app.h"
+#include "app/screenshot_scenarios.h"
 #include "art/art.h"
 #include "platform/file_log.h"
-#include "app/headless_app.h"
 #include "platform/sdl/desktop_system.h"
 #include "platform/sdl/scene_renderer.h"
-#include "app/screenshot_scenarios.h"
 
 namespace chipstack {
 

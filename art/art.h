@@ -27,12 +27,12 @@ struct Bitmap {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    float fontSize = 32;          // in canvas units
+    float fontSize = 32;  // in canvas units
     Color color = {1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
     bool bold = false;
-    bool serif = false;           // headings use a serif face
-    bool shadow = false;          // a soft dark drop shadow for text on busy art
+    bool serif = false;   // headings use a serif face
+    bool shadow = false;  // a soft dark drop shadow for text on busy art
 };
 
 // 16-bit mono PCM.
@@ -55,9 +55,11 @@ public:
     bool knows(std::string_view key) const;
 
     // Paints `text` into a width x height pixel box; `pixelsPerUnit` converts canvas units to pixels.
-    Bitmap paintText(std::string_view text, const TextStyle& style, int width, int height, float pixelsPerUnit);
+    Bitmap paintText(std::string_view text, const TextStyle& style, int width, int height,
+                     float pixelsPerUnit);
 
-    // The synthesised clip for a sound key (an override WAV is the audio backend's business); nullopt if unknown.
+    // The synthesised clip for a sound key (an override WAV is the audio backend's business); nullopt if
+    // unknown.
     std::optional<Sound> sound(std::string_view key, int sampleRate = 44100) const;
 
     const std::filesystem::path& assetsDir() const { return assetsDir_; }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_registry.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/http.h"
@@ -16,7 +17,6 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
-#include "core/game_registry.h"
 
 namespace chipstack {
 

@@ -44,11 +44,16 @@ std::optional<int> wholeNumber(const RawPrefValue& v) {
 
 std::string shown(const RawPrefValue& v) {
     switch (v.kind) {
-        case RawPrefValue::Kind::Integer: return std::to_string(v.integer);
-        case RawPrefValue::Kind::Real: return "the real number " + std::to_string(v.real);
-        case RawPrefValue::Kind::Text: return "the text \"" + v.text + "\"";
-        case RawPrefValue::Kind::Blob: return "a blob of " + v.text;
-        case RawPrefValue::Kind::Null: return "null";
+        case RawPrefValue::Kind::Integer:
+            return std::to_string(v.integer);
+        case RawPrefValue::Kind::Real:
+            return "the real number " + std::to_string(v.real);
+        case RawPrefValue::Kind::Text:
+            return "the text \"" + v.text + "\"";
+        case RawPrefValue::Kind::Blob:
+            return "a blob of " + v.text;
+        case RawPrefValue::Kind::Null:
+            return "null";
     }
     return "?";
 }
@@ -64,7 +69,8 @@ void ensureExists(Prefs& prefs, Log& log) {
     }
     if (stored->kind == RawPrefValue::Kind::Integer && wholeNumber(*stored)) return;
     if (const std::optional<int> n = wholeNumber(*stored)) {
-        log.warn("the stored balance was " + shown(*stored) + "; rewritten as the integer " + std::to_string(*n));
+        log.warn("the stored balance was " + shown(*stored) + "; rewritten as the integer " +
+                 std::to_string(*n));
         prefs.setInt(prefkeys::kBalance, *n);
         prefs.save();
         return;
@@ -80,7 +86,9 @@ void ensureExists(Prefs& prefs, Log& log) {
     prefs.save();
 }
 
-int read(const Prefs& prefs) { return prefs.getInt(prefkeys::kBalance, 0); }
+int read(const Prefs& prefs) {
+    return prefs.getInt(prefkeys::kBalance, 0);
+}
 
 int take(Prefs& prefs, int stake) {
     const std::int64_t next = static_cast<std::int64_t>(read(prefs)) - stake;

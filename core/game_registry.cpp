@@ -12,7 +12,8 @@ const GameRow* findGame(std::span<const GameRow> rows, std::string_view id) {
 
 const GameRow* gameForEdition(std::span<const GameRow> rows, std::string_view identifier) {
     for (const GameRow& row : rows)
-        if (std::find(row.editions.begin(), row.editions.end(), identifier) != row.editions.end()) return &row;
+        if (std::find(row.editions.begin(), row.editions.end(), identifier) != row.editions.end())
+            return &row;
     return nullptr;
 }
 

@@ -19,9 +19,9 @@ class App;
 using ScreenBuilder = std::shared_ptr<Node> (*)(App& app);
 
 struct GameRow {
-    std::string_view id;           // short stable name: "baccarat", "slot", ...
-    std::string_view lobbyButton;  // the lobby tile's node name: "btnBaccarat"
-    std::string_view tileArt;      // the tile picture: "menu/game_baccarat"
+    std::string_view id;            // short stable name: "baccarat", "slot", ...
+    std::string_view lobbyButton;   // the lobby tile's node name: "btnBaccarat"
+    std::string_view tileArt;       // the tile picture: "menu/game_baccarat"
     ScreenBuilder build = nullptr;  // null while the game is not built: its tile reads "coming soon"
     // Application identifiers of the single-game editions that open this game at once.
     std::vector<std::string_view> editions;

@@ -20,12 +20,17 @@ int countUpStep(int shown, int stored) {
 
 GameScreenScript::GameScreenScript(App& app, int countUpSoundPeriod)
     : ScreenScript(app), countUpSoundPeriod_(countUpSoundPeriod) {
-    if (countUpSoundPeriod <= 0) throw std::logic_error("GameScreenScript: the count-up sound period must be positive");
+    if (countUpSoundPeriod <= 0)
+        throw std::logic_error("GameScreenScript: the count-up sound period must be positive");
 }
 
-int GameScreenScript::storedBalance() const { return balance::read(app().prefs()); }
+int GameScreenScript::storedBalance() const {
+    return balance::read(app().prefs());
+}
 
-bool GameScreenScript::stakesAllowed() const { return !app().prefs().saveFailing(); }
+bool GameScreenScript::stakesAllowed() const {
+    return !app().prefs().saveFailing();
+}
 
 void GameScreenScript::onAttached() {
     backPressesSeen_ = app().scene().cancelPresses();
@@ -175,9 +180,13 @@ bool GameScreenScript::countUpBalance(int gameCount) {
     return next != stored;
 }
 
-void GameScreenScript::showNoChipsAlert() { alert->setActive(true); }
+void GameScreenScript::showNoChipsAlert() {
+    alert->setActive(true);
+}
 
-void GameScreenScript::focus(std::string_view name) { app().scene().selectByName(name); }
+void GameScreenScript::focus(std::string_view name) {
+    app().scene().selectByName(name);
+}
 
 void GameScreenScript::setInteractable(std::initializer_list<Node*> buttons, bool on) {
     for (Node* b : buttons)

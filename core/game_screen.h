@@ -37,7 +37,7 @@ public:
     Node* btnShop = nullptr;
     Node* info = nullptr;
     Node* alert = nullptr;
-    Node* soundClip = nullptr;  // holds the chip and win sound sources; created on creation
+    Node* soundClip = nullptr;      // holds the chip and win sound sources; created on creation
     Node* leaveQuestion = nullptr;  // optional
     Node* btnSpeed = nullptr;       // optional, on the rules panel
 

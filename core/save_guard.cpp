@@ -7,8 +7,8 @@
 namespace chipstack {
 
 std::string SaveGuardScript::problemText(const std::string& reason, const std::string& location) {
-    std::string text = "Your chips cannot be saved: " + reason +
-                       ". Play resumes as soon as they can be saved.";
+    std::string text =
+        "Your chips cannot be saved: " + reason + ". Play resumes as soon as they can be saved.";
     if (!location.empty()) text += "\nData folder: " + location;
     return text;
 }

@@ -17,9 +17,9 @@ namespace chipstack {
 
 class SaveGuardScript : public ScreenScript {
 public:
-    static constexpr int kFirstRetryTicks = 5;   // 0.1 s
+    static constexpr int kFirstRetryTicks = 5;      // 0.1 s
     static constexpr int kLongestRetryTicks = 250;  // 5 s
-    static constexpr int kSortingOrder = 10;  // over every other screen
+    static constexpr int kSortingOrder = 10;        // over every other screen
 
     explicit SaveGuardScript(App& app) : ScreenScript(app) {}
 

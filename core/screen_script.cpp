@@ -9,19 +9,24 @@ namespace chipstack {
 
 Node& ScreenScript::need(std::string_view path) const {
     Node* n = path.find('/') == std::string_view::npos ? node().findDescendant(path) : node().findPath(path);
-    if (!n) throw std::logic_error(std::string(screenName()) + ": the screen template has no node '" + std::string(path) + "'");
+    if (!n)
+        throw std::logic_error(std::string(screenName()) + ": the screen template has no node '" +
+                               std::string(path) + "'");
     return *n;
 }
 
 Node& ScreenScript::needLabel(std::string_view path) const {
     Node& n = need(path);
-    if (!n.label) throw std::logic_error(std::string(screenName()) + ": node '" + std::string(path) + "' has no label");
+    if (!n.label)
+        throw std::logic_error(std::string(screenName()) + ": node '" + std::string(path) + "' has no label");
     return n;
 }
 
 Node& ScreenScript::needButton(std::string_view path) const {
     Node& n = need(path);
-    if (!n.button) throw std::logic_error(std::string(screenName()) + ": node '" + std::string(path) + "' has no button");
+    if (!n.button)
+        throw std::logic_error(std::string(screenName()) + ": node '" + std::string(path) +
+                               "' has no button");
     return n;
 }
 

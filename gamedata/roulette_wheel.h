@@ -23,6 +23,8 @@ constexpr bool rouletteIsBlack(int number) {
     return false;
 }
 // 0 is neither colour.
-constexpr bool rouletteIsRed(int number) { return number >= 1 && number <= 36 && !rouletteIsBlack(number); }
+constexpr bool rouletteIsRed(int number) {
+    return number >= 1 && number <= 36 && !rouletteIsBlack(number);
+}
 
 }  // namespace chipstack::gamedata

@@ -4,8 +4,8 @@
 
 #include "core/app.h"
 #include "core/balance.h"
-#include "core/pref_keys.h"
 #include "core/game_registry.h"
+#include "core/pref_keys.h"
 
 namespace chipstack {
 
@@ -94,7 +94,9 @@ void MenuScript::onShop() {
     node().setActive(false);
 }
 
-void MenuScript::onSound() { setSound(app().prefs().getInt(prefkeys::kSound, 0) == 1 ? 0 : 1); }
+void MenuScript::onSound() {
+    setSound(app().prefs().getInt(prefkeys::kSound, 0) == 1 ? 0 : 1);
+}
 
 void MenuScript::setSound(int isEnable) {
     const bool on = isEnable == 1;
@@ -104,6 +106,8 @@ void MenuScript::setSound(int isEnable) {
     app().prefs().save();
 }
 
-void MenuScript::setCurrentBet() { txtBalance->label->text = std::to_string(balance::read(app().prefs())); }
+void MenuScript::setCurrentBet() {
+    txtBalance->label->text = std::to_string(balance::read(app().prefs()));
+}
 
 }  // namespace chipstack

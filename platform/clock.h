@@ -18,7 +18,8 @@ struct LocalDateTime {
     LocalDateTime addDays(std::int64_t d) const { return {seconds + d * 86400}; }
     std::int64_t secondsUntil(LocalDateTime later) const { return later.seconds - seconds; }
 
-    static LocalDateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    static LocalDateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0,
+                                   int second = 0);
     // The one stored form, locale-independent: "YYYY-MM-DD HH:MM:SS".
     std::string format() const;
     static std::optional<LocalDateTime> parse(std::string_view text);

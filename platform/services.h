@@ -15,10 +15,10 @@ namespace chipstack {
 class System {
 public:
     virtual ~System() = default;
-    virtual void setSleepTimeout(int timeout) = 0;   // -1: never sleep
+    virtual void setSleepTimeout(int timeout) = 0;  // -1: never sleep
     virtual void setTargetFrameRate(int fps) = 0;
     virtual int targetFrameRate() const = 0;
-    virtual std::string platformName() const = 0;    // e.g. "LinuxPlayer"
+    virtual std::string platformName() const = 0;  // e.g. "LinuxPlayer"
     virtual bool openUrl(const std::string& url) = 0;
     // The platform's shared services; onDone(ok) arrives later on the main thread.
     virtual void initializeServices(const std::string& environment, std::function<void(bool ok)> onDone) = 0;

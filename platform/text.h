@@ -10,11 +10,14 @@
 
 namespace chipstack {
 
-inline void appendText(std::string& out, std::string_view part) { out.append(part.data(), part.size()); }
-inline void appendText(std::string& out, char c) { out.push_back(c); }
+inline void appendText(std::string& out, std::string_view part) {
+    out.append(part.data(), part.size());
+}
+inline void appendText(std::string& out, char c) {
+    out.push_back(c);
+}
 template <std::integral T>
-    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-void appendText(std::string& out, T number) {
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) void appendText(std::string& out, T number) {
     appendText(out, std::to_string(number));
 }
 

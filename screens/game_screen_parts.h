@@ -38,9 +38,9 @@ struct PayLine {
 };
 
 // The rules panel "info": a full-screen button (a tap anywhere closes it) over a panel with a title, the
-// pay table in two columns (three when a line states its return) and notes beneath. No table (for a screen that adds its
-// own) gives no headings. Starts hidden with its image disabled.
-// `betHeading` names the left column ("BET", or "HAND" where the pay table lists hands).
+// pay table in two columns (three when a line states its return) and notes beneath. No table (for a screen
+// that adds its own) gives no headings. Starts hidden with its image disabled. `betHeading` names the left
+// column ("BET", or "HAND" where the pay table lists hands).
 Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine>& payTable,
                  const std::vector<std::string>& notes, Size panelSize = {1240, 800},
                  const std::string& betHeading = "BET");

@@ -37,19 +37,19 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
         const float y = i < 4 ? 185 : -115;
         pictureButton(r, kPacks[i].name, kPacks[i].art, {x, y}, {kW, kH}, call(r, kPacks[i].buy));
     }
-    pictureButton(r, "btnFreeChip", "store/free_chips", {770, 35}, {300, 236}, call(r, &IAPScript::onBtnFreeChip));
+    pictureButton(r, "btnFreeChip", "store/free_chips", {770, 35}, {300, 236},
+                  call(r, &IAPScript::onBtnFreeChip));
     button(r, "btnBack", "common/btn_red", "BACK", {-760, -440}, {260, 90}, call(r, &IAPScript::onBtnBack));
     label(r, "note", "No real money and no real adverts: a sandbox store. Chips have no cash value.",
-          {160, -440}, {1100, 40},
-          {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.65f}});
+          {160, -440}, {1100, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.65f}});
 
     Node& alert = modalPanel(r, "alert", {900, 460});
     label(alert, "txtAlert", "", {0, 60}, {780, 200}, {.fontSize = 38});
     button(alert, "btnOK", "common/btn_green", "OK", {0, -140}, {260, 90}, call(r, &IAPScript::onBtnOK));
 
     Node& reward = modalPanel(r, "rewardAlert", {900, 460});
-    label(reward, "txtRewardAlert", "Do you want to watch Rewarded Video to get 300 chips?", {0, 60}, {780, 200},
-          {.fontSize = 38});
+    label(reward, "txtRewardAlert", "Do you want to watch Rewarded Video to get 300 chips?", {0, 60},
+          {780, 200}, {.fontSize = 38});
     button(reward, "btnRewardOK", "common/btn_green", "WATCH", {-160, -140}, {260, 90},
            call(r, &IAPScript::onBtnRewardOK));
     button(reward, "btnRewardCancel", "common/btn_gray", "CANCEL", {160, -140}, {260, 90},

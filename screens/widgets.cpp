@@ -2,10 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
-
-#include <algorithm>
 
 namespace chipstack::widgets {
 
@@ -32,7 +31,8 @@ Node& button(Node& parent, std::string name, std::string key, std::string text, 
     if (key == "common/btn_gold" && textStyle.color == kCream) textStyle.color = kDarkText;
     Node& n = sprite(parent, std::move(name), std::move(key), pos, size, true);
     n.button = Button{.onClick = std::move(onClick)};
-    if (!text.empty()) label(n, "txt", std::move(text), {0, 2}, {size.width - 24, size.height - 12}, textStyle);
+    if (!text.empty())
+        label(n, "txt", std::move(text), {0, 2}, {size.width - 24, size.height - 12}, textStyle);
     return n;
 }
 
@@ -52,7 +52,8 @@ void solidPanel(Node& parent, Size size) {
 
 Node& modalPanel(Node& parent, std::string name, Size panelSize) {
     Node& holder = parent.addChild(makeNode(std::move(name)));
-    sprite(holder, "dim", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true).image->color = {1, 1, 1, 0.6f};
+    sprite(holder, "dim", "common/dim", {}, {kCanvasWidth, kCanvasHeight}, true).image->color = {1, 1, 1,
+                                                                                                 0.6f};
     solidPanel(holder, panelSize);
     holder.setActive(false);
     return holder;

@@ -2,10 +2,10 @@
 
 // Small builders shared by the screen templates, so every screen gets the same buttons, labels and panels.
 
-#include <stdexcept>
-#include <typeinfo>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "platform/node.h"
 

@@ -1,8 +1,9 @@
 #include "store/ad_rate.h"
-#include "platform/text.h"
 
 #include <charconv>
 #include <cmath>
+
+#include "platform/text.h"
 
 namespace chipstack {
 namespace {

@@ -1,5 +1,4 @@
 #include "store/time_reward.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,6 +6,7 @@
 #include "core/app.h"
 #include "core/balance.h"
 #include "core/pref_keys.h"
+#include "platform/text.h"
 #include "store/ad_rate.h"
 #include "store/stored_moment.h"
 
@@ -83,7 +83,8 @@ void TimeReward::placeDock() {
     // A modal panel of the screen below (rules, the no-chips alert, the leave question, the settings)
     // is not drawn over by the dock.
     const bool modalOpen = app().scene().findIf([this](const Node& n) {
-        if (n.name != "info" && n.name != "alert" && n.name != "leaveQuestion" && n.name != "settings") return false;
+        if (n.name != "info" && n.name != "alert" && n.name != "leaveQuestion" && n.name != "settings")
+            return false;
         const Node* top = &n;
         while (top->parent()) top = top->parent();
         return top != &node();

@@ -213,9 +213,10 @@ void BaccaratScript::doPayment() {
         if (baccarat::chipLoses(data.typeID, won)) loseChip(chip);
     });
     const std::string score = std::to_string(p) + "-" + std::to_string(b);
-    const std::string headline = won == baccarat::kTie      ? "TIE " + score
-                                 : won == baccarat::kBanker ? "BANKER WINS " + std::to_string(b) + "-" + std::to_string(p)
-                                                            : "PLAYER WINS " + score;
+    const std::string headline = won == baccarat::kTie ? "TIE " + score
+                                 : won == baccarat::kBanker
+                                     ? "BANKER WINS " + std::to_string(b) + "-" + std::to_string(p)
+                                     : "PLAYER WINS " + score;
     enterPayment(baccarat::totalReturn(chips, won), headline);
 }
 

@@ -1,5 +1,4 @@
 #include "games/cards/video_poker_script.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "core/pref_keys.h"
 #include "games/cards/poker_rank.h"
 #include "games/cards/video_poker_hints.h"
+#include "platform/text.h"
 #include "table/card_display.h"
 #include "table/card_shoe.h"
 #include "table/chip_table_script.h"

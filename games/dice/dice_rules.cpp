@@ -1,8 +1,9 @@
 #include "games/dice/dice_rules.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "platform/text.h"
 
 namespace chipstack::dice {
 

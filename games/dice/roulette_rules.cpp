@@ -1,10 +1,11 @@
 #include "games/dice/roulette_rules.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "platform/text.h"
 
 namespace chipstack::roulette {
 namespace {
@@ -135,25 +136,41 @@ std::string describeBet(std::span<const int> typeList) {
     std::vector<int> numbers;
     int outside = -1;
     for (int v : typeList) {
-        if (v >= kColumn1 && v < kAreas) outside = v;
-        else if (v >= 0 && v <= 36) numbers.push_back(v);
+        if (v >= kColumn1 && v < kAreas)
+            outside = v;
+        else if (v >= 0 && v <= 36)
+            numbers.push_back(v);
     }
-    static constexpr const char* kOutsideNames[] = {"Column 1", "Column 2", "Column 3", "1st 12", "2nd 12", "3rd 12",
-                                                    "1-18",     "Even",     "Red",      "Black",  "Odd",    "19-36"};
+    static constexpr const char* kOutsideNames[] = {"Column 1", "Column 2", "Column 3", "1st 12",
+                                                    "2nd 12",   "3rd 12",   "1-18",     "Even",
+                                                    "Red",      "Black",    "Odd",      "19-36"};
     std::string name;
     if (outside >= 0) {
         name = kOutsideNames[outside - kColumn1];
     } else {
         const bool hasZero = std::find(numbers.begin(), numbers.end(), 0) != numbers.end();
         switch (numbers.size()) {
-            case 1: name = "Straight"; break;
-            case 2: name = "Split"; break;
-            case 3: name = hasZero ? "Trio" : "Street"; break;
-            case 4: name = "Corner"; break;
-            case 6: name = "Six line"; break;
-            default: name = "Bet"; break;
+            case 1:
+                name = "Straight";
+                break;
+            case 2:
+                name = "Split";
+                break;
+            case 3:
+                name = hasZero ? "Trio" : "Street";
+                break;
+            case 4:
+                name = "Corner";
+                break;
+            case 6:
+                name = "Six line";
+                break;
+            default:
+                name = "Bet";
+                break;
         }
-        for (std::size_t i = 0; i < numbers.size(); ++i) appendText(name, concat(i == 0 ? " " : "-", numbers[i]));
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            appendText(name, concat(i == 0 ? " " : "-", numbers[i]));
     }
     // An outside area's list holds its own index after its numbers, as the ratio rule counts it.
     const std::size_t length = outside >= 0 ? outsideList(outside).size() : numbers.size();

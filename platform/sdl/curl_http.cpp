@@ -97,7 +97,10 @@ HttpResponse fetch(CURL* curl, const std::string& url, const CurlHttp::Options& 
 }  // namespace
 
 CurlHttp::CurlHttp(MainThreadQueue& mainThread, Log& log, Options options)
-    : mainThread_(mainThread), log_(log), options_(std::move(options)), alive_(std::make_shared<std::atomic<bool>>(true)) {
+    : mainThread_(mainThread),
+      log_(log),
+      options_(std::move(options)),
+      alive_(std::make_shared<std::atomic<bool>>(true)) {
     // libcurl counts the calls, so several instances in one process each init and clean up once.
     globalInit_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!globalInit_) log_.error("libcurl could not start; every HTTP request will fail");

@@ -366,9 +366,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     if (fitted.width > maxW || fitted.height > maxH) {
         fitted.width = std::min(fitted.width, maxW);
         fitted.height = std::min(fitted.height, maxH);
-        const std::string note = "window " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-                                 " is larger than the desktop allows; opening " + std::to_string(fitted.width) +
-                                 "x" + std::to_string(fitted.height);
+        const std::string note = "window " + std::to_string(options.width) + "x" +
+                                 std::to_string(options.height) +
+                                 " is larger than the desktop allows; opening " +
+                                 std::to_string(fitted.width) + "x" + std::to_string(fitted.height);
         log.warn(note);
         std::cerr << "chipstack: " << note << "\n";
     }

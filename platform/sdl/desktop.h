@@ -45,7 +45,8 @@ public:
     std::function<void()> wakeHook() const;
 
     // Runs until the window closes; afterFirstFrame runs once the first picture is up.
-    void run(Scene& scene, Loop& loop, SteadyClock::time_point started, const std::function<void()>& afterFirstFrame);
+    void run(Scene& scene, Loop& loop, SteadyClock::time_point started,
+             const std::function<void()>& afterFirstFrame);
 
 private:
     struct Impl;

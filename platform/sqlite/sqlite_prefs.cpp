@@ -1,5 +1,4 @@
 #include "platform/sqlite/sqlite_prefs.h"
-#include "platform/text.h"
 
 #include <sqlite3.h>
 
@@ -10,6 +9,8 @@
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "platform/text.h"
 
 namespace chipstack {
 namespace {
@@ -71,15 +72,22 @@ bool hasForeignContent(const std::filesystem::path& path) {
 // The reason a write failed, in the player's words.
 std::string plainReason(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_FULL:
+            return "the disk is full";
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "another program is holding the file";
-        case SQLITE_READONLY: return "the file is read-only";
+        case SQLITE_LOCKED:
+            return "another program is holding the file";
+        case SQLITE_READONLY:
+            return "the file is read-only";
         case SQLITE_PERM:
-        case SQLITE_AUTH: return "the file may not be written";
-        case SQLITE_CANTOPEN: return "the file cannot be opened";
-        case SQLITE_IOERR: return "the disk cannot be written";
-        default: return "the file cannot be written";
+        case SQLITE_AUTH:
+            return "the file may not be written";
+        case SQLITE_CANTOPEN:
+            return "the file cannot be opened";
+        case SQLITE_IOERR:
+            return "the disk cannot be written";
+        default:
+            return "the file cannot be written";
     }
 }
 
@@ -104,7 +112,7 @@ SqlitePrefs::~SqlitePrefs() {
 }
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& dataDir, Log& log,
-                                              std::string* error) {
+                                               std::string* error) {
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(dataDir / kFileName, log));
     const std::string where = prefs->path_.string();
     auto refuse = [&](const std::string& what) -> std::unique_ptr<SqlitePrefs> {
@@ -381,8 +389,9 @@ void SqlitePrefs::save() {
         const bool first = failure_.empty();
         failure_ = plainReason(err->rc);
         // Retries come every few seconds while it lasts; the first failure is an error, the rest notes.
-        const std::string line = "cannot save " + std::to_string(pending_.size()) + " preference changes to " +
-                                 path_.string() + ": " + err->what + "; they are kept for the next save";
+        const std::string line = "cannot save " + std::to_string(pending_.size()) +
+                                 " preference changes to " + path_.string() + ": " + err->what +
+                                 "; they are kept for the next save";
         if (first)
             log_.error(line);
         else

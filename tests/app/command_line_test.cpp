@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "app/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace chipstack {
 namespace {
 
 TEST(CommandLine, AcceptsEveryFlag) {
-    auto r = parseCommandLine({"--edition", "com.chipstack.keno", "--data-dir=/tmp/d", "--seed", "42", "--window",
-                               "1600x900", "--fullscreen"});
+    auto r = parseCommandLine({"--edition", "com.chipstack.keno", "--data-dir=/tmp/d", "--seed", "42",
+                               "--window", "1600x900", "--fullscreen"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->edition, "com.chipstack.keno");
     EXPECT_EQ(r.options->dataDir, std::filesystem::path("/tmp/d"));
@@ -26,9 +26,15 @@ TEST(CommandLine, RejectsBadFlagsWithAReason) {
         std::string mentions;
     };
     const Case cases[] = {
-        {{"--bogus"}, "--bogus"},          {{"--seed"}, "--seed"},           {{"--seed", "-3"}, "-3"},
-        {{"--seed", "12abc"}, "12abc"},    {{"--window", "100"}, "100"},     {{"--window", "10x10"}, "10x10"},
-        {{"--edition="}, "--edition"},     {{"--fullscreen=yes"}, "--fullscreen"}, {{"stray"}, "stray"},
+        {{"--bogus"}, "--bogus"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "-3"}, "-3"},
+        {{"--seed", "12abc"}, "12abc"},
+        {{"--window", "100"}, "100"},
+        {{"--window", "10x10"}, "10x10"},
+        {{"--edition="}, "--edition"},
+        {{"--fullscreen=yes"}, "--fullscreen"},
+        {{"stray"}, "stray"},
         // An unknown edition names itself and lists the editions there are.
         {{"--edition", "com.chipstack.Keno"}, "com.chipstack.Keno"},
         {{"--edition", "roulette"}, "com.chipstack.casino.offline"},

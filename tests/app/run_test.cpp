@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/run.h"
+
+#include <gtest/gtest.h>
 
 namespace chipstack {
 namespace {

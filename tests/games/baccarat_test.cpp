@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless_app.h"
 #include "games/cards/baccarat_script.h"
 #include "platform/text.h"
-#include "app/headless_app.h"
 #include "support/stacked_shoe.h"
 
 namespace chipstack {
@@ -273,8 +273,7 @@ TEST(Baccarat, HistoryShowsTheWinnersTotalInParenthesesAndScrollsTheSeededRounds
     auto column = [&](const char* side) {
         std::vector<std::string> out;
         for (int i = 1; i <= 12; ++i)
-            out.push_back(
-                t.app.find("baccarat")->findPath(concat(side, i, "/txtNum"))->label->text);
+            out.push_back(t.app.find("baccarat")->findPath(concat(side, i, "/txtNum"))->label->text);
         return out;
     };
     const std::vector<std::string> seededB = column("B");

@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
+#include "app/headless_app.h"
 #include "games/cards/baccarat_script.h"
 #include "games/dice/roulette_script.h"
-#include "app/headless_app.h"
 
 namespace chipstack {
 namespace {
@@ -57,8 +57,8 @@ std::uint64_t playSession() {
         app.click(areas[player() % 3]);
         app.click("btnDeal");
         app.ticks(260);
-        d.add(app.label("txtPlayerNum") + "-" + app.label("txtBankerNum") + "/" + app.label("txtCurrentWin") + "/" +
-              std::to_string(app.prefs().getInt("balance")));
+        d.add(app.label("txtPlayerNum") + "-" + app.label("txtBankerNum") + "/" + app.label("txtCurrentWin") +
+              "/" + std::to_string(app.prefs().getInt("balance")));
         app.click("btnDeal");
     }
     return d.h;

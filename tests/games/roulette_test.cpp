@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
-#include "lobby/menu_script.h"
-#include "games/dice/roulette_script.h"
 #include "app/headless_app.h"
+#include "games/dice/roulette_script.h"
+#include "lobby/menu_script.h"
 #include "store/iap_script.h"
 
 namespace chipstack {
@@ -638,8 +637,10 @@ TEST(Roulette, ATooltipNamesTheBetAndItsPayoutAndLeavesWithTheHighlight) {
     t.app.pointAt(&t.bet("split_17_20"));
     EXPECT_EQ(t.app.label("txtTooltip"), "Split 17-20   pays 17 to 1");
     const std::pair<const char*, const char*> cases[] = {
-        {"btn0", "Straight 0   pays 35 to 1"},  {"btn45", "Red   pays 1 to 1"},
-        {"btn41", "2nd 12   pays 2 to 1"},      {"corner_25_26_28_29", "Corner 25-26-28-29   pays 8 to 1"},
+        {"btn0", "Straight 0   pays 35 to 1"},
+        {"btn45", "Red   pays 1 to 1"},
+        {"btn41", "2nd 12   pays 2 to 1"},
+        {"corner_25_26_28_29", "Corner 25-26-28-29   pays 8 to 1"},
         {"trio_0_1_2", "Trio 0-1-2   pays 11 to 1"},
     };
     for (const auto& [bet, text] : cases) {

@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <fstream>
 
-#include "core/balance.h"
-#include "lobby/menu_script.h"
 #include "app/headless_app.h"
+#include "core/balance.h"
 #include "core/game_registry.h"
 #include "core/save_guard.h"
+#include "lobby/menu_script.h"
 #include "platform/sandbox/sandbox.h"
 #include "screens/screens.h"
+#include "store/ads_check.h"
 #include "store/editions.h"
 #include "store/iap_script.h"
-#include "store/ads_check.h"
 #include "store/time_reward.h"
 
 namespace chipstack {
@@ -65,7 +64,8 @@ TEST(Lobby, StrangeStoredSoundStartsMutedAndNextToggleTurnsItOn) {
 }
 
 TEST(Lobby, SoundSettingSurvivesARestartOnTheSameDataDirectory) {
-    const auto dir = std::filesystem::temp_directory_path() / ("chipstack-lobby-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("chipstack-lobby-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         HeadlessApp first({.dataDir = dir});
@@ -83,7 +83,8 @@ TEST(Lobby, SoundSettingSurvivesARestartOnTheSameDataDirectory) {
 }
 
 TEST(Lobby, ADamagedPreferenceFileIsMovedAsideAndTheGameStarts) {
-    const auto dir = std::filesystem::temp_directory_path() / ("chipstack-damaged-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("chipstack-damaged-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {
@@ -185,7 +186,8 @@ TEST(Editions, SingleGameIdentifiersOpenTheirGameOnlyOnAnExactMatch) {
         Node* game = nullptr;
         for (Node* s : app.scene().screensInDrawingOrder())
             if (s != lobby && !s->controller<IAPScript>() && !s->controller<SaveGuardScript>() &&
-                !s->controller<TimeReward>() && !s->controller<AdsCheck>() && !s->controller<SandboxStageController>())
+                !s->controller<TimeReward>() && !s->controller<AdsCheck>() &&
+                !s->controller<SandboxStageController>())
                 game = s;
         const bool gameExists = game != nullptr;
         const GameRow* opens = gameForEdition(app.app().games(), row.identifier);

@@ -121,7 +121,8 @@ TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
     test::TempDir dir;
     const fs::path small = dir / "small";
     fs::create_directories(small);
-    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=96k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=96k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
     {
         MemoryLog log;
         auto prefs = SqlitePrefs::open(small, log);
@@ -150,8 +151,8 @@ TEST(PrefsFailure, ABalanceOfTheWrongKindIsReadWhenWholeAndOtherwiseHandledAsDam
         bool damage;
     };
     const Case cases[] = {
-        {"4321.0", 4321, false}, {"'12'", 12, false},     {"'-7'", -7, false},  {"1.5", 1000, true},
-        {"x'00ff'", 1000, true}, {"'abc'", 1000, true},   {"' 12'", 1000, true}, {"'+12'", 1000, true},
+        {"4321.0", 4321, false}, {"'12'", 12, false},           {"'-7'", -7, false},   {"1.5", 1000, true},
+        {"x'00ff'", 1000, true}, {"'abc'", 1000, true},         {"' 12'", 1000, true}, {"'+12'", 1000, true},
         {"5e9", 1000, true},     {"'99999999999'", 1000, true},
     };
     for (const Case& c : cases) {
@@ -163,7 +164,8 @@ TEST(PrefsFailure, ABalanceOfTheWrongKindIsReadWhenWholeAndOtherwiseHandledAsDam
             prefs->setInt("Sound", 0);
             prefs->save();
         }
-        rawExec(dir / SqlitePrefs::kFileName, std::string("INSERT INTO prefs VALUES('balance', ") + c.sql + ")");
+        rawExec(dir / SqlitePrefs::kFileName,
+                std::string("INSERT INTO prefs VALUES('balance', ") + c.sql + ")");
         auto prefs = SqlitePrefs::open(dir.path(), log);
         balance::ensureExists(*prefs, log);
         EXPECT_EQ(prefs->getInt("balance"), c.expected);

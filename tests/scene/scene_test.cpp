@@ -1,9 +1,10 @@
+#include "platform/scene.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/loop.h"
-#include "platform/scene.h"
 
 namespace chipstack {
 namespace {
@@ -72,9 +73,10 @@ TEST_F(SceneFixture, LifecycleRunsShownThenCreateThenTicksAndDestroysAtTheEndOfT
 }
 
 TEST_F(SceneFixture, ClipStartedAtMinusKHoldsItsFirstFrameForKLengths) {
-    scene.addClip("flip", AnimationClip{.length = 0.2,
-                                        .sample = [](Node& n, double t) { n.rotation = static_cast<float>(t); },
-                                        .events = {{0.0, "start"}, {0.5, "middle"}}});
+    scene.addClip("flip",
+                  AnimationClip{.length = 0.2,
+                                .sample = [](Node& n, double t) { n.rotation = static_cast<float>(t); },
+                                .events = {{0.0, "start"}, {0.5, "middle"}}});
     Node* s = addScreen();
     std::vector<std::string> fired;
     Node& card = s->addChild("card");
