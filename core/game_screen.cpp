@@ -184,6 +184,11 @@ void GameScreenScript::showNoChipsAlert() {
     alert->setActive(true);
 }
 
+void GameScreenScript::keepFocusOnOpenPanel() {
+    if (info->activeInHierarchy()) focus("info");
+    if (alert->activeInHierarchy()) focus("btnOK");  // the alert draws over the rules
+}
+
 void GameScreenScript::focus(std::string_view name) {
     app().scene().selectByName(name);
 }

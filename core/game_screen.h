@@ -82,6 +82,8 @@ protected:
     // unreadable label jumps to the stored value. True while the label still differs.
     bool countUpBalance(int gameCount);
     void showNoChipsAlert();
+    // While the rules panel or the no-chips alert is open, the keys stay on it.
+    void keepFocusOnOpenPanel();
     void focus(std::string_view name);
     static void setInteractable(std::initializer_list<Node*> buttons, bool on);
     void playChipSound();

@@ -97,8 +97,7 @@ void ChipTableScript::createScreen() {
 void ChipTableScript::tickScreen() {
     ++gameCount;
     if (state_ == STATE_BET) {
-        if (info->activeInHierarchy()) focus("info");
-        if (alert->activeInHierarchy()) focus("btnOK");
+        keepFocusOnOpenPanel();
     }
     if (inPayment())
         paymentTick();

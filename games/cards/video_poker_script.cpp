@@ -409,10 +409,7 @@ void VideoPokerScript::tickScreen() {
     }
     switch (state_) {
         case STATE_BET:
-            if (info->activeInHierarchy())
-                focus("info");
-            else if (alert->activeInHierarchy())
-                focus("btnOK");
+            keepFocusOnOpenPanel();
             break;
         case STATE_DEAL:
             if (gameCount > dealDelay) doHold();

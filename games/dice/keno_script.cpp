@@ -325,8 +325,7 @@ void KenoScript::tickScreen() {
     ++gameCount;
     switch (state_) {
         case STATE_BET:
-            if (info->activeInHierarchy()) focus("info");
-            if (alert->activeInHierarchy()) focus("btnOK");
+            keepFocusOnOpenPanel();
             break;
         case STATE_SHOW_BALL:
             if (gameCount > showBallDelay) showBall();

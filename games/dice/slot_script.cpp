@@ -219,8 +219,7 @@ void SlotScript::tickScreen() {
     ++gameCount;
     switch (state_) {
         case STATE_BET:
-            if (info->activeInHierarchy()) focus("info");
-            if (alert->activeInHierarchy()) focus("btnOK");
+            keepFocusOnOpenPanel();
             if (isAuto) focus("btnAuto");
             break;
         case STATE_SPIN:
