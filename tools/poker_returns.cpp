@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "games/cards/poker_strategy.h"
 #include "games/cards/poker_table_rules.h"
 
 namespace {
@@ -22,47 +23,14 @@ double percent(double returned, double staked) {
     return staked > 0 ? 100.0 * returned / staked : 0;
 }
 
+// The exact figures come from the strategy module's analysis, the same one the rules panels state.
 void threeCardPoker() {
-    const TableRules& rules = kThreeCardPokerRules;
-    struct Hand {
-        std::array<int, 3> cards;
-        std::uint64_t mask;
-        std::uint32_t key;
-        int type;
-    };
-    std::vector<Hand> hands;
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c) {
-                Hand h{{a, b, c}, (1ull << a) | (1ull << b) | (1ull << c), 0, 0};
-                h.key = handKey(h.cards, rules.variant);
-                h.type = getType(h.cards, rules.variant);
-                hands.push_back(h);
-            }
-    // Raise with queen-six-four or better, fold below it.
-    const std::array<int, 3> q64{11, 13 + 5, 26 + 3};  // three suits
-    const std::uint32_t raiseFrom = handKey(q64, rules.variant);
-
-    double pairReturned = 0;
-    double mainReturned = 0, mainStaked = 0;
-    for (const Hand& p : hands) {
-        pairReturned += pairReturn(rules, p.type);
-        const bool raise = p.key >= raiseFrom;
-        for (const Hand& d : hands) {
-            if (d.mask & p.mask) continue;
-            mainStaked += raise ? 2 : 1;
-            if (!raise) continue;
-            Showdown s{
-                .playerType = p.type, .bankerType = d.type, .dealerQualifies = d.type != kThreeNotQualified};
-            s.result = !s.dealerQualifies
-                           ? kPlayerWins
-                           : (p.key > d.key ? kPlayerWins : (p.key < d.key ? kDealerWins : kTie));
-            mainReturned += anteReturn(rules, s) + raiseReturn(rules, s);
-        }
-    }
-    std::printf("Three Card Poker, pair bet (exact): %.4f %%\n", percent(pairReturned, double(hands.size())));
+    const ThreeCardAnalysis a = analyseThreeCard();
+    std::printf("Three Card Poker, pair bet (exact): %.4f %%\n", 100 * a.pairReturn);
     std::printf("Three Card Poker, ante and play, raising on Q-6-4 or better (exact): %.4f %%\n",
-                percent(mainReturned, mainStaked));
+                100 * a.optimalReturn);
+    std::printf("Three Card Poker, ante and play, always raising (exact): %.4f %%\n",
+                100 * a.alwaysRaiseReturn);
 }
 
 template <std::size_t N>
