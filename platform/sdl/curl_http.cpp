@@ -54,7 +54,7 @@ HttpResponse fetch(CURL* curl, const std::string& url, const CurlHttp::Options& 
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");  // a redirect never drops TLS
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, CurlHttp::kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.timeoutSeconds);

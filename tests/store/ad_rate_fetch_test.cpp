@@ -25,7 +25,8 @@ namespace {
 // openssl's test server in a child process, serving files below `docroot`; stopped with the fixture.
 class HttpsServer {
 public:
-    HttpsServer(const test::TempDir& dir) {
+    // `whole` serves each file as a whole HTTP response, headers included, instead of a page.
+    explicit HttpsServer(const test::TempDir& dir, bool whole = false) {
         const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
         const std::string make =
             "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
@@ -44,7 +45,7 @@ public:
             if (FILE* devnull = std::fopen("/dev/null", "w")) dup2(fileno(devnull), STDERR_FILENO);
             if (chdir((dir / "www").c_str()) != 0) _exit(126);
             execlp("openssl", "openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert.c_str(), "-key",
-                   key.c_str(), "-WWW", static_cast<char*>(nullptr));
+                   key.c_str(), whole ? "-HTTP" : "-WWW", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -159,6 +160,16 @@ TEST_F(AdRateFetch, CertificatesAreVerified) {
     server.serve("****0.5|****");
     EXPECT_EQ(fetch(server.host, {}), std::nullopt) << "a self-made certificate is not trusted by default";
     EXPECT_TRUE(log.contains("[warning] ad-rate page:"));
+}
+
+TEST_F(AdRateFetch, ARedirectToPlainHttpIsNotFollowed) {
+    HttpsServer server(dir, true);
+    SilentServer plain;  // followed, the plain request would wait here for its time-out
+    server.serve("HTTP/1.0 302 Found\r\nLocation: http://" + plain.host + std::string(kAdRatePath) +
+                 "\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(fetch(server.host, {.timeoutSeconds = 2, .caFile = server.caFile}), std::nullopt);
+    EXPECT_TRUE(log.contains("[warning] ad-rate page:")) << testing::PrintToString(log.lines());
+    EXPECT_FALSE(log.contains("timed out")) << testing::PrintToString(log.lines());
 }
 
 TEST_F(AdRateFetch, FailuresLeaveTheRatioAlone) {
