@@ -12,10 +12,6 @@ using namespace detail;
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kGameIds = {"baccarat",      "blackjack",  "caribbean", "holdem",
-                                                       "threecard",     "videopoker", "roulette",  "sicbo",
-                                                       "fishprawncrab", "keno",       "slot"};
-
 constexpr std::array<std::string_view, 8> kIcons = {"home",  "info", "shop",  "back",
                                                     "close", "undo", "clear", "rebet"};
 
@@ -194,7 +190,7 @@ std::optional<Painter> findPainter(std::string_view key) {
         return std::nullopt;
     }
     if (consume(rest, "menu/game_")) {
-        for (auto id : kGameIds)
+        for (auto id : gameTileIds())
             if (rest == id) return Painter([id](Canvas& c) { paintGameTile(c, id); });
         return std::nullopt;
     }
@@ -234,7 +230,7 @@ std::vector<CatalogGroup> catalog() {
     auto& lobby = groups.emplace_back(CatalogGroup{"lobby", {}}).items;
     lobby.push_back({"menu/menu_bg", 1920, 1080});
     lobby.push_back({"menu/logo", 760, 170});
-    for (auto id : kGameIds) lobby.push_back({"menu/game_" + std::string(id), 300, 360});
+    for (auto id : gameTileIds()) lobby.push_back({"menu/game_" + std::string(id), 300, 360});
     lobby.push_back({"menu/menu_sound_on", 110, 110});
     lobby.push_back({"menu/menu_sound_off", 110, 110});
     lobby.push_back({"menu/menu_shop", 280, 100});

@@ -445,6 +445,12 @@ void paintLogo(Canvas& c) {
     cairo_restore(cr);
 }
 
+std::vector<std::string_view> gameTileIds() {
+    std::vector<std::string_view> ids;
+    for (const auto& t : kTiles) ids.push_back(t.id);
+    return ids;
+}
+
 void paintGameTile(Canvas& c, std::string_view id) {
     const TileDef* def = &kTiles[0];
     for (const auto& t : kTiles)

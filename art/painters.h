@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "art/canvas.h"
 #include "art/catalog.h"
@@ -33,6 +34,8 @@ void paintRibbon(Canvas& c, std::string_view text, Rgb body, Rgb edge, Rgb textC
 // Lobby.
 void paintMenuBackground(Canvas& c);
 void paintLogo(Canvas& c);
+// The games that have a lobby tile, in the tile table's order.
+std::vector<std::string_view> gameTileIds();
 void paintGameTile(Canvas& c, std::string_view id);
 void paintSoundButton(Canvas& c, bool on);
 void paintShopButton(Canvas& c);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "core/app.h"
@@ -7,6 +8,22 @@
 #include "screens/widgets.h"
 
 namespace chipstack {
+
+std::vector<TilePlace> lobbyTileGrid(int count) {
+    const int rows = std::max(1, (count + 5) / 6);
+    const float scale = rows <= 2 ? 1.0f : 2.0f / static_cast<float>(rows);
+    const float width = 264 * scale, height = 317 * scale, stepX = 290 * scale, stepY = 358 * scale;
+    std::vector<TilePlace> places;
+    for (int row = 0; row < rows; ++row) {
+        const int left = count - static_cast<int>(places.size());
+        const int inRow = (left + (rows - row) - 1) / (rows - row);
+        const float y = -11 + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY;
+        for (int col = 0; col < inRow; ++col)
+            places.push_back(
+                {(static_cast<float>(col) - static_cast<float>(inRow - 1) / 2) * stepX, y, width, height});
+    }
+    return places;
+}
 
 std::shared_ptr<Node> buildLobbyScreen(App& app) {
     using namespace widgets;
@@ -24,23 +41,20 @@ std::shared_ptr<Node> buildLobbyScreen(App& app) {
            call(r, &MenuScript::onSettings), {.fontSize = 30, .bold = true});
 
     const std::vector<GameRow>& games = app.games();
-    constexpr float kTileW = 264, kTileH = 317, kGap = 26;
+    const std::vector<TilePlace> places = lobbyTileGrid(static_cast<int>(games.size()));
     for (std::size_t i = 0; i < games.size(); ++i) {
         const GameRow& t = games[i];
-        const int row = i < 6 ? 0 : 1;
-        const int col = static_cast<int>(row == 0 ? i : i - 6);
-        const int inRow = row == 0 ? 6 : 5;
-        const float x = (col - (inRow - 1) / 2.0f) * (kTileW + kGap);
-        const float y = row == 0 ? 168 : -190;
+        const TilePlace& p = places[i];
+        const float k = p.width / 264;  // the tile's scale: its overlay shrinks with it
         Node& tile = pictureButton(
-            r, std::string(t.lobbyButton), std::string(t.tileArt), {x, y}, {kTileW, kTileH},
+            r, std::string(t.lobbyButton), std::string(t.tileArt), {p.x, p.y}, {p.width, p.height},
             callWith<MenuScript>(r, [id = t.id](MenuScript& menu, Node&) { menu.openGame(id); }));
         if (!t.build) {
             tile.button->interactable = false;
-            Node& soon = sprite(tile, "soon", "common/dim", {0, -8}, {kTileW - 40, 54});
+            Node& soon = sprite(tile, "soon", "common/dim", {0, -8 * k}, {p.width - 40 * k, 54 * k});
             soon.image->color = {1, 1, 1, 0.7f};
-            label(soon, "txt", "COMING SOON", {}, {kTileW - 50, 50},
-                  {.fontSize = 26, .color = kGold, .bold = true});
+            label(soon, "txt", "COMING SOON", {}, {p.width - 50 * k, 50 * k},
+                  {.fontSize = 26 * k, .color = kGold, .bold = true});
         }
     }
     label(r, "footer", "Play for fun with virtual chips. No real money.", {0, -505}, {1200, 40},

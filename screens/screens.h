@@ -4,6 +4,7 @@
 // the root; makeScreenSet hands them to the App with one registry row per game.
 
 #include <memory>
+#include <vector>
 
 #include "core/game_registry.h"
 #include "platform/node.h"
@@ -16,6 +17,13 @@ class App;
 ScreenSet makeScreenSet();
 
 std::shared_ptr<Node> buildLobbyScreen(App& app);
+
+// Where the lobby puts `count` game tiles: rows of at most six, the fuller rows first, each row centred;
+// past two rows the tiles shrink so the grid keeps the space two rows take.
+struct TilePlace {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+std::vector<TilePlace> lobbyTileGrid(int count);
 std::shared_ptr<Node> buildStoreScreen(App& app);
 std::shared_ptr<Node> buildSaveGuardScreen(App& app);
 std::shared_ptr<Node> buildTimeRewardScreen(App& app);  // the reward panel

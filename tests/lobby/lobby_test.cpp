@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -237,6 +238,35 @@ TEST(Lobby, UnavailableGamesAreNotInteractable) {
     app.start();
     for (const GameRow& row : app.app().games())
         EXPECT_EQ(Scene::isClickable(*app.find(row.lobbyButton)), row.build != nullptr) << row.id;
+}
+
+TEST(Lobby, TheTileGridHoldsAnyNumberOfGamesBetweenTheTopBarAndTheFooter) {
+    // Today's eleven: six over five, as the lobby has always laid them.
+    const std::vector<TilePlace> eleven = lobbyTileGrid(11);
+    ASSERT_EQ(eleven.size(), 11u);
+    EXPECT_FLOAT_EQ(eleven[0].x, -725);
+    EXPECT_FLOAT_EQ(eleven[0].y, 168);
+    EXPECT_FLOAT_EQ(eleven[6].x, -580);
+    EXPECT_FLOAT_EQ(eleven[6].y, -190);
+    EXPECT_FLOAT_EQ(eleven[10].width, 264);
+    for (int count : {1, 6, 7, 12, 13, 18, 19, 30}) {
+        SCOPED_TRACE(count);
+        const std::vector<TilePlace> tiles = lobbyTileGrid(count);
+        ASSERT_EQ(tiles.size(), static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const TilePlace& a = tiles[i];
+            EXPECT_GE(a.x - a.width / 2, -kCanvasWidth / 2);
+            EXPECT_LE(a.x + a.width / 2, kCanvasWidth / 2);
+            EXPECT_LE(a.y + a.height / 2, 409) << "under the top bar";
+            EXPECT_GE(a.y - a.height / 2, -485) << "over the footer";
+            for (std::size_t j = 0; j < i; ++j) {
+                const TilePlace& b = tiles[j];
+                const bool apart = std::abs(a.x - b.x) >= (a.width + b.width) / 2 ||
+                                   std::abs(a.y - b.y) >= (a.height + b.height) / 2;
+                EXPECT_TRUE(apart) << i << " overlaps " << j;
+            }
+        }
+    }
 }
 
 TEST(Lobby, TwoAppsSideBySideKeepTheirOwnState) {
