@@ -31,6 +31,7 @@ int runDesktop(const CommandLine& options) {
     InstanceLock::Result lock = InstanceLock::acquire(dataDir);  // creates the directory
     if (!lock) {
         std::cerr << "chipstack: " << lock.message << "\n";
+        DesktopWindow::showErrorWithoutWindow("Chipstack cannot start: " + lock.message + ".");
         return 1;
     }
     FileLog log(dataDir / "chipstack.log");

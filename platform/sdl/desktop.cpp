@@ -418,6 +418,10 @@ void DesktopWindow::showError(const std::string& message) const {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Chipstack", message.c_str(), window_);
 }
 
+void DesktopWindow::showErrorWithoutWindow(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Chipstack", message.c_str(), nullptr);
+}
+
 std::function<void()> DesktopWindow::wakeHook() const {
     if (impl_->wakeEvent == Uint32(-1)) return {};
     return [event = impl_->wakeEvent] {

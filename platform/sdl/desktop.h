@@ -40,6 +40,9 @@ public:
 
     // Tells the player about a problem that ends the program, in a dialog over the window (or alone).
     void showError(const std::string& message) const;
+    // The same before any window exists (the data folder is refused before one opens); nothing happens
+    // where no display can show it.
+    static void showErrorWithoutWindow(const std::string& message);
 
     // Wakes the window's loop from another thread (for the main-thread queue); empty if unavailable.
     std::function<void()> wakeHook() const;

@@ -1,6 +1,7 @@
 #include "platform/sqlite/sqlite_prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -145,6 +146,10 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& data
     }
     if (err) {
         prefs->disconnect();
+        // SQLite's words for a folder it may not write in ("unable to open database file") say nothing to
+        // a player; name the folder instead and keep them for the log.
+        if (::access(dataDir.c_str(), W_OK) != 0)
+            return refuse("the data folder " + dataDir.string() + " cannot be written (" + err->what + ")");
         return refuse("cannot open the preference file " + where + ": " + err->what);
     }
     // A store that opens but cannot be written (a read-only file or folder) is found now, not at the

@@ -105,15 +105,25 @@ TEST(PrefsFailure, AReadOnlyFileOpensWithSavesFailingAndAReadOnlyFolderIsRefused
         EXPECT_TRUE(prefs->saveFailing());
         EXPECT_NE(prefs->saveFailure().find("read-only"), std::string::npos) << prefs->saveFailure();
     }
-    const fs::path folder = dir / "readonly";
-    fs::create_directories(folder);
-    if (!makeReadOnly(folder, true)) GTEST_SKIP() << "cannot make folders read-only here";
-    MemoryLog folderLog;
-    std::string error;
-    auto refused = SqlitePrefs::open(folder, folderLog, &error);
-    makeReadOnly(folder, false);
-    EXPECT_EQ(refused, nullptr);
-    EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
+    // A read-only folder, empty or holding the chips of an earlier run, is refused in plain words.
+    for (const bool holdsChips : {false, true}) {
+        SCOPED_TRACE(holdsChips);
+        const fs::path folder = dir / (holdsChips ? "readonly-with-chips" : "readonly");
+        fs::create_directories(folder);
+        if (holdsChips) {
+            auto prefs = SqlitePrefs::open(folder, log);
+            prefs->setInt("balance", 640);
+            prefs->save();
+        }
+        if (!makeReadOnly(folder, true)) GTEST_SKIP() << "cannot make folders read-only here";
+        MemoryLog folderLog;
+        std::string error;
+        auto refused = SqlitePrefs::open(folder, folderLog, &error);
+        makeReadOnly(folder, false);
+        EXPECT_EQ(refused, nullptr);
+        EXPECT_NE(error.find("the data folder " + folder.string() + " cannot be written"), std::string::npos)
+            << error;
+    }
 }
 
 TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
