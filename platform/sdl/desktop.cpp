@@ -336,6 +336,18 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
     scene_ = nullptr;
 }
 
+WindowOptions fitWindow(const WindowOptions& asked, int desktopWidth, int desktopHeight) {
+    int maxW = DesktopWindow::kLargestWindowSide, maxH = DesktopWindow::kLargestWindowSide;
+    if (desktopWidth > 0 && desktopHeight > 0) {
+        maxW = std::min(maxW, desktopWidth);
+        maxH = std::min(maxH, desktopHeight);
+    }
+    WindowOptions fitted = asked;
+    fitted.width = std::min(fitted.width, maxW);
+    fitted.height = std::min(fitted.height, maxH);
+    return fitted;
+}
+
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, art::ArtLibrary& art,
                                                    Log& log) {
     // The desktop's own screen-saver setting holds until the game asks to stay awake.
@@ -356,16 +368,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
         if (!impl->frameTimes) log.warn(std::string("cannot write frame times to ") + path);
     }
 
-    // A window larger than the desktop (or than 8192 on a side) would only cost memory and time.
-    WindowOptions fitted = options;
-    int maxW = kLargestWindowSide, maxH = kLargestWindowSide;
-    if (SDL_DisplayMode mode{}; SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
-        maxW = std::min(maxW, mode.w);
-        maxH = std::min(maxH, mode.h);
-    }
-    if (fitted.width > maxW || fitted.height > maxH) {
-        fitted.width = std::min(fitted.width, maxW);
-        fitted.height = std::min(fitted.height, maxH);
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) mode = {};
+    const WindowOptions fitted = fitWindow(options, mode.w, mode.h);
+    if (fitted.width != options.width || fitted.height != options.height) {
         const std::string note = "window " + std::to_string(options.width) + "x" +
                                  std::to_string(options.height) +
                                  " is larger than the desktop allows; opening " +

@@ -26,6 +26,10 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
+// The window that `asked` opens on a desktop of that size (0 when unknown): at most the desktop's size
+// and DesktopWindow::kLargestWindowSide on a side, which would otherwise cost only memory and time.
+WindowOptions fitWindow(const WindowOptions& asked, int desktopWidth, int desktopHeight);
+
 class DesktopWindow {
 public:
     using SteadyClock = std::chrono::steady_clock;

@@ -9,6 +9,7 @@
 #include "games/cards/caribbean_script.h"
 #include "games/cards/holdem_script.h"
 #include "games/cards/three_card_poker_script.h"
+#include "platform/headless/headless_services.h"
 #include "support/card_text.h"
 #include "support/stacked_shoe.h"
 
@@ -304,6 +305,29 @@ TEST(PokerTables, RaiseNeedsTheWholeRaiseInTheBalance) {
         t.until(S::STATE_PAYMENT);
         EXPECT_EQ(t.balance(), c.balance - 100);
     }
+}
+
+// A raise is a stake like any other: while the chips cannot be saved it is refused and the decision
+// waits; once a save works the same raise is taken.
+TEST(PokerTables, NoRaiseIsTakenWhileTheChipsCannotBeSaved) {
+    Table t("btnThreeCardPoker");
+    auto& prefs = static_cast<MemoryPrefs&>(t.app.prefs());
+    t.bet("btnAnte", 3);
+    t.deal("5h 5c Kd", "3s 3d 9c");
+    t.until(S::STATE_RAISE_FOLD);
+    prefs.failSaves = true;
+    prefs.setInt("sound", 1);
+    prefs.save();  // a failing save, as the save guard meets it
+    ASSERT_TRUE(t.app.click("btnRaise"));
+    EXPECT_EQ(t.label("txtAlert"), "Your chips cannot be saved yet. Please wait.");
+    EXPECT_EQ(t.game->state(), S::STATE_RAISE_FOLD);
+    EXPECT_EQ(t.balance(), 900);
+    EXPECT_TRUE(t.chips(poker::kRaiseArea).empty());
+    prefs.failSaves = false;
+    t.app.ticks(300);  // the guard's retry succeeds
+    ASSERT_TRUE(t.app.click("btnRaise"));
+    EXPECT_EQ(t.balance(), 800);
+    EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
 }
 
 TEST(PokerTables, DealWithNoChipsAntesTenAndLeavingMidHandKeepsTheStakes) {

@@ -228,6 +228,30 @@ TEST(PrefsFailure, WhileSavesFailNoStakeIsTakenThePanelSaysWhyAndPlayResumesBySe
     EXPECT_LT(prefs.getInt("balance"), paid) << "play resumes";
 }
 
+// The damage is told on screen once, over the lobby, and the chips start again at 1000.
+TEST(PrefsFailure, ADamagedBalanceIsToldOnScreenOnce) {
+    test::TempDir dir;
+    {
+        MemoryLog log;
+        auto prefs = SqlitePrefs::open(dir.path(), log);
+        prefs->setInt("Sound", 1);
+        prefs->save();
+    }
+    rawExec(dir / SqlitePrefs::kFileName, "INSERT INTO prefs VALUES('balance', 'abc')");
+    HeadlessApp app({.dataDir = dir.path()});
+    app.start();
+    app.ticks(2);
+    Node* notice = app.find("notice");
+    ASSERT_NE(notice, nullptr) << "the notice is up";
+    EXPECT_NE(app.label("txtNotice").find(".damaged-"), std::string::npos) << app.label("txtNotice");
+    EXPECT_EQ(app.prefs().getInt("balance"), 1000);
+    EXPECT_EQ(app.scene().selected(), app.find("btnNoticeOK"));
+    ASSERT_TRUE(app.click("btnNoticeOK"));
+    app.ticks(2);
+    EXPECT_EQ(app.find("notice"), nullptr) << "told once";
+    EXPECT_TRUE(app.app().lobby()->activeSelf());
+}
+
 TEST(PrefsFailure, AnUnreadableStoreStopsTheHarnessInsteadOfInventingChips) {
     test::TempDir dir;
     fs::create_directories(dir / SqlitePrefs::kFileName);
