@@ -87,7 +87,9 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     sprite(r, "bet", "blackjack/bet_circle", {betX, kBetY}, {190, 190});
     Node& btnBet = sprite(r, "btnBet", "common/white", {betX, kBetY}, {180, 180}, true);
     btnBet.image->color.a = 0;
-    btnBet.button = Button{.onClick = call(r, &BlackjackScript::onBet)};
+    btnBet.button = Button{.onClick = call(r, &BlackjackScript::onBet),
+                           .onHover = callWithNode(r, &ChipTableScript::onAreaHover),
+                           .onHoverEnd = callWithNode(r, &ChipTableScript::onAreaHoverEnd)};
     r.addChild(makeNode("CoinGroup"));
     sprite(r, "arrow1", "blackjack/arrow", {betX, kBetY + 150}, {62, 80});
 
@@ -152,6 +154,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     keyBadge(*ins.findPath("btnNo"), "N", {88, 28});
     ins.setActive(false);
 
+    screenparts::tooltip(r, {600, 56});
     screenparts::noChipsAlert(r);
     Node& info = screenparts::rulesPanel(
         r, "BLACKJACK RULES",
