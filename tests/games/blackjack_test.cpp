@@ -292,6 +292,32 @@ TEST(Blackjack, TheBackKeyMidHandAsksAndLeavingLosesTheStakes) {
     EXPECT_EQ(t.stored(), 600);
 }
 
+// Stay hands the focus back to the control that had it before the question; one that the round has since
+// locked is never focused.
+TEST(Blackjack, StayGivesTheFocusBackAndNeverToALockedControl) {
+    Table t({card(9), card(8), card(5), card(6)});
+    t.bet(3);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    auto askAndStay = [&] {
+        t.app.holdBack(true);
+        t.app.ticks(1);
+        t.app.holdBack(false);
+        ASSERT_EQ(t.app.scene().selected(), t.app.find("btnStay"));
+        ASSERT_TRUE(t.app.click("btnStay"));
+    };
+    // Mid-deal Deal is locked and nothing else takes a click.
+    t.app.scene().select(t.game->btnDeal);
+    askAndStay();
+    EXPECT_EQ(t.app.scene().selected(), nullptr);
+    t.untilAsked();
+    ASSERT_EQ(t.game->state(), BJ::STATE_PLAY);
+    t.app.scene().select(t.game->btnHit);
+    askAndStay();
+    EXPECT_EQ(t.app.scene().selected(), t.game->btnHit);
+    ASSERT_TRUE(t.app.pressShortcut('s'));
+    EXPECT_EQ(t.game->state(), BJ::STATE_DEALER_GIVE_CARD);
+}
+
 // The bet circle names its payouts while pointed at or focused; leaving it or dealing hides them.
 TEST(Blackjack, TheBetCircleTellsItsPayouts) {
     Table t({card(9), card(8), card(5), card(6)});

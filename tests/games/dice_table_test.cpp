@@ -342,6 +342,23 @@ TEST(DiceTable, AnAreaTellsItsNameAndPayoutWhileThePointerOrTheFocusIsOnIt) {
     });
 }
 
+// The focus was on the area bet on, which the throw put away: after Stay no locked control looks focused.
+TEST(DiceTable, StayMidThrowFocusesNoLockedControl) {
+    Sicbo t;
+    t.place(sicbo::kBig, 10);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.app.ticks(20);
+    t.app.holdBack(true);
+    t.app.ticks(1);
+    t.app.holdBack(false);
+    ASSERT_TRUE(t.app.click("btnStay"));
+    const Node* focused = t.app.scene().selected();
+    EXPECT_TRUE(!focused || Scene::isClickable(*focused)) << focused->name;
+    t.app.ticks(DiceTableScript::kSpinTicks);
+    EXPECT_EQ(t.game->state(), DiceTableScript::STATE_PAYMENT);
+    EXPECT_EQ(t.app.scene().selected(), t.game->btnRebet);
+}
+
 TEST(DiceTable, EditionsOpenTheirGame) {
     {
         HeadlessApp app({.edition = "com.chipstack.sicbo"});
