@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/app.h"
 #include "core/balance.h"
@@ -93,6 +94,7 @@ void GameScreenScript::onBackPressed() {
 
 void GameScreenScript::requestLeave() {
     if (leaveQuestion && roundAtStake()) {
+        focusBeforeLeave_ = app().scene().selected();
         leaveQuestion->setActive(true);
         focus("btnStay");
         return;
@@ -102,7 +104,14 @@ void GameScreenScript::requestLeave() {
 
 void GameScreenScript::onLeaveStay() {
     leaveQuestion->setActive(false);
-    focus("btnDeal");
+    // Back to the control that had the focus, if it still takes a click (the node is found by address
+    // among the live ones, so one destroyed meanwhile is never touched); else to Deal, unless a running
+    // round has locked it: a locked control must not look focused.
+    const Node* before = std::exchange(focusBeforeLeave_, nullptr);
+    Scene& scene = app().scene();
+    Node* back = before ? scene.findIf([before](const Node& n) { return &n == before; }) : nullptr;
+    if (!back || !Scene::isClickable(*back)) back = scene.find("btnDeal");
+    scene.select(back && Scene::isClickable(*back) ? back : nullptr);
 }
 
 void GameScreenScript::onLeaveConfirm() {

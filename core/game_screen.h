@@ -96,6 +96,8 @@ private:
 
     int countUpSoundPeriod_;
     long backPressesSeen_ = 0;
+    // The focus when the leave question opened; only compared by address, never followed.
+    const Node* focusBeforeLeave_ = nullptr;
 };
 
 }  // namespace chipstack

@@ -58,16 +58,17 @@ void betArea(Node& bg, Node& root, const char* name, const char* art, const char
 
 // The Banker's drawing table under the rules panel's notes.
 void bankerTable(Node& info) {
+    const float top = screenparts::rulesTextBottom(info) - 14;
     static constexpr std::pair<const char*, const char*> kRows[] = {
         {"0 - 2", "any card"}, {"3", "any card but an 8"}, {"4", "2 to 7"}, {"5", "4 to 7"}, {"6", "6 or 7"},
         {"7", "stands"}};
-    label(info, "bankerTableTitle", "IF THE PLAYER DRAWS", {0, -100}, {900, 40},
+    label(info, "bankerTableTitle", "IF THE PLAYER DRAWS", {0, top - 20}, {900, 40},
           {.fontSize = 26, .color = kGold, .bold = true});
-    label(info, "bankerHead", "BANKER HAS", {-230, -140}, {260, 34},
+    label(info, "bankerHead", "BANKER HAS", {-230, top - 60}, {260, 34},
           {.fontSize = 22, .color = kGold, .align = TextAlign::Left, .bold = true});
-    label(info, "bankerDrawsHead", "DRAWS WHEN THE PLAYER'S 3RD CARD IS", {130, -140}, {560, 34},
+    label(info, "bankerDrawsHead", "DRAWS WHEN THE PLAYER'S 3RD CARD IS", {130, top - 60}, {560, 34},
           {.fontSize = 22, .color = kGold, .align = TextAlign::Left, .bold = true});
-    float y = -176;
+    float y = top - 96;
     for (std::size_t i = 0; i < std::size(kRows); ++i, y -= 32) {
         label(info, "bankerHas" + std::to_string(i), kRows[i].first, {-230, y}, {260, 32},
               {.fontSize = 24, .align = TextAlign::Left});
@@ -142,7 +143,7 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
          "A two-card 8 or 9 (a natural) on either side ends the round.",
          "The Player draws a third card on 0-5 and stands on 6-7.",
          "If the Player stands, the Banker draws on 0-5 and stands on 6-7."},
-        {1240, 920});
+        {1240, 980});
     bankerTable(info);
 
     root->setController<BaccaratScript>(app);

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -55,17 +56,34 @@ Node& playButton(Node& r, const char* name, const char* art, float x, char key,
 
 // The keyboard under the rules panel's notes.
 void keysTable(Node& info) {
+    const float top = screenparts::rulesTextBottom(info) - 14;
     static constexpr std::pair<const char*, const char*> kKeys[] = {
         {"H", "Hit"},   {"S", "Stand"},         {"D", "Double"},
         {"P", "Split"}, {"Y / N", "Insurance"}, {"Enter", "Deal"}};
-    label(info, "keysTitle", "KEYS", {0, -196}, {900, 40}, {.fontSize = 26, .color = kGold, .bold = true});
+    label(info, "keysTitle", "KEYS", {0, top - 20}, {900, 40},
+          {.fontSize = 26, .color = kGold, .bold = true});
     constexpr float kStep = 170;
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         const float x = (static_cast<float>(i) - 2.5f) * kStep;
-        Node& key = sprite(info, "key" + std::to_string(i), "common/panel", {x, -252}, {150, 62});
+        Node& key = sprite(info, "key" + std::to_string(i), "common/panel", {x, top - 76}, {150, 62});
         label(key, "txt", kKeys[i].first, {}, {130, 50}, {.fontSize = 28, .color = kGold, .bold = true});
-        label(info, "keyAction" + std::to_string(i), kKeys[i].second, {x, -306}, {160, 36}, {.fontSize = 24});
+        label(info, "keyAction" + std::to_string(i), kKeys[i].second, {x, top - 130}, {160, 36},
+              {.fontSize = 24});
     }
+}
+
+// What the rules do with half chips, shown on the smallest chip (an odd one): every fraction is rounded
+// down, so a natural on it wins less than 3 to 2.
+std::array<std::string, 2> oddStakeNote() {
+    const int chip = kSelectorValues[0];
+    const std::int64_t natural =
+        blackjack::settleHand(chip, {.total = 21, .cards = 2}, {.total = 20, .cards = 2}).returned;
+    const auto n = [](std::int64_t v) { return std::to_string(v); };
+    return {"Fractions of a chip are rounded down: on a " + n(chip) + " chip, 3 to 2 returns " + n(natural) +
+                " (a win of " + n(natural - chip) + "),",
+            "insurance costs " + n(blackjack::insuranceCost(chip)) +
+                " and an insured hand against a blackjack gets back the " + n(blackjack::insuredBet(chip)) +
+                " staked."};
 }
 
 }  // namespace
@@ -87,7 +105,9 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     sprite(r, "bet", "blackjack/bet_circle", {betX, kBetY}, {190, 190});
     Node& btnBet = sprite(r, "btnBet", "common/white", {betX, kBetY}, {180, 180}, true);
     btnBet.image->color.a = 0;
-    btnBet.button = Button{.onClick = call(r, &BlackjackScript::onBet)};
+    btnBet.button = Button{.onClick = call(r, &BlackjackScript::onBet),
+                           .onHover = callWithNode(r, &ChipTableScript::onAreaHover),
+                           .onHoverEnd = callWithNode(r, &ChipTableScript::onAreaHoverEnd)};
     r.addChild(makeNode("CoinGroup"));
     sprite(r, "arrow1", "blackjack/arrow", {betX, kBetY + 150}, {62, 80});
 
@@ -152,7 +172,9 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     keyBadge(*ins.findPath("btnNo"), "N", {88, 28});
     ins.setActive(false);
 
+    screenparts::tooltip(r, {600, 56});
     screenparts::noChipsAlert(r);
+    const std::array<std::string, 2> halvesNote = oddStakeNote();
     Node& info = screenparts::rulesPanel(
         r, "BLACKJACK RULES",
         {{"BLACKJACK (a two-card 21)", "3 to 2"},
@@ -163,10 +185,10 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Aces count 1 or 11, tens and pictures 10. Over 21 loses.",
          "Double on your first two cards for one more card; split a pair once.",
          "Split aces take one card each; an ace and a ten there pays 1 to 1.",
-         "Insurance, offered when the dealer shows an ace, costs half the bet.",
+         "Insurance, offered when the dealer shows an ace, costs half the bet.", halvesNote[0], halvesNote[1],
          "RETURN, basic strategy, no insurance: " + returns::returnText("blackjack", "main", "basic") +
              " of the stake."},
-        {1240, 900});
+        {1240, 1000});
     keysTable(info);
 
     root->setController<BlackjackScript>(app);

@@ -28,6 +28,7 @@ void betAreas(Node& root, const std::vector<AreaRect>& rects) {
         spot.image = Image{.sprite = "", .catchesTaps = true};  // an invisible spot over the painted area
         spot.button = Button{.onClick = call(root, &DiceTableScript::onBet),
                              .onHover = callWithNode(root, &DiceTableScript::onHoverArea),
+                             .onHoverEnd = callWithNode(root, &ChipTableScript::onAreaHoverEnd),
                              .focusOnTap = true};
     }
 }
@@ -82,7 +83,7 @@ std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows
 }
 
 void controls(Node& r, const std::string& title, const std::vector<screenparts::PayLine>& payTable,
-              const std::vector<std::string>& notes, Size rulesSize) {
+              const std::vector<std::string>& notes, Size rulesSize, Size tooltipSize) {
     label(r, "title", title, {-745, 485}, {440, 80},
           {.fontSize = title.size() > 8 ? 34.0f : 54.0f,
            .color = kGold,
@@ -112,6 +113,8 @@ void controls(Node& r, const std::string& title, const std::vector<screenparts::
     screenparts::rulesButton(r, {-655, -452}, {180, 76});
     screenparts::shopButton(r, {-460, -452}, {180, 76}, "common/btn_green");
 
+    // Over the felt and its chips, under the modal panels.
+    screenparts::tooltip(r, tooltipSize);
     screenparts::noChipsAlert(r);
     screenparts::rulesPanel(r, title + " RULES", payTable, notes, rulesSize);
 }

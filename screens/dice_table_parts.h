@@ -52,8 +52,9 @@ std::vector<screenparts::PayLine> payLines(const std::vector<dice::PayRow>& rows
                                            const std::function<std::string(int)>& betName);
 
 // The title, stat panels, message line, selector chips, Spin, Undo, Clear and Rebet, Home, Rules and Shop,
-// the no-chips alert and the rules panel with its pay table.
+// the areas' tooltip (wide enough for the longest), the no-chips alert and the rules panel with its pay
+// table.
 void controls(Node& root, const std::string& title, const std::vector<screenparts::PayLine>& payTable,
-              const std::vector<std::string>& notes, Size rulesSize);
+              const std::vector<std::string>& notes, Size rulesSize, Size tooltipSize);
 
 }  // namespace chipstack::dicetableparts

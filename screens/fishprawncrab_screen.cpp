@@ -53,7 +53,7 @@ std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
         {"Three dice, each face a picture. Bet on pictures; a winning bet keeps its stake.",
          "A picture on one die pays 1 to 1, on two dice 2 to 1, on all three 3 to 1.",
          "RETURN is the long-run share of the stake paid back."},
-        {1500, 720});
+        {1500, 720}, {560, 56});
     root->setController<FishPrawnCrabScript>(app);
     return root;
 }

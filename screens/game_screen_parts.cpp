@@ -132,4 +132,12 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
     return info;
 }
 
+float rulesTextBottom(const Node& info) {
+    float bottom = info.size.height / 2;
+    for (const auto& child : info.children())
+        if (child->label && child->name != "close")
+            bottom = std::min(bottom, child->position.y - child->size.height / 2);
+    return bottom;
+}
+
 }  // namespace chipstack::screenparts

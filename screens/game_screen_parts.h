@@ -45,4 +45,8 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
                  const std::vector<std::string>& notes, Size panelSize = {1240, 800},
                  const std::string& betHeading = "BET");
 
+// The lowest edge of the rules panel's own text (title, pay table, notes; not the close hint): a screen
+// that adds a table of its own lays it out from here down, so it never runs into the notes.
+float rulesTextBottom(const Node& info);
+
 }  // namespace chipstack::screenparts

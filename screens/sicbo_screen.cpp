@@ -87,7 +87,7 @@ std::shared_ptr<Node> buildSicboScreen(App& app) {
         {"Three dice. A winning bet keeps its stake; RETURN is the long-run share of the stake paid back.",
          "Small and big lose when all three dice match. A single pays by how many dice show its face.",
          "Totals 3 and 18 have no box of their own: they are the triples of one and of six."},
-        {1500, 1010});
+        {1500, 1010}, {860, 56});
     root->setController<SicboScript>(app);
     return root;
 }

@@ -157,7 +157,8 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
     screenparts::rulesPanel(
         r, "VIDEO POKER RULES", lines,
         {"One stake plays all five hands: every 50 chips is one unit, from 1 to 50 units.",
-         "The five dealt cards go to every hand. Tap a card or press 1-5 to hold it; Enter deals and draws.",
+         "The five dealt cards go to every hand. Click a card or press 1-5 to hold it; Enter deals and "
+         "draws.",
          "Each hand replaces its other cards from its own shuffle of the 47 cards not dealt.",
          "A royal flush shows the straight flush ribbon. Pairs below jacks pay nothing.",
          "The machine's own holds return " + returns::returnText("videopoker", "five-hands", "hint") +

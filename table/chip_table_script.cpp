@@ -18,6 +18,20 @@ std::string outcomeText(std::int64_t totalReturn, std::int64_t staked) {
     return "YOU WIN " + std::to_string(totalReturn) + " (" + signedNet + ")";
 }
 
+Vec3 tooltipSpot(const Node::WorldPlacement& area, Size areaSize, Size tipSize) {
+    constexpr float kGap = 6;
+    const float halfW = tipSize.width / 2, halfH = tipSize.height / 2;
+    const float top = kCanvasHeight / 2, areaHalfH = areaSize.height * area.scaleY / 2;
+    // Above the area; below it where the canvas ends first (the top row of a felt), so it never hides
+    // the area it names. An area taller than the canvas leaves no clear side: then it keeps to the top.
+    float y = area.y + areaHalfH + kGap + halfH;
+    if (y + halfH > top) {
+        const float below = area.y - areaHalfH - kGap - halfH;
+        y = below - halfH >= -top ? below : top - halfH;
+    }
+    return {std::clamp(area.x, -kCanvasWidth / 2 + halfW, kCanvasWidth / 2 - halfW), y, 0};
+}
+
 ChipTableScript::ChipTableScript(App& app, ChipTableConfig config)
     : GameScreenScript(app, config.countUpSoundPeriod > 0 ? config.countUpSoundPeriod : 1),
       config_(std::move(config)) {}
@@ -224,12 +238,7 @@ void ChipTableScript::onAreaHover(Node& area) {
     if (text.empty()) return;
     tooltipArea_ = &area;
     tooltip->findPath("txtTooltip")->label->text = text;
-    // Above the area, kept on the canvas.
-    const auto at = area.world();
-    const float halfW = tooltip->size.width / 2, halfH = tooltip->size.height / 2;
-    const float y = at.y + area.size.height * at.scaleY / 2 + halfH + 6;
-    tooltip->position = {std::clamp(at.x, -kCanvasWidth / 2 + halfW, kCanvasWidth / 2 - halfW),
-                         std::min(y, kCanvasHeight / 2 - halfH), 0};
+    tooltip->position = tooltipSpot(area.world(), area.size, tooltip->size);
     tooltip->setActive(true);
 }
 

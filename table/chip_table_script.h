@@ -84,6 +84,10 @@ struct ChipTableConfig {
 // everything staked in the round.
 std::string outcomeText(std::int64_t totalReturn, std::int64_t staked);
 
+// Where a bet area's tooltip of `tipSize` stands (its centre): whole on the canvas, beside the area and
+// never over it.
+Vec3 tooltipSpot(const Node::WorldPlacement& area, Size areaSize, Size tipSize);
+
 class ChipTableScript : public GameScreenScript {
 public:
     static constexpr int STATE_BET = 1;

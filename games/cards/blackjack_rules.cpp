@@ -1,5 +1,7 @@
 #include "games/cards/blackjack_rules.h"
 
+#include <numeric>
+
 namespace chipstack::blackjack {
 
 namespace {
@@ -8,6 +10,12 @@ struct Count {
     int hard = 0;
     bool ace = false;
 };
+
+// "3 to 2": the win on `stake`, in lowest terms.
+std::string oddsText(std::int64_t win, std::int64_t stake) {
+    const std::int64_t d = std::gcd(win, stake);
+    return std::to_string(win / d) + " to " + std::to_string(stake / d);
+}
 
 Count count(std::span<const int> cardNums) {
     Count c;
@@ -51,6 +59,15 @@ Settlement settleHand(std::int64_t startBet, const Hand& hand, const Dealer& dea
     if (dealer.total <= 21 && dealer.total > hand.total) return {kRibbonLose, 0};
     if (isNatural(hand)) return {kRibbonWin, threeToTwo};
     return {kRibbonWin, 2 * stake};
+}
+
+std::string betTooltip() {
+    // An even stake, so the 3 to 2 is whole; a 20 beats an 18, a natural beats a 20.
+    constexpr std::int64_t stake = 2;
+    const Dealer eighteen{.total = 18, .cards = 2}, twenty{.total = 20, .cards = 2};
+    const std::int64_t win = settleHand(stake, {.total = 20, .cards = 2}, eighteen).returned - stake;
+    const std::int64_t natural = settleHand(stake, {.total = 21, .cards = 2}, twenty).returned - stake;
+    return "Bet   pays " + oddsText(win, stake) + ", blackjack " + oddsText(natural, stake);
 }
 
 }  // namespace chipstack::blackjack

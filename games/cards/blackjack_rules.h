@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace chipstack::blackjack {
 
@@ -110,5 +111,9 @@ struct Settlement {
 //  6. otherwise (the dealer busted or the hand is higher): wins 1 to 1.
 // Doubling doubles the stake in every rule but the first. `insured` applies to the hand in play only.
 Settlement settleHand(std::int64_t startBet, const Hand& hand, const Dealer& dealer, bool insured = false);
+
+// The bet's tooltip, what a won hand and a natural pay as settleHand pays them:
+// "Bet   pays 1 to 1, blackjack 3 to 2".
+std::string betTooltip();
 
 }  // namespace chipstack::blackjack

@@ -161,6 +161,10 @@ void BlackjackScript::onBet() {
     addChip(bj::kBetType, selectedCount);
 }
 
+std::string BlackjackScript::tooltipFor(const Node& area) const {
+    return &area == btnBet ? bj::betTooltip() : std::string();
+}
+
 void BlackjackScript::dealRound() {
     startBet = currentBet;
     if (shoe.shuffleCardID > kReshuffleAfter) shuffleCard();

@@ -114,6 +114,7 @@ protected:
     void resetForBet() override;
     void dealRound() override;
     void tickState() override;
+    std::string tooltipFor(const Node& area) const override;
 
 private:
     void enterPlayerCardState(int ticks);

@@ -43,6 +43,15 @@ std::string percentText(const ExactReturn& r) {
     return std::to_string(hundredths / 100) + "." + frac + " %";
 }
 
+std::string paysText(std::span<const int> winsPerUnit) {
+    std::string text = "pays ";
+    for (std::size_t i = 0; i < winsPerUnit.size(); ++i) {
+        if (i > 0) text += i + 1 == winsPerUnit.size() ? " or " : ", ";
+        text += std::to_string(winsPerUnit[i]);
+    }
+    return text + " to 1";
+}
+
 void pushHistory(std::span<int> history, const Faces& newest) {
     if (history.size() % kDice != 0 || history.empty())
         throw std::invalid_argument("dice: a history holds whole throws of three");

@@ -46,6 +46,10 @@ struct PayRow {
     int area = -1;  // the first area the line covers
 };
 
+// What a bet wins per unit staked, as its tooltip says it: "pays 8 to 1"; a bet that wins more the more
+// dice show its face lists one figure per count, "pays 1, 2 or 12 to 1".
+std::string paysText(std::span<const int> winsPerUnit);
+
 // A history of throws, newest first, three faces per game: shifts every face three places toward the end
 // (the oldest game drops out) and writes the new throw at 0, 1, 2. The size must be a multiple of three.
 void pushHistory(std::span<int> history, const Faces& newest);

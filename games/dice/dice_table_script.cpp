@@ -130,7 +130,14 @@ void DiceTableScript::onBet() {
 }
 
 void DiceTableScript::onHoverArea(Node& area) {
-    if (state() == STATE_BET && area.activeInHierarchy()) app().scene().select(&area);
+    if (state() != STATE_BET || !area.activeInHierarchy()) return;
+    app().scene().select(&area);
+    onAreaHover(area);
+}
+
+std::string DiceTableScript::tooltipFor(const Node& area) const {
+    const int index = areas.indexOf(&area);
+    return index >= 0 ? areaTooltip(index) : std::string();
 }
 
 void DiceTableScript::resetForBet() {

@@ -68,7 +68,8 @@ public:
 
     // The bet goes on the bet area that has the focus; nothing is placed when none has.
     void onBet();
-    // Pointer over an area while betting: it takes the focus, so the pointer and the keys agree.
+    // Pointer over an area while betting: it takes the focus, so the pointer and the keys agree, and shows
+    // the area's tooltip.
     void onHoverArea(Node& area);
     void doSelect();
     void showSprite(int area);
@@ -91,6 +92,8 @@ protected:
     virtual std::string dieSprite(int face) = 0;
     // The throw in words for the result line.
     virtual std::string resultText(const dice::Faces& faces) const = 0;
+    // The tooltip of area `area`: its name and what it pays.
+    virtual std::string areaTooltip(int area) const = 0;
     // The mark of a history game, with shape().historyMarks.
     virtual std::string_view historyMark(const dice::Faces& faces) const {
         (void)faces;
@@ -106,6 +109,7 @@ private:
     void tickState() final;
     Node* anchorFor(int typeID) const final;
     Vec3 stackOffsetFor(int typeID) const final;
+    std::string tooltipFor(const Node& area) const final;
     void tumble();
     void showPreview(int area);
 

@@ -31,6 +31,10 @@ std::array<int, kAreas> winRatios(const Faces& faces);
 // What one unit on area `index` returns for the throw, stake included.
 int returnRatio(int index, const Faces& faces);
 
+// The tooltip of area `index`: its picture and what it wins per unit on one, two or three dice,
+// "Crab   pays 1, 2 or 3 to 1".
+std::string tooltipText(int index);
+
 // The pay table of the rules panel: one line per face, each paying 1 / 2 / 3 for one, two or three dice.
 std::vector<dice::PayRow> payTable();
 

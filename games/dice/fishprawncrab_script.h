@@ -24,6 +24,7 @@ protected:
     std::string resultText(const dice::Faces& faces) const override {
         return fishprawncrab::resultText(faces);
     }
+    std::string areaTooltip(int area) const override { return fishprawncrab::tooltipText(area); }
     std::string dieSprite(int face) override { return "fishprawncrab/dice" + std::to_string(face); }
 };
 

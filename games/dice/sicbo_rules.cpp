@@ -1,5 +1,6 @@
 #include "games/dice/sicbo_rules.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace chipstack::sicbo {
@@ -19,7 +20,7 @@ Area area(int index) {
     if (index < kTripleFirst) return {Kind::Double, index - kDoubleFirst + 1};
     if (index < kAnyTriple) return {Kind::Triple, index - kTripleFirst + 1};
     if (index == kAnyTriple) return {Kind::AnyTriple};
-    if (index < kPairFirst) return {Kind::Total, index - kTotalFirst + 4};
+    if (index < kPairFirst) return {Kind::Total, index - kTotalFirst + kLowTotal};
     if (index < kSingleFirst) {
         const auto [a, b] = gamedata::kSicboPairs[static_cast<std::size_t>(index - kPairFirst)];
         return {Kind::Pair, a, b};
@@ -41,7 +42,7 @@ int indexOf(Kind kind, int a, int b) {
         case Kind::AnyTriple:
             return kAnyTriple;
         case Kind::Total:
-            return a >= 4 && a <= 17 ? kTotalFirst + a - 4 : -1;
+            return a >= kLowTotal && a <= kHighTotal ? kTotalFirst + a - kLowTotal : -1;
         case Kind::Pair:
             for (std::size_t i = 0; i < gamedata::kSicboPairs.size(); ++i)
                 if (gamedata::kSicboPairs[i] == std::pair{a, b} ||
@@ -66,9 +67,9 @@ bool wins(int index, const Faces& faces) {
     const bool triple = dice::allEqual(faces);
     switch (a.kind) {
         case Kind::Small:
-            return t <= 10 && !triple;
+            return t <= kSmallTop && !triple;
         case Kind::Big:
-            return t >= 11 && !triple;
+            return t > kSmallTop && !triple;
         case Kind::Double:
             return dice::checkDice(faces, a.a) >= 2;
         case Kind::Triple:
@@ -143,6 +144,27 @@ std::string areaName(int index) {
             return "SINGLE " + std::to_string(a.a);
     }
     return "?";
+}
+
+std::string tooltipText(int index) {
+    const Area a = area(index);
+    // The felt's name in sentence case: "TOTAL 13" reads "Total 13".
+    std::string name = areaName(index);
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    if (a.kind == Kind::Single) {
+        const std::array<int, dice::kDice> wins = {singleRatio(1) - 1, singleRatio(2) - 1,
+                                                   singleRatio(3) - 1};
+        return name + "   " + dice::paysText(wins);
+    }
+    const std::array<int, 1> wins = {fixedRatio(index) - 1};
+    if (a.kind == Kind::Small || a.kind == Kind::Big) {
+        const bool small = a.kind == Kind::Small;
+        name += " (" + std::to_string(small ? kLowTotal : kSmallTop + 1) + " to " +
+                std::to_string(small ? kSmallTop : kHighTotal) + ")";
+        return name + "   " + dice::paysText(wins) + ", loses on any triple";
+    }
+    return name + "   " + dice::paysText(wins);
 }
 
 std::vector<dice::PayRow> payTable() {

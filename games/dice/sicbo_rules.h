@@ -26,6 +26,11 @@ inline constexpr int kTotalFirst = gamedata::kSicboTotalFirst;
 inline constexpr int kPairFirst = gamedata::kSicboPairFirst;
 inline constexpr int kSingleFirst = gamedata::kSicboSingleFirst;
 
+// Small covers the totals kLowTotal..kSmallTop, big the rest up to kHighTotal; a triple loses both.
+inline constexpr int kLowTotal = 4;
+inline constexpr int kSmallTop = 10;
+inline constexpr int kHighTotal = 17;
+
 enum class Kind { Small, Big, Double, Triple, AnyTriple, Total, Pair, Single };
 
 // One area: its kind and its numbers (the face of a double, triple or single; the total; a pair's faces).
@@ -64,6 +69,10 @@ std::string resultText(const Faces& faces);
 std::string payoutText(int index);
 // A short name of the area: "SMALL", "DOUBLE 3", "TOTAL 9", "PAIR 2-5", "SINGLE 6".
 std::string areaName(int index);
+
+// The tooltip of an area, its name and what it wins per unit: "Total 13   pays 8 to 1",
+// "Small (4 to 10)   pays 1 to 1, loses on any triple", "Single 3   pays 1, 2 or 12 to 1".
+std::string tooltipText(int index);
 
 // The pay table of the rules panel: every area, areas that pay and return alike on one line (the doubles,
 // the triples, a total with its mirror 21 - t, the pairs, the singles).

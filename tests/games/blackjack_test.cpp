@@ -9,6 +9,7 @@
 #include "core/pref_keys.h"
 #include "games/cards/blackjack_script.h"
 #include "support/stacked_shoe.h"
+#include "support/tooltip.h"
 
 namespace chipstack {
 namespace {
@@ -289,6 +290,48 @@ TEST(Blackjack, TheBackKeyMidHandAsksAndLeavingLosesTheStakes) {
     EXPECT_EQ(t.app.screen<BJ>(), nullptr);
     EXPECT_NE(t.app.find("btnBlackjack"), nullptr);
     EXPECT_EQ(t.stored(), 600);
+}
+
+// Stay hands the focus back to the control that had it before the question; one that the round has since
+// locked is never focused.
+TEST(Blackjack, StayGivesTheFocusBackAndNeverToALockedControl) {
+    Table t({card(9), card(8), card(5), card(6)});
+    t.bet(3);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    auto askAndStay = [&] {
+        t.app.holdBack(true);
+        t.app.ticks(1);
+        t.app.holdBack(false);
+        ASSERT_EQ(t.app.scene().selected(), t.app.find("btnStay"));
+        ASSERT_TRUE(t.app.click("btnStay"));
+    };
+    // Mid-deal Deal is locked and nothing else takes a click.
+    t.app.scene().select(t.game->btnDeal);
+    askAndStay();
+    EXPECT_EQ(t.app.scene().selected(), nullptr);
+    t.untilAsked();
+    ASSERT_EQ(t.game->state(), BJ::STATE_PLAY);
+    t.app.scene().select(t.game->btnHit);
+    askAndStay();
+    EXPECT_EQ(t.app.scene().selected(), t.game->btnHit);
+    ASSERT_TRUE(t.app.pressShortcut('s'));
+    EXPECT_EQ(t.game->state(), BJ::STATE_DEALER_GIVE_CARD);
+}
+
+// The bet circle names its payouts while pointed at or focused; leaving it or dealing hides them.
+TEST(Blackjack, TheBetCircleTellsItsPayouts) {
+    Table t({card(9), card(8), card(5), card(6)});
+    t.app.pointAt(t.game->btnBet);
+    ASSERT_NE(t.app.find("tooltip"), nullptr);
+    EXPECT_EQ(t.app.label("txtTooltip"), "Bet   pays 1 to 1, blackjack 3 to 2");
+    EXPECT_TRUE(support::tooltipBeside(*t.app.find("tooltip"), *t.game->btnBet));
+    t.app.pointAt(t.game->btnDeal);
+    EXPECT_EQ(t.app.find("tooltip"), nullptr);
+    t.bet(3);  // picking a chip sends the focus to the bet
+    ASSERT_EQ(t.app.scene().selected(), t.game->btnBet);
+    EXPECT_NE(t.app.find("tooltip"), nullptr);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    EXPECT_EQ(t.app.find("tooltip"), nullptr);
 }
 
 // Turbo takes four steps a tick: the same split round, paid the same, in a quarter of the ticks.

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/headless_app.h"
 #include "games/dice/fishprawncrab_script.h"
 #include "games/dice/sicbo_rules.h"
 #include "games/dice/sicbo_script.h"
+#include "support/tooltip.h"
 
 namespace chipstack {
 namespace {
@@ -293,6 +296,67 @@ TEST(FishPrawnCrab, OnePicturePerFaceAndFourteenGamesOfHistory) {
     for (Node* d : t.game->historyList)
         EXPECT_EQ(d->image->overrideSprite, "fishprawncrab/dice" + std::to_string(dataOf(*d).diceID));
     for (Node* d : t.game->diceList) EXPECT_FALSE(d->image->enabled);
+}
+
+// Hover or key focus on an area shows its name and payout beside it; it goes when the pointer and the
+// focus have both left, and when the dice are thrown.
+template <class Table>
+void expectTooltips(std::initializer_list<std::pair<int, const char*>> cases) {
+    Table t;
+    for (const auto& [area, text] : cases) {
+        t.app.pointAt(&t.area(area));
+        ASSERT_NE(t.app.find("tooltip"), nullptr) << text;
+        EXPECT_EQ(t.app.label("txtTooltip"), text);
+        EXPECT_TRUE(support::tooltipBeside(*t.app.find("tooltip"), t.area(area)));
+    }
+    t.app.pointAt(t.game->btnDeal);
+    EXPECT_NE(t.app.find("tooltip"), nullptr) << "the area still has the key focus";
+    t.app.scene().select(t.game->btnDeal);
+    EXPECT_EQ(t.app.find("tooltip"), nullptr);
+    // Keys alone: focus on an area shows it, and Spin takes it away with the areas.
+    const int first = cases.begin()->first;
+    t.app.scene().select(&t.area(first));
+    EXPECT_EQ(t.app.label("txtTooltip"), cases.begin()->second);
+    t.place(first, 1);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    EXPECT_EQ(t.app.find("tooltip"), nullptr);
+}
+
+TEST(DiceTable, AnAreaTellsItsNameAndPayoutWhileThePointerOrTheFocusIsOnIt) {
+    expectTooltips<Sicbo>({
+        {indexOf(K::Total, 13), "Total 13   pays 8 to 1"},
+        {sicbo::kSmall, "Small (4 to 10)   pays 1 to 1, loses on any triple"},
+        {sicbo::kBig, "Big (11 to 17)   pays 1 to 1, loses on any triple"},
+        {indexOf(K::Single, 3), "Single 3   pays 1, 2 or 12 to 1"},
+        {indexOf(K::Triple, 1), "Triple 1   pays 180 to 1"},
+        {indexOf(K::Triple, 6), "Triple 6   pays 180 to 1"},
+        {sicbo::kAnyTriple, "Any triple   pays 31 to 1"},
+        {indexOf(K::Double, 5), "Double 5   pays 11 to 1"},
+        {indexOf(K::Pair, 2, 5), "Pair 2-5   pays 6 to 1"},
+        {indexOf(K::Total, 4), "Total 4   pays 62 to 1"},
+    });
+    expectTooltips<Fpc>({
+        {0, "Fish   pays 1, 2 or 3 to 1"},
+        {3, "Rooster   pays 1, 2 or 3 to 1"},
+        {5, "Coin   pays 1, 2 or 3 to 1"},
+    });
+}
+
+// The focus was on the area bet on, which the throw put away: after Stay no locked control looks focused.
+TEST(DiceTable, StayMidThrowFocusesNoLockedControl) {
+    Sicbo t;
+    t.place(sicbo::kBig, 10);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.app.ticks(20);
+    t.app.holdBack(true);
+    t.app.ticks(1);
+    t.app.holdBack(false);
+    ASSERT_TRUE(t.app.click("btnStay"));
+    const Node* focused = t.app.scene().selected();
+    EXPECT_TRUE(!focused || Scene::isClickable(*focused)) << focused->name;
+    t.app.ticks(DiceTableScript::kSpinTicks);
+    EXPECT_EQ(t.game->state(), DiceTableScript::STATE_PAYMENT);
+    EXPECT_EQ(t.app.scene().selected(), t.game->btnRebet);
 }
 
 TEST(DiceTable, EditionsOpenTheirGame) {

@@ -136,6 +136,29 @@ TEST(ChipSprite, ValuesMapToTheirSelectorAndTablePictures) {
     }
 }
 
+// A tooltip stands above its area, below it where the canvas ends first, and inside the canvas sideways;
+// never over the area.
+TEST(ChipTable, ATooltipStandsWholeOnTheCanvasBesideItsArea) {
+    const Size tip{600, 56}, area{200, 170};
+    struct Case {
+        float x, y;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {0, 0, {0, 85 + 6 + 28, 0}},                        // room above
+        {0, 400, {0, 400 - 85 - 6 - 28, 0}},                // the top row of a felt: below
+        {-900, -300, {-960 + 300, -300 + 85 + 6 + 28, 0}},  // the left edge: pushed inwards
+        {900, 440, {960 - 300, 440 - 85 - 6 - 28, 0}},      // a top corner
+    };
+    for (const Case& c : cases) {
+        const Vec3 at = tooltipSpot({.x = c.x, .y = c.y}, area, tip);
+        EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.x << ", " << c.y;
+        EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.x << ", " << c.y;
+    }
+    // A scaled area counts at its drawn size.
+    EXPECT_FLOAT_EQ(tooltipSpot({.x = 0, .y = 0, .scaleX = 2, .scaleY = 2}, area, tip).y, 170 + 6 + 28);
+}
+
 TEST(ChipTable, CountUpClimbsATwentiethAtLeastOneAndNeverOverflows) {
     const std::tuple<int, int, int> cases[] = {
         {0, 1000, 50},
