@@ -84,8 +84,8 @@ frame_figures() {
             printf "%.1f %.1f %.1f\n", (NR + 1) / (span / 1e6), v[i], v[NR] }'
 }
 
-start_program() {
-    CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "$work/data" --window "$window" --seed 7 \
+start_program() {  # [data directory]
+    CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "${1:-$work/data}" --window "$window" --seed 7 \
         2>"$work/err.log" &
     app_pid=$!
     while ! grep -q "first frame drawn" "$work/err.log" 2>/dev/null; do
@@ -188,8 +188,9 @@ for size in "$((w * 3 / 4)) $((h * 3 / 4))" "$w $h"; do
 done
 stop_program
 
-# Sic Bo, started anew at the window's own size: a chip on SMALL, then Spin, and Rebet and Spin again.
-start_program
+# Sic Bo, started anew at the window's own size on a data directory of its own (the Roulette spins have
+# spent the first one's chips): a chip on SMALL, then Spin, and Rebet and Spin again.
+start_program "$work/sicbo"
 sleep 1
 "$tools/bench_points" --window "$window" btnSicbo selectChip4 btn/btn0 btnDeal btnRebet | sed 's/^/sicbo:/' \
     >>"$work/points"
@@ -208,6 +209,7 @@ while [ "$i" -lt "$runs" ]; do
     dice=$(cpu_percent "$app_pid" "$dice_window")
     b=$(( $(now_ns) / 1000 ))
     set -- $(frame_figures "$a" "$b")
+    [ "$1" = 0 ] && echo "bench_desktop: no frame drawn over tumble $i: no chip laid, or Spin missed" >&2
     echo "dice tumble $i: $dice % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms"
     echo "$dice" >>"$work/dice"; echo "$1" >>"$work/dice_fps"; echo "$2" >>"$work/dice_p95"
     echo "$3" >>"$work/dice_max"
