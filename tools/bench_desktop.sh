@@ -5,8 +5,9 @@
 #   - a Roulette spin, several times: the program enters Roulette, lays chips on red, black and zero (so
 #     every spin wins and the balance counts up), spins, and the script reads CPU % over the spin, frames a
 #     second, the frame-interval p95 and the longest interval, then CPU % over the count-up; Rebet and
-#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn; then the slot
-#     machine's reels on auto spin (its own edition): CPU %, frames a second and intervals;
+#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn; then Sic Bo, a
+#     chip on SMALL and several throws: CPU %, frames a second and intervals over each 120-tick tumble;
+#     then the slot machine's reels on auto spin (its own edition): CPU %, frames a second and intervals;
 #   - in the same run, the reference: bench_naive_loop, a window that clears and copies one full-canvas
 #     (1920 x 1080) texture into the window every frame at 60 frames a second, over windows as long as the
 #     spin's; and the same with a window-sized texture, for comparison.
@@ -43,6 +44,7 @@ command -v xdotool >/dev/null || { echo "bench_desktop: needs xdotool" >&2; exit
 idle_seconds=10
 spin_window=3.0    # seconds of each spin measured, from 0.3 s after Spin (the spin lasts 3.6 s)
 count_window=1.2   # seconds of each count-up measured, from 3.75 s after Spin
+dice_window=2.1    # seconds of each dice tumble measured, from 0.15 s after Spin (120 ticks, 2.4 s)
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -82,8 +84,8 @@ frame_figures() {
             printf "%.1f %.1f %.1f\n", (NR + 1) / (span / 1e6), v[i], v[NR] }'
 }
 
-start_program() {
-    CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "$work/data" --window "$window" --seed 7 \
+start_program() {  # [data directory]
+    CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "${1:-$work/data}" --window "$window" --seed 7 \
         2>"$work/err.log" &
     app_pid=$!
     while ! grep -q "first frame drawn" "$work/err.log" 2>/dev/null; do
@@ -186,6 +188,35 @@ for size in "$((w * 3 / 4)) $((h * 3 / 4))" "$w $h"; do
 done
 stop_program
 
+# Sic Bo, started anew at the window's own size on a data directory of its own (the Roulette spins have
+# spent the first one's chips): a chip on SMALL, then Spin, and Rebet and Spin again.
+start_program "$work/sicbo"
+sleep 1
+"$tools/bench_points" --window "$window" btnSicbo selectChip4 btn/btn0 btnDeal btnRebet | sed 's/^/sicbo:/' \
+    >>"$work/points"
+wid=$(xdotool search --sync --pid "$app_pid" --name Chipstack | head -n 1)
+click sicbo:btnSicbo
+sleep 1.5
+click sicbo:selectChip4
+click sicbo:btn/btn0  # the pointer over the area focuses it, so the tap lays the chip there
+sleep 0.5
+i=0
+while [ "$i" -lt "$runs" ]; do
+    i=$((i + 1))
+    [ "$i" -gt 1 ] && { click sicbo:btnRebet; sleep 0.5; }
+    click sicbo:btnDeal
+    a=$(( $(now_ns) / 1000 ))
+    dice=$(cpu_percent "$app_pid" "$dice_window")
+    b=$(( $(now_ns) / 1000 ))
+    set -- $(frame_figures "$a" "$b")
+    [ "$1" = 0 ] && echo "bench_desktop: no frame drawn over tumble $i: no chip laid, or Spin missed" >&2
+    echo "dice tumble $i: $dice % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms"
+    echo "$dice" >>"$work/dice"; echo "$1" >>"$work/dice_fps"; echo "$2" >>"$work/dice_p95"
+    echo "$3" >>"$work/dice_max"
+    sleep 1
+done
+stop_program
+
 # The slot machine: its edition, the first machine chosen with Enter, auto spin on with A; CPU and frames
 # over the reels turning.
 CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "$work/slots" --edition com.chipstack.slots \
@@ -233,7 +264,9 @@ echo "spin: $spin_m % of one core ($(awk -v s="$spin_m" -v n="$naive_m" 'BEGIN {
 echo "naive loop with a window-sized texture: $(median <"$work/plain") %"
 echo "spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$work/p95") ms, longest $(median <"$work/max") ms (worst run $(sort -g "$work/max" | tail -n 1) ms)"
 echo "count-up: $(median <"$work/count") % of one core"
-cat "$work/deal" "$work/reels"
+cat "$work/deal"
+echo "dice tumble: $(median <"$work/dice") % of one core, $(median <"$work/dice_fps") frames/s, interval p95 $(median <"$work/dice_p95") ms, longest $(median <"$work/dice_max") ms (worst run $(sort -g "$work/dice_max" | tail -n 1) ms)"
+cat "$work/reels"
 echo "resize to the next frame: longest $(sort -g "$work/resize" | tail -n 1) ms"
 [ -f "$work/first" ] && echo "first frame: $(median <"$work/first") ms after launch"
 [ -f "$work/idle" ] && cat "$work/idle"
