@@ -52,6 +52,15 @@ int returnRatio(int index, const Faces& faces) {
     return ratioForCount(dice::checkDice(faces, index + 1));
 }
 
+bool wins(int index, const Faces& faces) {
+    return returnRatio(index, faces) > 0;
+}
+
+dice::AreaMask winMask(const Faces& faces) {
+    static const dice::WinTable table(kAreas, wins);
+    return table(faces);
+}
+
 std::vector<dice::PayRow> payTable() {
     std::vector<dice::PayRow> rows;
     for (int k = 1; k <= dice::kFaces; ++k) {
