@@ -184,6 +184,9 @@ void DiceTableScript::tickState() {
 dice::Faces DiceTableScript::tumble() {
     Random& random = app().random();
     const bool settling = gameCount > spinDelay;
+    // The skid is only seen in frames: without them (a simulation nobody watches) its sines are skipped,
+    // and the dice still come to rest in their places.
+    const bool posed = settling || app().loop().framesEnabled();
     dice::Faces thrown{};
     for (std::size_t i = 0; i < diceList.size(); ++i) {
         Node& die = *diceList[i];
@@ -191,6 +194,7 @@ dice::Faces DiceTableScript::tumble() {
         thrown[i] = face;
         dataOf(die).diceID = face;
         die.image->overrideSprite = dieSprite(face);
+        if (!posed) continue;
         // The dice skid about the dish while they tumble and come to rest at their places; the motion
         // follows the tick, so it draws nothing from the random source.
         const double t = gameCount * 0.9 + static_cast<double>(i) * 2.1;
