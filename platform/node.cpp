@@ -82,13 +82,23 @@ bool Node::activeInHierarchy() const {
     return true;
 }
 
+bool Node::activeInScene(const Scene& s) const {
+    const Node* n = this;
+    for (; n->parent_; n = n->parent_)
+        if (!n->active_) return false;
+    return n->active_ && n->scene_ == &s;
+}
+
 void Node::changeActive(bool active) {
-    if (Scene* s = scene(); s && active) s->nodesAppeared(*this);
-    const bool wasVisible = activeInHierarchy();
+    if (active)
+        if (Scene* s = scene()) s->nodesAppeared(*this);
+    // Only a controller hears of the change, and only when the parents are active: the toggling of a plain
+    // node (an overlay lit on every tick of a spin) walks up the tree no more than it must.
+    const bool parentsActive = controller_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy());
+    const bool wasVisible = active_;
     active_ = active;
-    const bool visible = activeInHierarchy();
-    if (!controller_ || wasVisible == visible || destroyed_) return;
-    if (visible)
+    if (!parentsActive || wasVisible == active) return;
+    if (active)
         controller_->onShown();
     else
         controller_->onHidden();

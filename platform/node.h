@@ -145,6 +145,8 @@ public:
     // Visibility
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
+    // activeInHierarchy() && scene() == &s, in one walk to the root.
+    bool activeInScene(const Scene& s) const;
     void setActive(bool active) {
         if (active_ != active) changeActive(active);  // most calls change nothing: no call for those
     }

@@ -104,7 +104,7 @@ void Scene::nodesAppeared(Node& root) {
 Node* Scene::find(std::string_view name) const {
     if (auto it = found_.find(name); it != found_.end()) {
         Node* n = it->second;
-        if (!n->destroyed() && n->name == name && n->activeInHierarchy() && n->scene() == this) return n;
+        if (!n->destroyed() && n->name == name && n->activeInScene(*this)) return n;
         found_.erase(it);
     }
     for (const auto& s : screens_)
@@ -211,9 +211,7 @@ void Scene::stepControllers(void (Controller::*step)()) {
     stepping_ = true;
     for (std::size_t i = 0; i < count && i < controllers_.size(); ++i) {
         Controller* c = controllers_[i];
-        if (c && c->created_ && !c->node().destroyed() && c->node().scene() == this &&
-            c->node().activeInHierarchy())
-            (c->*step)();
+        if (c && c->created_ && !c->node().destroyed() && c->node().activeInScene(*this)) (c->*step)();
     }
     stepping_ = false;
     std::erase(controllers_, nullptr);

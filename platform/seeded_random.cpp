@@ -16,12 +16,13 @@ SeededRandom::SeededRandom(std::optional<std::uint64_t> seed)
 int SeededRandom::range(int lo, int hi) {
     if (hi <= lo) return lo;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
-    // Reject the low 2^64 mod span draws so every residue is equally likely.
-    const std::uint64_t threshold = (0 - span) % span;
-    std::uint64_t x;
-    do {
-        x = engine_();
-    } while (x < threshold);
+    // Reject the low 2^64 mod span draws so every residue is equally likely. That bound is below span, so
+    // its division is needed only for the rare draw below span.
+    std::uint64_t x = engine_();
+    if (x < span) {
+        const std::uint64_t threshold = (0 - span) % span;
+        while (x < threshold) x = engine_();
+    }
     return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(x % span));
 }
 

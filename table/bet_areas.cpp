@@ -9,6 +9,8 @@ void BetAreas::bind(const Need& need, int count, const BetAreaNames& names) {
     areas.clear();
     overlays.clear();
     previews.clear();
+    shown_.clear();
+    swept_ = false;
     for (int i = 0; i < count; ++i) {
         const std::string n = std::to_string(i);
         Node& area = need(names.area + n);
@@ -25,6 +27,7 @@ void BetAreas::bind(const Need& need, int count, const BetAreaNames& names) {
             previews.push_back(&preview);
         }
     }
+    listed_.assign(overlays.size(), 0);
 }
 
 int BetAreas::indexOf(const Node* node) const {
@@ -37,19 +40,22 @@ void BetAreas::hideOverlays() {
     if (!swept_) {
         for (Node* overlay : overlays) overlay->setActive(false);
         swept_ = true;
-    } else {
-        for (Node* overlay : shown_) overlay->setActive(false);
+    }
+    for (std::size_t at : shown_) {
+        overlays[at]->setActive(false);
+        listed_[at] = 0;
     }
     shown_.clear();
 }
 
 void BetAreas::showOverlay(int index, bool on) {
-    Node* overlay = overlays.at(static_cast<std::size_t>(index));
+    const auto at = static_cast<std::size_t>(index);
+    Node* overlay = overlays.at(at);
     overlay->setActive(on);
-    if (on)
-        shown_.push_back(overlay);
-    else
-        std::erase(shown_, overlay);
+    if (on && !listed_[at]) {
+        listed_[at] = 1;
+        shown_.push_back(at);
+    }
 }
 
 void BetAreas::setAreasActive(bool on) {

@@ -40,9 +40,11 @@ public:
     void setPreviewSprite(const std::string& sprite);
 
 private:
-    // The overlays shown since the last hideOverlays: a game hides them every tick of a spin, so only
-    // these are touched (the overlays are toggled only through this class).
-    std::vector<Node*> shown_;
+    // The overlays shown since the last hideOverlays, each once (listed_ marks them): a game relights
+    // them every tick of a spin, so only these are touched (the overlays are toggled only through this
+    // class). One hidden again on its own stays listed until then.
+    std::vector<std::size_t> shown_;
+    std::vector<char> listed_;
     bool swept_ = false;  // every overlay hidden once, whatever the template started with
 };
 

@@ -1,7 +1,8 @@
 // The cost of a round played through the real screens, as chipstack-sim plays it, beside the floor of
 // that round's own work: a Baccarat round against a loop doing only its shuffle (2000 random swaps of a
-// fresh deck), and a Roulette round (181 ticks of the spin). The resident memory's growth over the run is
-// reported as a counter: it stays flat however many rounds are played.
+// fresh deck), a Roulette round (181 ticks of the spin) and a Sic Bo round (121 ticks of tumbling dice). The
+// resident memory's growth over the run is reported as a counter: it stays flat however many rounds are
+// played.
 //
 //   bench_sim [--benchmark_filter=...]
 
@@ -80,6 +81,11 @@ void BM_RouletteRound(benchmark::State& state) {
     roundThroughScreen(state, "roulette", "red");
 }
 BENCHMARK(BM_RouletteRound);
+
+void BM_SicboRound(benchmark::State& state) {
+    roundThroughScreen(state, "sicbo", "small");
+}
+BENCHMARK(BM_SicboRound);
 
 void BM_RouletteRoundLong(benchmark::State& state) {
     roundThroughScreen(state, "roulette", "straight");

@@ -29,6 +29,21 @@ void forEachOutcome(const std::function<void(const Faces&)>& f) {
             for (int c = 1; c <= kFaces; ++c) f({a, b, c});
 }
 
+int outcomeIndex(const Faces& faces) {
+    if (!valid(faces)) throw std::out_of_range("dice: a face outside 1..6");
+    return ((faces[0] - 1) * kFaces + faces[1] - 1) * kFaces + faces[2] - 1;
+}
+
+WinTable::WinTable(int areas, const std::function<bool(int area, const Faces&)>& wins) {
+    if (areas < 0 || areas > kMaxMaskAreas) throw std::invalid_argument("dice: too many areas for a mask");
+    forEachOutcome([&](const Faces& faces) {
+        AreaMask mask = 0;
+        for (int i = 0; i < areas; ++i)
+            if (wins(i, faces)) mask |= AreaMask{1} << i;
+        masks_[static_cast<std::size_t>(outcomeIndex(faces))] = mask;
+    });
+}
+
 ExactReturn exactReturn(const std::function<int(const Faces&)>& returnRatio) {
     ExactReturn r;
     forEachOutcome([&](const Faces& faces) { r.units += returnRatio(faces); });

@@ -26,6 +26,25 @@ bool valid(const Faces& faces);
 
 // Calls f with each of the 216 ordered throws, (1,1,1), (1,1,2), ... (6,6,6).
 void forEachOutcome(const std::function<void(const Faces&)>& f);
+// The place of a throw in that order: (1,1,1) is 0, (6,6,6) is 215. Throws std::out_of_range unless valid.
+int outcomeIndex(const Faces& faces);
+
+// A set of a table's bet areas, bit i for area i.
+using AreaMask = std::uint64_t;
+inline constexpr int kMaxMaskAreas = 64;
+
+// The areas each of the 216 throws wins, tabled once from a game's test of one area, so a screen that
+// lights the winners on every tick of a tumble looks them up instead of testing every area.
+class WinTable {
+public:
+    WinTable(int areas, const std::function<bool(int area, const Faces&)>& wins);
+    AreaMask operator()(const Faces& faces) const {
+        return masks_[static_cast<std::size_t>(outcomeIndex(faces))];
+    }
+
+private:
+    std::array<AreaMask, kOutcomes> masks_{};
+};
 
 // The return of one unit staked (stake included) summed over the 216 throws: the area's long-run return
 // per unit is units / 216.

@@ -1,6 +1,7 @@
 #include "games/dice/dice_table_script.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,8 +33,10 @@ ChipTableConfig DiceTableScript::tableConfig(int areas, int offsetX, int offsetY
 DiceTableScript::DiceTableScript(App& app, DiceTableShape shape, ChipTableConfig config,
                                  std::vector<int> initialRatio)
     : ChipTableScript(app, std::move(config)), winRatio(std::move(initialRatio)), shape_(shape) {
-    if (shape_.areas <= 0 || shape_.historyGames <= 0 || static_cast<int>(winRatio.size()) != shape_.areas)
-        throw std::logic_error("dice table: a shape needs areas, history games and one ratio per area");
+    if (shape_.areas <= 0 || shape_.areas > dice::kMaxMaskAreas || shape_.historyGames <= 0 ||
+        static_cast<int>(winRatio.size()) != shape_.areas)
+        throw std::logic_error(
+            "dice table: a shape needs 1 to 64 areas, history games and one ratio per area");
     currentType = shape_.areas;
 }
 
@@ -100,6 +103,7 @@ Vec3 DiceTableScript::stackOffsetFor(int typeID) const {
 
 void DiceTableScript::hideAllSprite() {
     areas.hideOverlays();
+    lit_ = 0;
 }
 
 void DiceTableScript::showSprite(int area) {
@@ -107,6 +111,7 @@ void DiceTableScript::showSprite(int area) {
     if (betArea[at]->image) betArea[at]->image->enabled = true;
     showArea[at]->image->color.a = tumbling_ ? kTumbleLightAlpha : 1.0f;
     areas.showOverlay(area, true);
+    lit_ |= dice::AreaMask{1} << area;
 }
 
 void DiceTableScript::showPreview(int area) {
@@ -179,20 +184,24 @@ void DiceTableScript::tickState() {
         return;
     }
     if (state() != STATE_SPIN) return;
-    tumble();
-    hideAllSprite();
-    showWinBetArea(true);
+    lightWinners(tumble());
     if (gameCount > spinDelay) doPayment();
 }
 
-void DiceTableScript::tumble() {
+dice::Faces DiceTableScript::tumble() {
     Random& random = app().random();
     const bool settling = gameCount > spinDelay;
+    // The skid is only seen in frames: without them (a simulation nobody watches) its sines are skipped,
+    // and the dice still come to rest in their places.
+    const bool posed = settling || app().loop().framesEnabled();
+    dice::Faces thrown{};
     for (std::size_t i = 0; i < diceList.size(); ++i) {
         Node& die = *diceList[i];
         const int face = random.range(1, dice::kFaces + 1);
+        thrown[i] = face;
         dataOf(die).diceID = face;
         die.image->overrideSprite = dieSprite(face);
+        if (!posed) continue;
         // The dice skid about the dish while they tumble and come to rest at their places; the motion
         // follows the tick, so it draws nothing from the random source.
         const double t = gameCount * 0.9 + static_cast<double>(i) * 2.1;
@@ -203,13 +212,22 @@ void DiceTableScript::tumble() {
         die.rotation =
             settling ? static_cast<float>(i) * 11.0f - 11.0f : static_cast<float>(std::fmod(t * 37.0, 360.0));
     }
+    return thrown;
 }
 
-void DiceTableScript::showWinBetArea(bool on) {
-    (void)on;  // true at every call
-    const dice::Faces f = faces();
-    for (int i = 0; i < shape_.areas; ++i)
-        if (areaWins(i, f)) showSprite(i);
+void DiceTableScript::lightWinners(const dice::Faces& faces) {
+    const dice::AreaMask wins = winMask(faces);
+    for (dice::AreaMask out = lit_ & ~wins; out; out &= out - 1)
+        areas.showOverlay(std::countr_zero(out), false);
+    lit_ &= wins;
+    const float alpha = tumbling_ ? kTumbleLightAlpha : 1.0f;
+    for (dice::AreaMask on = wins; on; on &= on - 1) {
+        const int area = std::countr_zero(on);
+        if (lit_ >> area & 1)
+            showArea[static_cast<std::size_t>(area)]->image->color.a = alpha;
+        else
+            showSprite(area);
+    }
 }
 
 int DiceTableScript::checkDice(int face) const {
@@ -242,7 +260,7 @@ void DiceTableScript::doPayment() {
             loseChip(chip);
     });
     hideAllSprite();
-    showWinBetArea(true);
+    lightWinners(f);
     enterPayment(total, resultText(f));
 }
 

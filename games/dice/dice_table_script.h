@@ -6,7 +6,8 @@
 // and ratios, its dice pictures and its history shape.
 //
 // States: STATE_BET (1) → Spin with chips down (stake taken, areas hidden, dice shown) → STATE_SPIN (2):
-// each tick draws three faces, shows their pictures and lights the areas they win → the first tick past
+// each tick draws three faces, shows their pictures and lights the areas they win (only the overlays whose
+// state changed are touched) → the first tick past
 // spinDelay (the 121st) pays with the faces it drew → STATE_PAYMENT (4) → doBet after 600 ticks, or at once
 // on Spin, Clear, Rebet or Undo. STATE_SPIN_FINISH (3) is declared and never entered.
 //
@@ -73,7 +74,9 @@ public:
     void onHoverArea(Node& area);
     void doSelect();
     void showSprite(int area);
-    void showWinBetArea(bool on);
+    // Lights exactly the areas the faces win: those lit already stay, the rest go out.
+    void lightWinners(const dice::Faces& faces);
+    bool areaWins(int area, const dice::Faces& faces) const { return (winMask(faces) >> area & 1) != 0; }
     int checkDice(int face) const;
     void setHistory(const dice::Faces& faces);
     void hideAllSprite();
@@ -85,11 +88,13 @@ public:
 
 protected:
     // --- The game's part ---
-    virtual bool areaWins(int area, const dice::Faces& faces) const = 0;
+    // The areas the throw wins, bit i for area i (the game's tabled rule).
+    virtual dice::AreaMask winMask(const dice::Faces& faces) const = 0;
     // The payment's update of winRatio for the throw.
     virtual void setWinRatios(const dice::Faces& faces) = 0;
-    // The picture of a die showing `face` (may draw a random variant).
-    virtual std::string dieSprite(int face) = 0;
+    // The picture of a die showing `face` (may draw a random variant); a key built once, as the dice show
+    // a new one every tick of a tumble.
+    virtual const std::string& dieSprite(int face) = 0;
     // The throw in words for the result line.
     virtual std::string resultText(const dice::Faces& faces) const = 0;
     // The tooltip of area `area`: its name and what it pays.
@@ -110,11 +115,13 @@ private:
     Node* anchorFor(int typeID) const final;
     Vec3 stackOffsetFor(int typeID) const final;
     std::string tooltipFor(const Node& area) const final;
-    void tumble();
+    // Draws and shows the faces of one tick of the throw.
+    dice::Faces tumble();
     void showPreview(int area);
 
     DiceTableShape shape_;
     bool tumbling_ = false;
+    dice::AreaMask lit_ = 0;  // the overlays showSprite lit since the last hideAllSprite
     std::array<Vec3, dice::kDice> diceHome_{};
 };
 

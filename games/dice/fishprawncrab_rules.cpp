@@ -71,6 +71,15 @@ std::string tooltipText(int index) {
     return titleName(index + 1) + "   " + dice::paysText(wins);
 }
 
+bool wins(int index, const Faces& faces) {
+    return returnRatio(index, faces) > 0;
+}
+
+dice::AreaMask winMask(const Faces& faces) {
+    static const dice::WinTable table(kAreas, wins);
+    return table(faces);
+}
+
 std::vector<dice::PayRow> payTable() {
     std::vector<dice::PayRow> rows;
     for (int k = 1; k <= dice::kFaces; ++k) {

@@ -24,6 +24,11 @@ std::string_view figureName(int face);  // "FISH", "PRAWN", ...
 // The throw in words for the result line: "FISH  CRAB  FISH".
 std::string resultText(const Faces& faces);
 
+// Whether area `index` wins: its face shows on one die or more.
+bool wins(int index, const Faces& faces);
+// Every area the throw wins, bit i for wins(i, faces): one lookup in a table built once from wins.
+dice::AreaMask winMask(const Faces& faces);
+
 // What one unit on a face returns when it shows `count` times: 0, 2, 3 or 4.
 int ratioForCount(int count);
 // The payment's ratios: for each area, ratioForCount of its face's count in the throw.

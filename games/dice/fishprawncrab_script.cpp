@@ -1,5 +1,8 @@
 #include "games/dice/fishprawncrab_script.h"
 
+#include <array>
+#include <string>
+
 namespace chipstack {
 
 FishPrawnCrabScript::FishPrawnCrabScript(App& app)
@@ -10,6 +13,17 @@ FishPrawnCrabScript::FishPrawnCrabScript(App& app)
 void FishPrawnCrabScript::setWinRatios(const dice::Faces& faces) {
     const auto r = fishprawncrab::winRatios(faces);
     winRatio.assign(r.begin(), r.end());
+}
+
+const std::string& FishPrawnCrabScript::dieSprite(int face) {
+    // One picture per face: "fishprawncrab/dice<face>".
+    static const auto keys = [] {
+        std::array<std::string, dice::kFaces> k;
+        for (int f = 1; f <= dice::kFaces; ++f)
+            k[static_cast<std::size_t>(f - 1)] = "fishprawncrab/dice" + std::to_string(f);
+        return k;
+    }();
+    return keys.at(static_cast<std::size_t>(face - 1));
 }
 
 }  // namespace chipstack

@@ -17,15 +17,13 @@ public:
 
 protected:
     std::string_view screenName() const override { return "fishprawncrab"; }
-    bool areaWins(int area, const dice::Faces& faces) const override {
-        return dice::checkDice(faces, area + 1) > 0;
-    }
+    dice::AreaMask winMask(const dice::Faces& faces) const override { return fishprawncrab::winMask(faces); }
     void setWinRatios(const dice::Faces& faces) override;
     std::string resultText(const dice::Faces& faces) const override {
         return fishprawncrab::resultText(faces);
     }
     std::string areaTooltip(int area) const override { return fishprawncrab::tooltipText(area); }
-    std::string dieSprite(int face) override { return "fishprawncrab/dice" + std::to_string(face); }
+    const std::string& dieSprite(int face) override;
 };
 
 }  // namespace chipstack

@@ -86,6 +86,11 @@ bool wins(int index, const Faces& faces) {
     return false;
 }
 
+dice::AreaMask winMask(const Faces& faces) {
+    static const dice::WinTable table(kAreas, wins);
+    return table(faces);
+}
+
 int singleRatio(int count) {
     return count >= 1 && count <= dice::kDice
                ? gamedata::kSicboSingleRatio[static_cast<std::size_t>(count - 1)]

@@ -49,6 +49,8 @@ std::array<int, kAreas> initialWinRatio();
 
 // Whether the throw satisfies the area's test.
 bool wins(int index, const Faces& faces);
+// Every area the throw wins, bit i for wins(i, faces): one lookup in a table built once from wins.
+dice::AreaMask winMask(const Faces& faces);
 
 // A single's ratio when its face shows `count` times: 2, 3 or 13 (0 when it does not show).
 int singleRatio(int count);

@@ -25,8 +25,18 @@ void SicboScript::setWinRatios(const dice::Faces& faces) {
     winRatio.assign(r.begin(), r.end());
 }
 
-std::string SicboScript::dieSprite(int face) {
-    return "sicbo/sicbo_dice_" + std::to_string(face) + "_" + std::to_string(app().random().range(1, 3));
+const std::string& SicboScript::dieSprite(int face) {
+    // Two turns of each face's picture: "sicbo/sicbo_dice_<face>_<1 or 2>".
+    static const auto keys = [] {
+        std::array<std::array<std::string, 2>, dice::kFaces> k;
+        for (int f = 1; f <= dice::kFaces; ++f)
+            for (int v = 1; v <= 2; ++v)
+                k[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(v - 1)] =
+                    "sicbo/sicbo_dice_" + std::to_string(f) + "_" + std::to_string(v);
+        return k;
+    }();
+    const int turn = app().random().range(1, 3);
+    return keys.at(static_cast<std::size_t>(face - 1))[static_cast<std::size_t>(turn - 1)];
 }
 
 }  // namespace chipstack

@@ -17,11 +17,11 @@ public:
 
 protected:
     std::string_view screenName() const override { return "sicbo"; }
-    bool areaWins(int area, const dice::Faces& faces) const override { return sicbo::wins(area, faces); }
+    dice::AreaMask winMask(const dice::Faces& faces) const override { return sicbo::winMask(faces); }
     void setWinRatios(const dice::Faces& faces) override;
     std::string resultText(const dice::Faces& faces) const override { return sicbo::resultText(faces); }
     std::string areaTooltip(int area) const override { return sicbo::tooltipText(area); }
-    std::string dieSprite(int face) override;
+    const std::string& dieSprite(int face) override;
     std::string_view historyMark(const dice::Faces& faces) const override {
         return sicbo::historyMark(faces);
     }

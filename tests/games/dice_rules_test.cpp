@@ -34,6 +34,24 @@ TEST(DiceRules, OutcomesAreTheTwoHundredSixteenOrderedThrows) {
     EXPECT_FALSE(dice::valid({1, 7, 2}));
 }
 
+// The tables the screens light their winners from must agree with the area tests on every throw.
+TEST(DiceRules, WinTablesAgreeWithTheAreaTestsOnEveryThrow) {
+    int next = 0;
+    dice::forEachOutcome([&](const Faces& f) {
+        EXPECT_EQ(dice::outcomeIndex(f), next++);
+        for (int i = 0; i < sicbo::kAreas; ++i)
+            EXPECT_EQ((sicbo::winMask(f) >> i & 1) != 0, sicbo::wins(i, f)) << sicbo::areaName(i);
+        EXPECT_EQ(sicbo::winMask(f) >> sicbo::kAreas, 0u);
+        for (int i = 0; i < fishprawncrab::kAreas; ++i)
+            EXPECT_EQ((fishprawncrab::winMask(f) >> i & 1) != 0, dice::checkDice(f, i + 1) > 0);
+        EXPECT_EQ(fishprawncrab::winMask(f) >> fishprawncrab::kAreas, 0u);
+    });
+    EXPECT_THROW(dice::outcomeIndex({1, 0, 2}), std::out_of_range);
+    EXPECT_THROW(dice::outcomeIndex({1, 7, 2}), std::out_of_range);
+    EXPECT_THROW(dice::WinTable(dice::kMaxMaskAreas + 1, [](int, const Faces&) { return true; }),
+                 std::invalid_argument);
+}
+
 TEST(DiceRules, CheckDiceCountsTheFace) {
     EXPECT_EQ(dice::checkDice({2, 2, 5}, 2), 2);
     EXPECT_EQ(dice::checkDice({2, 2, 5}, 5), 1);

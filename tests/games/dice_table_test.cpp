@@ -359,6 +359,36 @@ TEST(DiceTable, StayMidThrowFocusesNoLockedControl) {
     EXPECT_EQ(t.app.scene().selected(), t.game->btnRebet);
 }
 
+// A simulation runs the table without frames: the skid goes unposed, but every throw, light and payment is
+// the watched table's, and the dice come to rest in the same places.
+TEST(DiceTable, AnUnwatchedTableThrowsLightsAndPaysAsAWatchedOne) {
+    Sicbo watched(1000, {.seed = 5});
+    Sicbo unwatched(1000, {.seed = 5, .unwatched = true});
+    for (Sicbo* t : {&watched, &unwatched}) {
+        t->place(sicbo::kSmall, 10);
+        t->place(indexOf(K::Total, 11), 5);
+        ASSERT_TRUE(t->app.click("btnDeal"));
+    }
+    for (int tick = 0; tick <= DiceTableScript::kSpinTicks; ++tick) {
+        watched.app.ticks(1);
+        unwatched.app.ticks(1);
+        ASSERT_EQ(unwatched.game->faces(), watched.game->faces()) << "tick " << tick;
+        EXPECT_EQ(unwatched.lit(), watched.lit()) << "tick " << tick;
+        for (std::size_t i = 0; i < watched.game->diceList.size(); ++i)
+            EXPECT_EQ(unwatched.game->diceList[i]->image->overrideSprite,
+                      watched.game->diceList[i]->image->overrideSprite);
+    }
+    ASSERT_EQ(unwatched.game->state(), DiceTableScript::STATE_PAYMENT);
+    EXPECT_EQ(unwatched.balance(), watched.balance());
+    for (std::size_t i = 0; i < watched.game->diceList.size(); ++i) {
+        const Node& a = *watched.game->diceList[i];
+        const Node& b = *unwatched.game->diceList[i];
+        EXPECT_EQ(b.position.x, a.position.x);
+        EXPECT_EQ(b.position.y, a.position.y);
+        EXPECT_EQ(b.rotation, a.rotation);
+    }
+}
+
 TEST(DiceTable, EditionsOpenTheirGame) {
     {
         HeadlessApp app({.edition = "com.chipstack.sicbo"});

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <iterator>
 #include <map>
+#include <random>
+#include <utility>
 
 namespace chipstack {
 namespace {
@@ -62,6 +66,26 @@ TEST(SeededRandom, RangeIsHalfOpenAndCoversEveryValue) {
     for (int i = 0; i < 1000; ++i) {
         const int r = random.range(INT_MIN, INT_MAX);
         ASSERT_LT(r, INT_MAX);
+    }
+}
+
+// The mapping of draws to a range is part of every seeded replay: it must stay the plain rejection and
+// remainder of the engine's draws, whatever spans are interleaved.
+TEST(SeededRandom, RangeIsTheRemainderOfTheAcceptedDraw) {
+    SeededRandom random(9);
+    std::mt19937_64 engine(9);
+    const std::pair<int, int> ranges[] = {{1, 7},       {1, 3},       {0, 1},
+                                          {0, 2},       {-5, 32},     {0, 52},
+                                          {0, 1 << 30}, {0, INT_MAX}, {INT_MIN, INT_MAX},
+                                          {1, 7},       {3, 1000003}, {0, 6}};
+    for (int i = 0; i < 20000; ++i) {
+        const auto [lo, hi] = ranges[static_cast<std::size_t>(i) * 7 % std::size(ranges)];
+        const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
+        std::uint64_t x;
+        do x = engine();
+        while (x < (0 - span) % span);
+        ASSERT_EQ(random.range(lo, hi), static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(x % span))
+            << lo << ".." << hi << " draw " << i;
     }
 }
 
