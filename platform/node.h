@@ -213,6 +213,11 @@ private:
     std::vector<std::shared_ptr<Node>> children_;
     bool active_ = true;
     bool destroyed_ = false;
+    // This node or one below it has had a controller; then so have all its ancestors. Kept once set (a
+    // detached subtree leaves it on its old ancestors): only a change of activity or place under such a
+    // node can change which controllers the scene steps.
+    bool controllersBelow_ = false;
+    void markControllersBelow();
     std::unique_ptr<NodeRecord> record_;
     std::unique_ptr<Controller> controller_;
 };

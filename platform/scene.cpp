@@ -62,6 +62,7 @@ Node* Scene::addScreen(std::shared_ptr<Node> root) {
     Node* r = root.get();
     screens_.push_back(std::move(root));
     controllerOrderStale_ = true;
+    if (r->scene_ && r->scene_ != this) r->scene_->controllerActivityChanged();
     r->scene_ = this;
     r->setSceneRecursive(this);
     if (r->activeSelf() && r->controller_) r->controller_->onShown();
@@ -159,11 +160,14 @@ void Scene::controllerAttached(Controller& c) {
 void Scene::forgetController(Controller& c) {
     std::erase(pendingCreation_, &c);
     if (c.registeredIn_ == this) {
-        if (stepping_)
+        if (stepping_) {
             std::replace(controllers_.begin(), controllers_.end(), &c, static_cast<Controller*>(nullptr));
-        else
+            leftNull_ = true;
+        } else {
             std::erase(controllers_, &c);
+        }
         c.registeredIn_ = nullptr;
+        steppersStale_ = true;
     }
 }
 
@@ -172,6 +176,7 @@ void Scene::registerController(Controller& c) {
     c.registeredIn_ = this;
     controllers_.push_back(&c);
     controllerOrderStale_ = true;
+    steppersStale_ = true;
 }
 
 const std::vector<Controller*>& Scene::controllersInOrder() {
@@ -186,6 +191,7 @@ const std::vector<Controller*>& Scene::controllersInOrder() {
                 controllers_.push_back(n.controller_.get());
             });
         controllerOrderStale_ = false;
+        steppersStale_ = true;
     }
     return controllers_;
 }
@@ -200,23 +206,45 @@ void Scene::runPendingCreation() {
         }
         pendingCreation_.erase(pendingCreation_.begin() + static_cast<std::ptrdiff_t>(i));
         c->created_ = true;
+        steppersStale_ = true;
         c->onCreate();
         i = 0;
     }
 }
 
+bool Scene::steps(const Controller* c) const {
+    return c && c->created_ && !c->node().destroyed() && c->node().scene() == this &&
+           c->node().activeInHierarchy();
+}
+
 void Scene::stepControllers(void (Controller::*step)()) {
     // Controllers added by a step are reached from the next step on; those that go are skipped.
     const std::size_t count = controllersInOrder().size();
-    stepping_ = true;
-    for (std::size_t i = 0; i < count && i < controllers_.size(); ++i) {
-        Controller* c = controllers_[i];
-        if (c && c->created_ && !c->node().destroyed() && c->node().scene() == this &&
-            c->node().activeInHierarchy())
-            (c->*step)();
+    if (steppersStale_) {
+        steppers_.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            if (steps(controllers_[i])) steppers_.push_back(i);
+        steppersStale_ = false;
     }
+    stepping_ = true;
+    // Once a step changes which controllers step, the rest are checked one by one as they are reached.
+    std::size_t checkedFrom = count;
+    for (std::size_t k = 0; k < steppers_.size(); ++k) {
+        const std::size_t i = steppers_[k];
+        (controllers_[i]->*step)();
+        if (steppersStale_) {
+            checkedFrom = i + 1;
+            break;
+        }
+    }
+    for (std::size_t i = checkedFrom; i < count && i < controllers_.size(); ++i)
+        if (Controller* c = controllers_[i]; steps(c)) (c->*step)();
     stepping_ = false;
-    std::erase(controllers_, nullptr);
+    if (leftNull_) {
+        std::erase(controllers_, nullptr);
+        leftNull_ = false;
+        steppersStale_ = true;
+    }
 }
 
 void Scene::tick() {

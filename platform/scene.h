@@ -121,8 +121,16 @@ private:
     // While a tick or frame steps through controllers_, a controller that goes leaves a null (compacted
     // afterwards) instead of shifting the list under the loop.
     bool stepping_ = false;
+    bool leftNull_ = false;
     void stepControllers(void (Controller::*step)());
+    bool steps(const Controller* c) const;
     bool controllerOrderStale_ = false;
+    // The positions in controllers_ of those that step (created, in this scene, shown), kept until a
+    // controller comes, goes or is created, or a node with a controller at or below it changes activity or
+    // place: most ticks change none of that.
+    std::vector<std::size_t> steppers_;
+    bool steppersStale_ = true;
+    void controllerActivityChanged() { steppersStale_ = true; }
     mutable std::map<std::string, Node*, std::less<>> found_;
     // A bit per (length, last character) of the names in found_: most nodes that appear are told apart
     // from every remembered name without a string comparison.
