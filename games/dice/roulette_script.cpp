@@ -8,6 +8,15 @@
 #include "core/app.h"
 
 namespace chipstack {
+namespace {
+
+// std::fmod(angle, 360) without the library call on the spin's every tick: an angle within one turn is
+// already its own remainder.
+float withinTurn(float angle) {
+    return angle > -360.0f && angle < 360.0f ? angle : std::fmod(angle, 360.0f);
+}
+
+}  // namespace
 
 ChipTableConfig RouletteScript::tableConfig() {
     return {.chipParent = "btn",
@@ -163,8 +172,8 @@ void RouletteScript::tickState() {
         return;
     }
     // Kept within one turn; 180 steps of 4° bring both back to their resting angles.
-    wheel->rotation = std::fmod(wheel->rotation + kWheelStep, 360.0f);
-    ball->rotation = std::fmod(ball->rotation + kBallStep, 360.0f);
+    wheel->rotation = withinTurn(wheel->rotation + kWheelStep);
+    ball->rotation = withinTurn(ball->rotation + kBallStep);
     showRunningLight(resultList[static_cast<std::size_t>(gameCount % roulette::kPockets)]);
 }
 
