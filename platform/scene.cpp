@@ -94,12 +94,15 @@ Node* findNamed(Node& n, std::string_view name) {
 
 }  // namespace
 
-void Scene::nodesAppeared(Node& root) {
-    if (found_.empty()) return;
-    forEachPreOrder(root, [&](Node& n) {
+void Scene::forgetFoundAt(Node& root) {
+    auto forget = [&](Node& n) {
         if (!(foundKeys_ & keyBit(n.name))) return;
         if (auto it = found_.find(n.name); it != found_.end()) found_.erase(it);
-    });
+    };
+    if (root.children().empty())
+        forget(root);  // most often one overlay or chip
+    else
+        forEachPreOrder(root, forget);
 }
 
 Node* Scene::find(std::string_view name) const {

@@ -109,7 +109,10 @@ private:
     void registerController(Controller& c);
     // Nodes under `root` have joined the scene or been shown: remembered look-ups of their names may
     // now find an earlier node.
-    void nodesAppeared(Node& root);
+    void nodesAppeared(Node& root) {
+        if (!found_.empty()) forgetFoundAt(root);  // inline: a node is shown on most ticks of a spin
+    }
+    void forgetFoundAt(Node& root);
     const std::vector<Controller*>& controllersInOrder();
 
     Audio& audio_;
