@@ -215,9 +215,21 @@ void RouletteScript::doPayment() {
 }
 
 void RouletteScript::setHistory() {
-    for (std::size_t i = 0; i < historyNumList.size(); ++i)
-        historyNumList[i]->image->overrideSprite =
-            "roulette/roulette_record_" + std::to_string(historyList[i]);
+    // Twice a round for ten cells: the keys are made once, and copying one allocates nothing.
+    static const std::array<std::string, roulette::kPockets> kRecordSprites = [] {
+        std::array<std::string, roulette::kPockets> keys;
+        for (int n = 0; n < roulette::kPockets; ++n)
+            keys[static_cast<std::size_t>(n)] = "roulette/roulette_record_" + std::to_string(n);
+        return keys;
+    }();
+    for (std::size_t i = 0; i < historyNumList.size(); ++i) {
+        const int n = historyList[i];
+        std::string& shown = historyNumList[i]->image->overrideSprite;
+        if (n >= 0 && n < roulette::kPockets)
+            shown = kRecordSprites[static_cast<std::size_t>(n)];
+        else
+            shown = "roulette/roulette_record_" + std::to_string(n);
+    }
 }
 
 }  // namespace chipstack
