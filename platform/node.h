@@ -99,8 +99,10 @@ public:
     virtual void onShown() {}
     virtual void onCreate() {}
     virtual void onHidden() {}
-    virtual void onTick() {}
-    virtual void onFrame() {}
+    // The default steps do nothing and note that they were reached, so the scene stops calling them; an
+    // override never calls them.
+    virtual void onTick() { idleSteps_ |= kTickIdle; }
+    virtual void onFrame() { idleSteps_ |= kFrameIdle; }
     virtual void onDestroy() {}
 
     Node& node() const { return *node_; }
@@ -111,6 +113,8 @@ private:
     Node* node_ = nullptr;
     bool created_ = false;
     Scene* registeredIn_ = nullptr;
+    static constexpr unsigned kTickIdle = 1, kFrameIdle = 2;
+    unsigned idleSteps_ = 0;
 };
 
 class Node : public std::enable_shared_from_this<Node> {

@@ -170,7 +170,7 @@ void Scene::forgetController(Controller& c) {
             std::erase(controllers_, &c);
         }
         c.registeredIn_ = nullptr;
-        steppersStale_ = true;
+        controllerActivityChanged();
     }
 }
 
@@ -179,27 +179,24 @@ void Scene::registerController(Controller& c) {
     c.registeredIn_ = this;
     controllers_.push_back(&c);
     controllerOrderStale_ = true;
-    steppersStale_ = true;
+    controllerActivityChanged();
 }
 
-const std::vector<Controller*>& Scene::controllersInOrder() {
-    if (controllerOrderStale_) {
-        for (Controller* c : controllers_)
-            if (c) c->registeredIn_ = nullptr;
-        controllers_.clear();
-        for (std::size_t i = 0; i < screens_.size(); ++i)
-            forEachPreOrder(*screens_[i], [&](Node& n) {
-                if (!n.controller_ || n.destroyed()) return;
-                n.controller_->registeredIn_ = this;
-                controllers_.push_back(n.controller_.get());
-            });
-        controllerOrderStale_ = false;
-        steppersStale_ = true;
-    }
-    return controllers_;
+void Scene::orderControllers() {
+    for (Controller* c : controllers_)
+        if (c) c->registeredIn_ = nullptr;
+    controllers_.clear();
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        forEachPreOrder(*screens_[i], [&](Node& n) {
+            if (!n.controller_ || n.destroyed()) return;
+            n.controller_->registeredIn_ = this;
+            controllers_.push_back(n.controller_.get());
+        });
+    controllerOrderStale_ = false;
+    controllerActivityChanged();
 }
 
-void Scene::runPendingCreation() {
+void Scene::createPending() {
     // A creation step may instantiate further screens; those run in the same pass.
     for (std::size_t i = 0; i < pendingCreation_.size();) {
         Controller* c = pendingCreation_[i];
@@ -209,7 +206,7 @@ void Scene::runPendingCreation() {
         }
         pendingCreation_.erase(pendingCreation_.begin() + static_cast<std::ptrdiff_t>(i));
         c->created_ = true;
-        steppersStale_ = true;
+        controllerActivityChanged();
         c->onCreate();
         i = 0;
     }
@@ -220,25 +217,31 @@ bool Scene::steps(const Controller* c) const {
            c->node().activeInHierarchy();
 }
 
-void Scene::stepControllers(void (Controller::*step)()) {
+void Scene::stepControllers(StepKind kind) {
+    void (Controller::*step)() = kind == kTickStep ? &Controller::onTick : &Controller::onFrame;
+    const unsigned idle = kind == kTickStep ? Controller::kTickIdle : Controller::kFrameIdle;
     // Controllers added by a step are reached from the next step on; those that go are skipped.
     const std::size_t count = controllersInOrder().size();
-    if (steppersStale_) {
-        steppers_.clear();
+    Steppers& list = steppers_[kind];
+    if (list.builtAt != steppersVersion_) {
+        list.at.clear();
         for (std::size_t i = 0; i < count; ++i)
-            if (steps(controllers_[i])) steppers_.push_back(i);
-        steppersStale_ = false;
+            if (steps(controllers_[i]) && !(controllers_[i]->idleSteps_ & idle)) list.at.push_back(i);
+        list.builtAt = steppersVersion_;
     }
     stepping_ = true;
     // Once a step changes which controllers step, the rest are checked one by one as they are reached.
+    const std::uint64_t version = steppersVersion_;
     std::size_t checkedFrom = count;
-    for (std::size_t k = 0; k < steppers_.size(); ++k) {
-        const std::size_t i = steppers_[k];
-        (controllers_[i]->*step)();
-        if (steppersStale_) {
+    for (std::size_t k = 0; k < list.at.size(); ++k) {
+        const std::size_t i = list.at[k];
+        Controller* c = controllers_[i];
+        (c->*step)();
+        if (steppersVersion_ != version) {
             checkedFrom = i + 1;
             break;
         }
+        if (c->idleSteps_ & idle) list.builtAt = 0;  // the default step: left out from the next pass on
     }
     for (std::size_t i = checkedFrom; i < count && i < controllers_.size(); ++i)
         if (Controller* c = controllers_[i]; steps(c)) (c->*step)();
@@ -246,12 +249,12 @@ void Scene::stepControllers(void (Controller::*step)()) {
     if (leftNull_) {
         std::erase(controllers_, nullptr);
         leftNull_ = false;
-        steppersStale_ = true;
+        controllerActivityChanged();
     }
 }
 
 void Scene::tick() {
-    stepControllers(&Controller::onTick);
+    stepControllers(kTickStep);
 }
 
 void Scene::frame(double dt) {
@@ -260,7 +263,7 @@ void Scene::frame(double dt) {
         forEachPreOrder(*screens_[i], [&](Node& n) {
             if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
         });
-    stepControllers(&Controller::onFrame);
+    stepControllers(kFrameStep);
 
     for (Node* n : animated) {
         if (n->destroyed() || !n->activeInHierarchy() || !n->animator) continue;
@@ -294,8 +297,7 @@ void Scene::frame(double dt) {
     }
 }
 
-void Scene::flushDestroyed() {
-    if (pendingDestroy_.empty()) return;
+void Scene::destroyPending() {
     auto gone = [](Node* n) { return n && n->destroyed(); };
     if (gone(selected_)) selected_ = nullptr;
     if (gone(hovered_)) hovered_ = nullptr;
