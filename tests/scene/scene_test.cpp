@@ -231,10 +231,16 @@ TEST_F(SceneFixture, ControllersBelowAScreenTickOnlyWhileShownAndInTheScene) {
 }
 
 TEST_F(SceneFixture, LoopRunsFiftyTicksAndSixtyFramesASecond) {
+    struct FrameCounter : Controller {
+        void onFrame() override { ++frames; }
+        int frames = 0;
+    };
     Node* s = addScreen();
+    auto& framed = s->addChild("framed").setController<FrameCounter>();  // a tick step of its own: none
     loop.advance(1000000);
     EXPECT_EQ(s->controller<RecordingController>()->ticks, 50);
     EXPECT_EQ(loop.frameCount(), 60);
+    EXPECT_EQ(framed.frames, 60);
 }
 
 }  // namespace
