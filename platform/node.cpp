@@ -31,9 +31,11 @@ Node& Node::addChild(std::shared_ptr<Node> child) {
     child->parent_ = this;
     Node& ref = *child;
     children_.push_back(std::move(child));
+    if (ref.controllersBelow_) markControllersBelow();
     if (Scene* s = scene()) {
         ref.setSceneRecursive(s);
         s->nodesAppeared(ref);
+        if (ref.controllersBelow_) s->controllerActivityChanged();
     }
     return ref;
 }
@@ -44,6 +46,8 @@ Node& Node::addChild(std::string childName) {
 
 std::shared_ptr<Node> Node::detach() {
     if (!parent_) return nullptr;
+    if (controllersBelow_)
+        if (Scene* s = scene()) s->controllerActivityChanged();
     auto& siblings = parent_->children_;
     for (auto it = siblings.begin(); it != siblings.end(); ++it) {
         if (it->get() == this) {
@@ -89,16 +93,23 @@ bool Node::activeInScene(const Scene& s) const {
     return n->active_ && n->scene_ == &s;
 }
 
+void Node::markControllersBelow() {
+    for (Node* n = this; n && !n->controllersBelow_; n = n->parent_) n->controllersBelow_ = true;
+}
+
 void Node::changeActive(bool active) {
-    if (active)
-        if (Scene* s = scene()) s->nodesAppeared(*this);
-    // Only a controller hears of the change, and only when the parents are active: the toggling of a plain
-    // node (an overlay lit on every tick of a spin) walks up the tree no more than it must.
-    const bool parentsActive = controller_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy());
-    const bool wasVisible = active_;
+    Scene* s = active || controllersBelow_ ? scene() : nullptr;
+    if (s && active) s->nodesAppeared(*this);
+    if (!controllersBelow_) {  // no controller here or below: nothing is shown, hidden or stepped differently
+        active_ = active;
+        return;
+    }
+    if (s) s->controllerActivityChanged();
+    const bool wasVisible = activeInHierarchy();
     active_ = active;
-    if (!parentsActive || wasVisible == active) return;
-    if (active)
+    const bool visible = activeInHierarchy();
+    if (!controller_ || wasVisible == visible || destroyed_) return;
+    if (visible)
         controller_->onShown();
     else
         controller_->onHidden();
@@ -136,6 +147,7 @@ void Node::attachController(std::unique_ptr<Controller> c) {
     if (controller_) throw std::logic_error("Node '" + name + "' already has a controller");
     controller_ = std::move(c);
     controller_->node_ = this;
+    markControllersBelow();
     for (const auto& check : controllerChecks) check(*controller_);
     controller_->onAttached();
     if (Scene* s = scene()) {

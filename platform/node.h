@@ -99,8 +99,10 @@ public:
     virtual void onShown() {}
     virtual void onCreate() {}
     virtual void onHidden() {}
-    virtual void onTick() {}
-    virtual void onFrame() {}
+    // The default steps do nothing and note that they were reached, so the scene stops calling them; an
+    // override never calls them.
+    virtual void onTick() { idleSteps_ |= kTickIdle; }
+    virtual void onFrame() { idleSteps_ |= kFrameIdle; }
     virtual void onDestroy() {}
 
     Node& node() const { return *node_; }
@@ -111,6 +113,8 @@ private:
     Node* node_ = nullptr;
     bool created_ = false;
     Scene* registeredIn_ = nullptr;
+    static constexpr unsigned kTickIdle = 1, kFrameIdle = 2;
+    unsigned idleSteps_ = 0;
 };
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -215,6 +219,11 @@ private:
     std::vector<std::shared_ptr<Node>> children_;
     bool active_ = true;
     bool destroyed_ = false;
+    // This node or one below it has had a controller; then so have all its ancestors. Kept once set (a
+    // detached subtree leaves it on its old ancestors): only a change of activity or place under such a
+    // node can change which controllers the scene steps.
+    bool controllersBelow_ = false;
+    void markControllersBelow();
     std::unique_ptr<NodeRecord> record_;
     std::unique_ptr<Controller> controller_;
 };

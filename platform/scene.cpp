@@ -62,6 +62,7 @@ Node* Scene::addScreen(std::shared_ptr<Node> root) {
     Node* r = root.get();
     screens_.push_back(std::move(root));
     controllerOrderStale_ = true;
+    if (r->scene_ && r->scene_ != this) r->scene_->controllerActivityChanged();
     r->scene_ = this;
     r->setSceneRecursive(this);
     if (r->activeSelf() && r->controller_) r->controller_->onShown();
@@ -93,12 +94,15 @@ Node* findNamed(Node& n, std::string_view name) {
 
 }  // namespace
 
-void Scene::nodesAppeared(Node& root) {
-    if (found_.empty()) return;
-    forEachPreOrder(root, [&](Node& n) {
+void Scene::forgetFoundAt(Node& root) {
+    auto forget = [&](Node& n) {
         if (!(foundKeys_ & keyBit(n.name))) return;
         if (auto it = found_.find(n.name); it != found_.end()) found_.erase(it);
-    });
+    };
+    if (root.children().empty())
+        forget(root);  // most often one overlay or chip
+    else
+        forEachPreOrder(root, forget);
 }
 
 Node* Scene::find(std::string_view name) const {
@@ -159,11 +163,14 @@ void Scene::controllerAttached(Controller& c) {
 void Scene::forgetController(Controller& c) {
     std::erase(pendingCreation_, &c);
     if (c.registeredIn_ == this) {
-        if (stepping_)
+        if (stepping_) {
             std::replace(controllers_.begin(), controllers_.end(), &c, static_cast<Controller*>(nullptr));
-        else
+            leftNull_ = true;
+        } else {
             std::erase(controllers_, &c);
+        }
         c.registeredIn_ = nullptr;
+        controllerActivityChanged();
     }
 }
 
@@ -172,25 +179,24 @@ void Scene::registerController(Controller& c) {
     c.registeredIn_ = this;
     controllers_.push_back(&c);
     controllerOrderStale_ = true;
+    controllerActivityChanged();
 }
 
-const std::vector<Controller*>& Scene::controllersInOrder() {
-    if (controllerOrderStale_) {
-        for (Controller* c : controllers_)
-            if (c) c->registeredIn_ = nullptr;
-        controllers_.clear();
-        for (std::size_t i = 0; i < screens_.size(); ++i)
-            forEachPreOrder(*screens_[i], [&](Node& n) {
-                if (!n.controller_ || n.destroyed()) return;
-                n.controller_->registeredIn_ = this;
-                controllers_.push_back(n.controller_.get());
-            });
-        controllerOrderStale_ = false;
-    }
-    return controllers_;
+void Scene::orderControllers() {
+    for (Controller* c : controllers_)
+        if (c) c->registeredIn_ = nullptr;
+    controllers_.clear();
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        forEachPreOrder(*screens_[i], [&](Node& n) {
+            if (!n.controller_ || n.destroyed()) return;
+            n.controller_->registeredIn_ = this;
+            controllers_.push_back(n.controller_.get());
+        });
+    controllerOrderStale_ = false;
+    controllerActivityChanged();
 }
 
-void Scene::runPendingCreation() {
+void Scene::createPending() {
     // A creation step may instantiate further screens; those run in the same pass.
     for (std::size_t i = 0; i < pendingCreation_.size();) {
         Controller* c = pendingCreation_[i];
@@ -200,25 +206,54 @@ void Scene::runPendingCreation() {
         }
         pendingCreation_.erase(pendingCreation_.begin() + static_cast<std::ptrdiff_t>(i));
         c->created_ = true;
+        controllerActivityChanged();
         c->onCreate();
         i = 0;
     }
 }
 
-void Scene::stepControllers(void (Controller::*step)()) {
+bool Scene::steps(const Controller* c) const {
+    return c && c->created_ && !c->node().destroyed() && c->node().activeInScene(*this);
+}
+
+void Scene::stepControllers(StepKind kind) {
+    void (Controller::*step)() = kind == kTickStep ? &Controller::onTick : &Controller::onFrame;
+    const unsigned idle = kind == kTickStep ? Controller::kTickIdle : Controller::kFrameIdle;
     // Controllers added by a step are reached from the next step on; those that go are skipped.
     const std::size_t count = controllersInOrder().size();
-    stepping_ = true;
-    for (std::size_t i = 0; i < count && i < controllers_.size(); ++i) {
-        Controller* c = controllers_[i];
-        if (c && c->created_ && !c->node().destroyed() && c->node().activeInScene(*this)) (c->*step)();
+    Steppers& list = steppers_[kind];
+    if (list.builtAt != steppersVersion_) {
+        list.at.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            if (steps(controllers_[i]) && !(controllers_[i]->idleSteps_ & idle)) list.at.push_back(i);
+        list.builtAt = steppersVersion_;
     }
+    stepping_ = true;
+    // Once a step changes which controllers step, the rest are checked one by one as they are reached.
+    const std::uint64_t version = steppersVersion_;
+    std::size_t checkedFrom = count;
+    for (std::size_t k = 0; k < list.at.size(); ++k) {
+        const std::size_t i = list.at[k];
+        Controller* c = controllers_[i];
+        (c->*step)();
+        if (steppersVersion_ != version) {
+            checkedFrom = i + 1;
+            break;
+        }
+        if (c->idleSteps_ & idle) list.builtAt = 0;  // the default step: left out from the next pass on
+    }
+    for (std::size_t i = checkedFrom; i < count && i < controllers_.size(); ++i)
+        if (Controller* c = controllers_[i]; steps(c)) (c->*step)();
     stepping_ = false;
-    std::erase(controllers_, nullptr);
+    if (leftNull_) {
+        std::erase(controllers_, nullptr);
+        leftNull_ = false;
+        controllerActivityChanged();
+    }
 }
 
 void Scene::tick() {
-    stepControllers(&Controller::onTick);
+    stepControllers(kTickStep);
 }
 
 void Scene::frame(double dt) {
@@ -227,7 +262,7 @@ void Scene::frame(double dt) {
         forEachPreOrder(*screens_[i], [&](Node& n) {
             if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
         });
-    stepControllers(&Controller::onFrame);
+    stepControllers(kFrameStep);
 
     for (Node* n : animated) {
         if (n->destroyed() || !n->activeInHierarchy() || !n->animator) continue;
@@ -261,8 +296,7 @@ void Scene::frame(double dt) {
     }
 }
 
-void Scene::flushDestroyed() {
-    if (pendingDestroy_.empty()) return;
+void Scene::destroyPending() {
     auto gone = [](Node* n) { return n && n->destroyed(); };
     if (gone(selected_)) selected_ = nullptr;
     if (gone(hovered_)) hovered_ = nullptr;

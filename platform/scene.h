@@ -3,6 +3,7 @@
 // The scene: screens (root nodes) in drawing order, look-ups, deferred destruction, the screen lifecycle,
 // animation clips, pointer and key input with focus. Backend-independent; backends feed input and draw it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,10 +60,14 @@ public:
     const AnimationClip* clip(std::string_view name) const;
 
     // Lifecycle, driven by the loop.
-    void runPendingCreation();
+    void runPendingCreation() {
+        if (!pendingCreation_.empty()) createPending();  // inline: nothing is pending on most ticks
+    }
     void tick();
     void frame(double deltaSeconds);
-    void flushDestroyed();
+    void flushDestroyed() {
+        if (!pendingDestroy_.empty()) destroyPending();
+    }
 
     // Focus and input. Coordinates are canvas units (origin at the centre, y up).
     Node* selected() const { return selected_; }
@@ -109,8 +114,17 @@ private:
     void registerController(Controller& c);
     // Nodes under `root` have joined the scene or been shown: remembered look-ups of their names may
     // now find an earlier node.
-    void nodesAppeared(Node& root);
-    const std::vector<Controller*>& controllersInOrder();
+    void nodesAppeared(Node& root) {
+        if (!found_.empty()) forgetFoundAt(root);  // inline: a node is shown on most ticks of a spin
+    }
+    void forgetFoundAt(Node& root);
+    const std::vector<Controller*>& controllersInOrder() {
+        if (controllerOrderStale_) orderControllers();
+        return controllers_;
+    }
+    void orderControllers();
+    void createPending();
+    void destroyPending();
 
     Audio& audio_;
     Log& log_;
@@ -121,8 +135,21 @@ private:
     // While a tick or frame steps through controllers_, a controller that goes leaves a null (compacted
     // afterwards) instead of shifting the list under the loop.
     bool stepping_ = false;
-    void stepControllers(void (Controller::*step)());
+    bool leftNull_ = false;
+    enum StepKind { kTickStep, kFrameStep };
+    void stepControllers(StepKind kind);
+    bool steps(const Controller* c) const;
     bool controllerOrderStale_ = false;
+    // For ticks and for frames, the positions in controllers_ of those that step (created, in this scene,
+    // shown, with a step of their own), kept until a controller comes, goes or is created, or a node with a
+    // controller at or below it changes activity or place: most ticks change none of that.
+    struct Steppers {
+        std::vector<std::size_t> at;
+        std::uint64_t builtAt = 0;  // the steppersVersion_ it was made for
+    };
+    std::array<Steppers, 2> steppers_;
+    std::uint64_t steppersVersion_ = 1;
+    void controllerActivityChanged() { ++steppersVersion_; }
     mutable std::map<std::string, Node*, std::less<>> found_;
     // A bit per (length, last character) of the names in found_: most nodes that appear are told apart
     // from every remembered name without a string comparison.

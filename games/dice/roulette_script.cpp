@@ -8,6 +8,15 @@
 #include "core/app.h"
 
 namespace chipstack {
+namespace {
+
+// std::fmod(angle, 360) without the library call on the spin's every tick: an angle within one turn is
+// already its own remainder.
+float withinTurn(float angle) {
+    return angle > -360.0f && angle < 360.0f ? angle : std::fmod(angle, 360.0f);
+}
+
+}  // namespace
 
 ChipTableConfig RouletteScript::tableConfig() {
     return {.chipParent = "btn",
@@ -163,8 +172,8 @@ void RouletteScript::tickState() {
         return;
     }
     // Kept within one turn; 180 steps of 4° bring both back to their resting angles.
-    wheel->rotation = std::fmod(wheel->rotation + kWheelStep, 360.0f);
-    ball->rotation = std::fmod(ball->rotation + kBallStep, 360.0f);
+    wheel->rotation = withinTurn(wheel->rotation + kWheelStep);
+    ball->rotation = withinTurn(ball->rotation + kBallStep);
     showRunningLight(resultList[static_cast<std::size_t>(gameCount % roulette::kPockets)]);
 }
 
@@ -206,9 +215,21 @@ void RouletteScript::doPayment() {
 }
 
 void RouletteScript::setHistory() {
-    for (std::size_t i = 0; i < historyNumList.size(); ++i)
-        historyNumList[i]->image->overrideSprite =
-            "roulette/roulette_record_" + std::to_string(historyList[i]);
+    // Twice a round for ten cells: the keys are made once, and copying one allocates nothing.
+    static const std::array<std::string, roulette::kPockets> kRecordSprites = [] {
+        std::array<std::string, roulette::kPockets> keys;
+        for (int n = 0; n < roulette::kPockets; ++n)
+            keys[static_cast<std::size_t>(n)] = "roulette/roulette_record_" + std::to_string(n);
+        return keys;
+    }();
+    for (std::size_t i = 0; i < historyNumList.size(); ++i) {
+        const int n = historyList[i];
+        std::string& shown = historyNumList[i]->image->overrideSprite;
+        if (n >= 0 && n < roulette::kPockets)
+            shown = kRecordSprites[static_cast<std::size_t>(n)];
+        else
+            shown = "roulette/roulette_record_" + std::to_string(n);
+    }
 }
 
 }  // namespace chipstack

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/loop.h"
@@ -171,11 +173,74 @@ TEST_F(SceneFixture, PathsFindAndClonesCopyTheSubtree) {
     EXPECT_EQ(scene.selected(), nullptr);
 }
 
-TEST_F(SceneFixture, LoopRunsFiftyTicksAndSixtyFramesASecond) {
+// Counts its ticks and runs `hook` in each.
+class HookController : public Controller {
+public:
+    void onTick() override {
+        ++ticks;
+        if (hook) hook();
+    }
+    std::function<void()> hook;
+    int ticks = 0;
+};
+
+TEST_F(SceneFixture, ControllersBelowAScreenTickOnlyWhileShownAndInTheScene) {
     Node* s = addScreen();
+    auto& early = s->addChild("early").setController<HookController>();  // steps before those below panel
+    Node& panel = s->addChild("panel");
+    auto& late = panel.addChild("late").setController<HookController>();
+    loop.advance(Loop::kTickMicros);
+    ASSERT_EQ(late.ticks, 1);
+
+    panel.setActive(false);  // an ancestor without a controller of its own
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 1);
+
+    // A step that shows or hides a later controller's node is seen by that controller in the same tick.
+    early.hook = [&] { panel.setActive(true); };
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 2);
+    early.hook = [&] { panel.setActive(false); };
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 2);
+    early.hook = nullptr;
+
+    // Moved out of the scene and back, under a shown and then a hidden parent.
+    panel.setActive(true);
+    loop.advance(Loop::kTickMicros);
+    ASSERT_EQ(late.ticks, 3);
+    std::shared_ptr<Node> moved = late.node().detach();
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 3);
+    panel.addChild(moved);
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 4);
+    Node& hidden = s->addChild("hidden");
+    hidden.setActive(false);
+    hidden.addChild(moved);
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 4);
+    panel.addChild(moved);
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 5);
+
+    // Destroyed by an earlier step: skipped at once.
+    early.hook = [&] { scene.destroy(&panel); };
+    loop.advance(Loop::kTickMicros);
+    EXPECT_EQ(late.ticks, 5);
+}
+
+TEST_F(SceneFixture, LoopRunsFiftyTicksAndSixtyFramesASecond) {
+    struct FrameCounter : Controller {
+        void onFrame() override { ++frames; }
+        int frames = 0;
+    };
+    Node* s = addScreen();
+    auto& framed = s->addChild("framed").setController<FrameCounter>();  // a tick step of its own: none
     loop.advance(1000000);
     EXPECT_EQ(s->controller<RecordingController>()->ticks, 50);
     EXPECT_EQ(loop.frameCount(), 60);
+    EXPECT_EQ(framed.frames, 60);
 }
 
 }  // namespace
