@@ -259,9 +259,9 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
         .rulesNotes = {"After the deal, raise (a bet of the ante's size) or fold and lose the ante.",
                        "The dealer qualifies with ace-king or better. If not, the ante is paid 1 to 1",
                        "and the raise is returned. Against a qualifying dealer a win pays as above.",
-                       "RETURN: " + returns::returnText("caribbean", "ante", "ace-king") +
-                           " raising on ace-king or better, " +
-                           returns::returnText("caribbean", "ante", "always-raise") + " always raising.",
+                       "RETURN: " + returns::returnText("caribbean", "ante", "optimal") +
+                           " of the stake raising on every hand, the best rule: a raise of one",
+                       "ante loses less than a fold on any hand. It pays back more than it takes.",
                        kKeysNote},
         .rulesSize = {1240, 1080},
     };

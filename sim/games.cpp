@@ -205,7 +205,7 @@ GameSpec blackjackGame() {
 
 // --- The poker tables ------------------------------------------------------------------------------------
 
-enum class RaiseRule { Always, ThreeCardOptimal, CaribbeanAceKing };
+enum class RaiseRule { Always, ThreeCardOptimal, CaribbeanOptimal };
 
 // A chip of 10 on the ante (or on the pair bet alone, which plays the round as a fold), raising by a rule.
 class PokerPlayer : public ChipTablePlayer<PokerTableScript> {
@@ -230,12 +230,19 @@ private:
 
 GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pairBet, std::string noExact) {
     GameSpec g{.id = id, .strategies = std::move(strategies), .noExactReason = std::move(noExact)};
-    auto analysis = std::make_shared<std::optional<poker::ThreeCardAnalysis>>();
-    auto exact = [id, analysis](std::string bet, std::string_view strategy) -> std::optional<double> {
-        if (id != "threecard") return std::nullopt;
-        if (!*analysis) *analysis = poker::analyseThreeCard();
-        if (bet == "pair") return (*analysis)->pairReturn;
-        return strategy == "optimal" ? (*analysis)->optimalReturn : (*analysis)->alwaysRaiseReturn;
+    auto three = std::make_shared<std::optional<poker::ThreeCardAnalysis>>();
+    auto caribbean = std::make_shared<std::optional<poker::CaribbeanAnalysis>>();
+    auto exact = [id, three, caribbean](std::string bet, std::string_view strategy) -> std::optional<double> {
+        if (id == "threecard") {
+            if (!*three) *three = poker::analyseThreeCard();
+            if (bet == "pair") return (*three)->pairReturn;
+            return strategy == "optimal" ? (*three)->optimalReturn : (*three)->alwaysRaiseReturn;
+        }
+        if (id == "caribbean") {
+            if (!*caribbean) *caribbean = poker::analyseCaribbean();
+            return strategy == "optimal" ? (*caribbean)->optimalReturn : (*caribbean)->alwaysRaiseReturn;
+        }
+        return std::nullopt;
     };
     g.bets.push_back({"ante", "a chip of 10 on the ante, the raise as the strategy says",
                       [exact](std::string_view s) { return exact("ante", s); }});
@@ -247,7 +254,7 @@ GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pai
         auto& s = screenOf<PokerTableScript>(app);
         const RaiseRule rule = strategy == "always-raise" ? RaiseRule::Always
                                : id == "threecard"        ? RaiseRule::ThreeCardOptimal
-                                                          : RaiseRule::CaribbeanAceKing;
+                                                          : RaiseRule::CaribbeanOptimal;
         return std::make_unique<PokerPlayer>(app, bet.name == "pair" ? s.btnPair : s.btnAnte, bet.name, rule);
     };
     return g;
@@ -454,10 +461,7 @@ std::vector<GameSpec> catalogue() {
     games.push_back(baccaratGame());
     games.push_back(blackjackGame());
     games.push_back(pokerGame("threecard", {"optimal", "always-raise"}, true, ""));
-    games.push_back(
-        pokerGame("caribbean", {"ace-king", "always-raise"}, false,
-                  "Caribbean Stud's return needs every player hand against every dealer hand of the "
-                  "other 47 cards (about 4e12 showdowns): the measured figure stands"));
+    games.push_back(pokerGame("caribbean", {"optimal", "always-raise"}, false, ""));
     games.push_back(
         pokerGame("holdem", {"always-raise"}, false,
                   "Casino Hold'em's optimal raise rule needs the whole board's enumeration for each of "

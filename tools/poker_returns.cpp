@@ -1,10 +1,15 @@
 // The return to the player of the three poker tables, from the same rules functions the tables use:
 // Three Card Poker exactly, by every player hand against every dealer hand of the other 49 cards;
-// Caribbean Stud and Casino Hold'em by a seeded sample of rounds. Each line says the strategy it plays.
+// Caribbean Stud exactly by the strategy module's analysis (every player hand against every dealer hand of
+// the other 47 cards, counted by inclusion and exclusion, checked here against a showdown with each dealer
+// hand for a few seeded hands), and its old ace-king rule and Casino Hold'em by a seeded sample of rounds.
+// Each line says the strategy it plays.
 //
 //   poker_returns [rounds]      (default 10,000,000 sampled rounds per game; build with the release preset)
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +54,34 @@ std::array<int, 52> freshDeck() {
     return deck;
 }
 
+void caribbeanExact() {
+    const auto start = std::chrono::steady_clock::now();
+    const CaribbeanShowdowns showdowns;
+    const auto built = std::chrono::steady_clock::now();
+    const CaribbeanAnalysis a = analyseCaribbean(showdowns);
+    const auto done = std::chrono::steady_clock::now();
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+    std::printf(
+        "Caribbean Stud, the analysis: tables %.1f s, every hand's choice %.1f s; %lld of 2598960 hands "
+        "raise, the closest by %.4f antes a deal\n",
+        seconds(start, built), seconds(built, done), static_cast<long long>(a.raisingHands), a.closestMargin);
+    std::printf("Caribbean Stud, ante and raise, the optimal rule (exact): %.4f %%\n", 100 * a.optimalReturn);
+    std::printf("Caribbean Stud, ante and raise, always raising (exact): %.4f %%\n",
+                100 * a.alwaysRaiseReturn);
+    std::mt19937_64 rng(20261223);
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+    for (int n = 0; n < 5; ++n) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        const std::array<int, 5> hand{deck[0], deck[1], deck[2], deck[3], deck[4]};
+        const CaribbeanCounts fast = showdowns.counts(hand), slow = caribbeanCountsByShowdown(hand);
+        std::printf("  check %d: not qualified %lld, won %lld, tied %lld, lost %lld; by showdown %s\n", n + 1,
+                    static_cast<long long>(fast.notQualified), static_cast<long long>(fast.won),
+                    static_cast<long long>(fast.tied), static_cast<long long>(fast.lost),
+                    fast == slow ? "the same" : "DIFFERENT");
+    }
+}
+
 void caribbeanStud(long rounds) {
     const TableRules& rules = kCaribbeanStudRules;
     std::mt19937_64 rng(20261224);
@@ -64,7 +97,7 @@ void caribbeanStud(long rounds) {
         staked += raise ? 2 : 1;
         returned += anteReturn(rules, s) + (raise ? raiseReturn(rules, s) : 0);
     }
-    std::printf("Caribbean Stud, raising on ace-king or better (%ld rounds): %.3f %%\n", rounds,
+    std::printf("Caribbean Stud, raising on ace-king or better (the old rule; %ld rounds): %.3f %%\n", rounds,
                 percent(returned, staked));
 }
 
@@ -94,6 +127,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     threeCardPoker();
+    caribbeanExact();
     caribbeanStud(rounds);
     casinoHoldem(rounds);
     return 0;
