@@ -102,6 +102,7 @@ constexpr Figure kFigures[] = {
     {"videopoker", "five-hands", "hint", 0.98078558701533547, true, 0},
     {"videopoker", "five-hands", "best-hold", 0.98373456948444782, true, 0},
     {"blackjack", "main", "basic", 0.9956424887966514, false, 0.002366391077470434},
+    {"holdem", "ante", "optimal", 0.9892127463007557, false, 0.01037},
     {"holdem", "ante", "always-raise", 0.97168533333333329, false, 0.0030696588441639864},
 };
 }  // namespace

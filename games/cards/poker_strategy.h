@@ -55,15 +55,15 @@ private:
 // The same counts by brute force, a showdown against each dealer hand: for checks.
 CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player);
 
-// What a player hand returns raised and folded, summed over its dealer hands (multiples of the ante,
-// stakes included), and what each stakes.
-struct CaribbeanChoice {
+// What a situation returns raised and folded, summed over the deals that can follow it (multiples of the
+// ante, stakes included), and what each stakes.
+struct RaiseChoice {
     std::int64_t raiseReturned = 0, raiseStaked = 0;
     std::int64_t foldReturned = 0, foldStaked = 0;
     // Raising is never worse than folding (an equal expectation raises).
     bool raises() const { return raiseReturned - raiseStaked >= foldReturned - foldStaked; }
 };
-CaribbeanChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts);
+RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts);
 
 // Caribbean Stud's exact analysis: every player hand's choice from its counts (each class of hands that
 // differ only by their suits worked out once, about 134,000 of them). The rule that maximises the return
@@ -89,6 +89,18 @@ CaribbeanAnalysis analyseCaribbean();
 CaribbeanAnalysis analyseCaribbean(const CaribbeanShowdowns& showdowns);
 // The index of five cards (any order) among the 2,598,960 hands.
 std::uint32_t caribbeanHandIndex(std::span<const int, 5> cards);
+
+// Casino Hold'em's optimal raise for one situation (the player's two cards and the flop): every one of the
+// C(47,2) * C(45,2) = 1,070,190 ways the turn, the river and the dealer's two cards can fall, played as the
+// table plays them (each side's best five by bestHoldemFive, ranked by handKey, paid by anteReturn and
+// raiseReturn). The player's best five is found once per turn and river (1081), the dealer's once per set
+// of four unseen cards (178,365): the dealer plays his best five of the flop and those four, whichever two
+// are the turn and river, so each serves six completions.
+RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop);
+// The same sums by a showdown for each completion, as the table settles a round: for checks.
+RaiseChoice holdemChoiceByShowdown(std::span<const int, 2> own, std::span<const int, 3> flop);
+// Raise when the raise's expected return is not below the fold's.
+bool holdemRaises(std::span<const int, 2> own, std::span<const int, 3> flop);
 
 // Raise from queen-six-four up (the analysis's rule, kept as a hand so no play waits for it).
 bool threeCardRaises(std::span<const int> cards);

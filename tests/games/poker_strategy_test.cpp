@@ -81,5 +81,35 @@ TEST(PokerStrategy, CaribbeanRaiseRuleIsTheExactAnalysisOptimum) {
     EXPECT_NEAR(a.optimalReturn, 1.00630, 0.00001);
 }
 
+// Hold'em: the sums by each set of four unseen cards against a showdown for each of the 1,070,190
+// completions, as the table settles a round, for situations with a made hand, a draw and nothing.
+TEST(PokerStrategy, HoldemChoiceIsThatOfAShowdownForEveryCompletion) {
+    struct Case {
+        const char* own;
+        const char* flop;
+    };
+    for (const Case& c : {Case{"Ah Kh", "Qh 7h 2c"}, Case{"3c 8d", "Js 5h 2d"}}) {
+        const std::vector<int> o = support::cards(c.own), f = support::cards(c.flop);
+        const std::array<int, 2> own{o[0], o[1]};
+        const std::array<int, 3> flop{f[0], f[1], f[2]};
+        const RaiseChoice fast = holdemChoice(own, flop), slow = holdemChoiceByShowdown(own, flop);
+        EXPECT_EQ(fast.raiseReturned, slow.raiseReturned) << c.own << " " << c.flop;
+        EXPECT_EQ(fast.raiseStaked, slow.raiseStaked);
+        EXPECT_EQ(fast.foldReturned, slow.foldReturned);
+        EXPECT_EQ(fast.foldStaked, slow.foldStaked);
+        EXPECT_EQ(fast.foldStaked, 1070190);
+    }
+}
+
+TEST(PokerStrategy, HoldemRaisesAMadeHandAndFoldsNothing) {
+    const auto raises = [](const char* own, const char* flop) {
+        const std::vector<int> o = support::cards(own), f = support::cards(flop);
+        return holdemRaises(std::array{o[0], o[1]}, std::array{f[0], f[1], f[2]});
+    };
+    EXPECT_TRUE(raises("Ah Ad", "Kc 7d 2s"));
+    EXPECT_TRUE(raises("Ah Kh", "Qh 7h 2c"));
+    EXPECT_FALSE(raises("3c 8d", "Js 5h 2d"));
+}
+
 }  // namespace
 }  // namespace chipstack::poker
