@@ -1,6 +1,7 @@
 #pragma once
 
-// When to raise at the poker tables, and the exact analysis behind Three Card Poker's rule.
+// When to raise at the poker tables: the exact analyses behind Three Card Poker's and Caribbean Stud's
+// rules, and Casino Hold'em's exact decision for one flop.
 
 #include <array>
 #include <cstdint>
@@ -37,7 +38,7 @@ struct CaribbeanCounts {
 // The counts of every player hand, without a showdown each: every five-card hand is ranked once by
 // handKey (the order checkWin follows, ties included), and the dealer hands that miss the player's five
 // cards are counted by inclusion and exclusion over the subsets of those cards, from the ranks of all the
-// hands that hold each subset. Building the tables takes about a second (release).
+// hands that hold each subset. Building the tables takes about 2.5 s (release), about 100 MB.
 class CaribbeanShowdowns {
 public:
     CaribbeanShowdowns();
@@ -66,7 +67,7 @@ struct RaiseChoice {
 RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts);
 
 // Caribbean Stud's exact analysis: every player hand's choice from its counts (each class of hands that
-// differ only by their suits worked out once, about 134,000 of them). The rule that maximises the return
+// differ only by their suits worked out once: 134,459 of them). The rule that maximises the return
 // raises exactly the hands whose raise is not worse than their fold, told as a threshold on handKey and the
 // hands below it that raise all the same. With the table's rules every hand raises: the raise is one ante,
 // and it comes back while the ante is paid whenever the dealer does not qualify, so even the worst hands
