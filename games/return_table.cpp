@@ -169,6 +169,9 @@ std::vector<Computed> computeExactFigures() {
     out.push_back({"threecard", "pair", "", three.pairReturn});
     out.push_back({"threecard", "ante", "optimal", three.optimalReturn});
     out.push_back({"threecard", "ante", "always-raise", three.alwaysRaiseReturn});
+    const poker::CaribbeanAnalysis caribbean = poker::analyseCaribbean();
+    out.push_back({"caribbean", "ante", "optimal", caribbean.optimalReturn});
+    out.push_back({"caribbean", "ante", "always-raise", caribbean.alwaysRaiseReturn});
     return out;
 }
 

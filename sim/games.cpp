@@ -205,7 +205,7 @@ GameSpec blackjackGame() {
 
 // --- The poker tables ------------------------------------------------------------------------------------
 
-enum class RaiseRule { Always, ThreeCardOptimal, CaribbeanAceKing };
+enum class RaiseRule { Always, ThreeCardOptimal, CaribbeanOptimal, HoldemOptimal };
 
 // A chip of 10 on the ante (or on the pair bet alone, which plays the round as a fold), raising by a rule.
 class PokerPlayer : public ChipTablePlayer<PokerTableScript> {
@@ -216,26 +216,43 @@ public:
 protected:
     bool decide() override {
         if (game_.state() != PokerTableScript::STATE_RAISE_FOLD) return false;
-        const std::vector<int> hand = game_.playerHand();
         const bool raise = rule_ == RaiseRule::Always             ? true
-                           : rule_ == RaiseRule::ThreeCardOptimal ? poker::threeCardRaises(hand)
-                                                                  : poker::caribbeanRaises(hand);
+                           : rule_ == RaiseRule::ThreeCardOptimal ? poker::threeCardRaises(game_.playerHand())
+                           : rule_ == RaiseRule::CaribbeanOptimal ? poker::caribbeanRaises(game_.playerHand())
+                                                                  : holdemRaises();
         press(app_, raise ? game_.btnRaise : game_.btnFold, raise ? "Raise" : "Fold");
         return true;
     }
 
 private:
+    // Hold'em decides on what shows: the player's two cards and the flop (the turn and river lie face down).
+    bool holdemRaises() const {
+        const std::array<int, 2> own{dataOf(*game_.playerCard[0]).cardID,
+                                     dataOf(*game_.playerCard[1]).cardID};
+        const std::array<int, 3> flop{dataOf(*game_.middleCard[0]).cardID,
+                                      dataOf(*game_.middleCard[1]).cardID,
+                                      dataOf(*game_.middleCard[2]).cardID};
+        return poker::holdemRaises(own, flop);
+    }
+
     RaiseRule rule_;
 };
 
 GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pairBet, std::string noExact) {
     GameSpec g{.id = id, .strategies = std::move(strategies), .noExactReason = std::move(noExact)};
-    auto analysis = std::make_shared<std::optional<poker::ThreeCardAnalysis>>();
-    auto exact = [id, analysis](std::string bet, std::string_view strategy) -> std::optional<double> {
-        if (id != "threecard") return std::nullopt;
-        if (!*analysis) *analysis = poker::analyseThreeCard();
-        if (bet == "pair") return (*analysis)->pairReturn;
-        return strategy == "optimal" ? (*analysis)->optimalReturn : (*analysis)->alwaysRaiseReturn;
+    auto three = std::make_shared<std::optional<poker::ThreeCardAnalysis>>();
+    auto caribbean = std::make_shared<std::optional<poker::CaribbeanAnalysis>>();
+    auto exact = [id, three, caribbean](std::string bet, std::string_view strategy) -> std::optional<double> {
+        if (id == "threecard") {
+            if (!*three) *three = poker::analyseThreeCard();
+            if (bet == "pair") return (*three)->pairReturn;
+            return strategy == "optimal" ? (*three)->optimalReturn : (*three)->alwaysRaiseReturn;
+        }
+        if (id == "caribbean") {
+            if (!*caribbean) *caribbean = poker::analyseCaribbean();
+            return strategy == "optimal" ? (*caribbean)->optimalReturn : (*caribbean)->alwaysRaiseReturn;
+        }
+        return std::nullopt;
     };
     g.bets.push_back({"ante", "a chip of 10 on the ante, the raise as the strategy says",
                       [exact](std::string_view s) { return exact("ante", s); }});
@@ -247,7 +264,8 @@ GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pai
         auto& s = screenOf<PokerTableScript>(app);
         const RaiseRule rule = strategy == "always-raise" ? RaiseRule::Always
                                : id == "threecard"        ? RaiseRule::ThreeCardOptimal
-                                                          : RaiseRule::CaribbeanAceKing;
+                               : id == "caribbean"        ? RaiseRule::CaribbeanOptimal
+                                                          : RaiseRule::HoldemOptimal;
         return std::make_unique<PokerPlayer>(app, bet.name == "pair" ? s.btnPair : s.btnAnte, bet.name, rule);
     };
     return g;
@@ -454,14 +472,13 @@ std::vector<GameSpec> catalogue() {
     games.push_back(baccaratGame());
     games.push_back(blackjackGame());
     games.push_back(pokerGame("threecard", {"optimal", "always-raise"}, true, ""));
+    games.push_back(pokerGame("caribbean", {"optimal", "always-raise"}, false, ""));
     games.push_back(
-        pokerGame("caribbean", {"ace-king", "always-raise"}, false,
-                  "Caribbean Stud's return needs every player hand against every dealer hand of the "
-                  "other 47 cards (about 4e12 showdowns): the measured figure stands"));
-    games.push_back(
-        pokerGame("holdem", {"always-raise"}, false,
-                  "Casino Hold'em's optimal raise rule needs the whole board's enumeration for each of "
-                  "the 1326 starting hands: not feasible here, the measured figure stands"));
+        pokerGame("holdem", {"optimal", "always-raise"}, false,
+                  "Casino Hold'em's return over all deals needs each of the 25,989,600 flop situations "
+                  "(1,286,792 up to the suits) decided by its 1,070,190 completions, hours of work: not "
+                  "feasible here, so the optimal strategy decides each dealt situation exactly and its "
+                  "return is measured"));
     games.push_back(diceGame<SicboScript>("sicbo", sicbo::kAreas, sicboName));
     games.push_back(diceGame<FishPrawnCrabScript>("fishprawncrab", fishprawncrab::kAreas, fpcName));
     games.push_back(kenoGame());

@@ -1,14 +1,23 @@
 // The return to the player of the three poker tables, from the same rules functions the tables use:
 // Three Card Poker exactly, by every player hand against every dealer hand of the other 49 cards;
-// Caribbean Stud and Casino Hold'em by a seeded sample of rounds. Each line says the strategy it plays.
+// Caribbean Stud exactly by the strategy module's analysis (every player hand against every dealer hand of
+// the other 47 cards, counted by inclusion and exclusion, checked here against a showdown with each dealer
+// hand for a few seeded hands), and its old ace-king rule and Casino Hold'em by a seeded sample of rounds.
+// Each line says the strategy it plays.
 //
-//   poker_returns [rounds]      (default 10,000,000 sampled rounds per game; build with the release preset)
+//   poker_returns [rounds [flops]]   (default 10,000,000 sampled rounds per game and 2,000 Hold'em flops
+//                                    decided exactly; build with the release preset)
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "games/cards/poker_strategy.h"
@@ -49,6 +58,34 @@ std::array<int, 52> freshDeck() {
     return deck;
 }
 
+void caribbeanExact() {
+    const auto start = std::chrono::steady_clock::now();
+    const CaribbeanShowdowns showdowns;
+    const auto built = std::chrono::steady_clock::now();
+    const CaribbeanAnalysis a = analyseCaribbean(showdowns);
+    const auto done = std::chrono::steady_clock::now();
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+    std::printf(
+        "Caribbean Stud, the analysis: tables %.1f s, every hand's choice %.1f s; %lld of 2598960 hands "
+        "raise, the closest by %.4f antes a deal\n",
+        seconds(start, built), seconds(built, done), static_cast<long long>(a.raisingHands), a.closestMargin);
+    std::printf("Caribbean Stud, ante and raise, the optimal rule (exact): %.4f %%\n", 100 * a.optimalReturn);
+    std::printf("Caribbean Stud, ante and raise, always raising (exact): %.4f %%\n",
+                100 * a.alwaysRaiseReturn);
+    std::mt19937_64 rng(20261223);
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+    for (int n = 0; n < 5; ++n) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        const std::array<int, 5> hand{deck[0], deck[1], deck[2], deck[3], deck[4]};
+        const CaribbeanCounts fast = showdowns.counts(hand), slow = caribbeanCountsByShowdown(hand);
+        std::printf("  check %d: not qualified %lld, won %lld, tied %lld, lost %lld; by showdown %s\n", n + 1,
+                    static_cast<long long>(fast.notQualified), static_cast<long long>(fast.won),
+                    static_cast<long long>(fast.tied), static_cast<long long>(fast.lost),
+                    fast == slow ? "the same" : "DIFFERENT");
+    }
+}
+
 void caribbeanStud(long rounds) {
     const TableRules& rules = kCaribbeanStudRules;
     std::mt19937_64 rng(20261224);
@@ -64,7 +101,7 @@ void caribbeanStud(long rounds) {
         staked += raise ? 2 : 1;
         returned += anteReturn(rules, s) + (raise ? raiseReturn(rules, s) : 0);
     }
-    std::printf("Caribbean Stud, raising on ace-king or better (%ld rounds): %.3f %%\n", rounds,
+    std::printf("Caribbean Stud, raising on ace-king or better (the old rule; %ld rounds): %.3f %%\n", rounds,
                 percent(returned, staked));
 }
 
@@ -85,16 +122,88 @@ void casinoHoldem(long rounds) {
     std::printf("Casino Hold'em, always raising (%ld rounds): %.3f %%\n", rounds, percent(returned, staked));
 }
 
+// What the five cards showing at the decision hold, for the fold statistics.
+const char* flopShape(const std::array<int, 2>& own, const std::array<int, 3>& flop) {
+    const std::array<int, 5> five{own[0], own[1], flop[0], flop[1], flop[2]};
+    const int type = getType(five, Variant::Holdem);
+    if (type <= kTwoPairs) return "two pairs or better";
+    if (type == kOnePair) {
+        const bool boardPair = rankIndex(flop[0]) == rankIndex(flop[1]) ||
+                               rankIndex(flop[1]) == rankIndex(flop[2]) ||
+                               rankIndex(flop[0]) == rankIndex(flop[2]);
+        return boardPair ? "a pair of fours or better on the flop alone"
+                         : "a pair of fours or better, own card";
+    }
+    if (getType(five, Variant::Caribbean) == kOnePair) return "a pair of twos or threes";
+    std::array<int, 4> suits{};
+    unsigned ranks = 0;
+    for (int c : five) {
+        ++suits[static_cast<std::size_t>(suitIndex(c))];
+        ranks |= 1u << ((rankIndex(c) + 12) % 13);
+    }
+    if (ranks & (1u << 12)) ranks |= 1u << 13;  // the ace also below the two
+    const bool flushDraw = *std::max_element(suits.begin(), suits.end()) == 4;
+    bool straightDraw = false;
+    for (int low = 0; low + 5 <= 14; ++low)
+        if (std::popcount((ranks >> low) & 0x1Fu) == 4) straightDraw = true;
+    if (flushDraw) return "no pair, four to a flush";
+    if (straightDraw) return "no pair, four to a straight";
+    const int top = std::max({highValue(flop[0]), highValue(flop[1]), highValue(flop[2])});
+    if (highValue(own[0]) > top || highValue(own[1]) > top)
+        return "no pair or draw, an own card above the flop";
+    return "no pair or draw, nothing above the flop";
+}
+
+void casinoHoldemOptimal(long situations) {
+    std::mt19937_64 rng(20261226);
+    auto deck = freshDeck();
+    std::int64_t returned = 0, staked = 0, alwaysReturned = 0, alwaysStaked = 0, folds = 0;
+    double seconds = 0;
+    std::map<std::string, std::array<long, 2>> shapes;  // folded, seen
+    for (long n = 0; n < situations; ++n) {
+        const auto five = drawCards<5>(rng, deck);
+        const std::array<int, 2> own{five[0], five[1]};
+        const std::array<int, 3> flop{five[2], five[3], five[4]};
+        const auto start = std::chrono::steady_clock::now();
+        const RaiseChoice c = holdemChoice(own, flop);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool raise = c.raises();
+        folds += !raise;
+        returned += raise ? c.raiseReturned : c.foldReturned;
+        staked += raise ? c.raiseStaked : c.foldStaked;
+        alwaysReturned += c.raiseReturned;
+        alwaysStaked += c.raiseStaked;
+        auto& shape = shapes[flopShape(own, flop)];
+        shape[0] += !raise;
+        ++shape[1];
+    }
+    std::printf(
+        "Casino Hold'em, the optimal raise over %ld sampled flops (each exact over its 1,070,190 "
+        "completions; %.1f ms a decision):\n",
+        situations, 1000 * seconds / static_cast<double>(situations));
+    std::printf("  optimal %.3f %%, always raising %.3f %% of all staked; %.2f %% of the flops fold\n",
+                percent(static_cast<double>(returned), static_cast<double>(staked)),
+                percent(static_cast<double>(alwaysReturned), static_cast<double>(alwaysStaked)),
+                100.0 * static_cast<double>(folds) / static_cast<double>(situations));
+    for (const auto& [name, count] : shapes)
+        std::printf("  %-48s %6.2f %% of flops, %6.2f %% of them fold\n", name.c_str(),
+                    100.0 * static_cast<double>(count[1]) / static_cast<double>(situations),
+                    100.0 * static_cast<double>(count[0]) / static_cast<double>(count[1]));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const long rounds = argc > 1 ? std::atol(argv[1]) : 10000000;
-    if (rounds <= 0) {
-        std::fprintf(stderr, "usage: poker_returns [rounds]\n");
+    const long flops = argc > 2 ? std::atol(argv[2]) : 2000;
+    if (rounds <= 0 || flops <= 0) {
+        std::fprintf(stderr, "usage: poker_returns [rounds [flops]]\n");
         return 2;
     }
     threeCardPoker();
+    caribbeanExact();
     caribbeanStud(rounds);
     casinoHoldem(rounds);
+    casinoHoldemOptimal(flops);
     return 0;
 }

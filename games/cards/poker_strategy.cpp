@@ -1,6 +1,11 @@
 #include "games/cards/poker_strategy.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "games/cards/poker_rank.h"
@@ -71,12 +76,493 @@ ThreeCardAnalysis analyseThreeCard() {
     return out;
 }
 
+// ---- Caribbean Stud ----
+
+namespace {
+
+constexpr int kDeck = 52;
+constexpr std::size_t kHands = 2598960;         // C(52, 5)
+constexpr std::int64_t kDealerHands = 1533939;  // C(47, 5)
+
+// C(n, k) for n <= 52, k <= 5.
+constexpr std::array<std::array<std::uint32_t, 6>, kDeck + 1> kChoose = [] {
+    std::array<std::array<std::uint32_t, 6>, kDeck + 1> c{};
+    for (std::size_t n = 0; n <= kDeck; ++n) {
+        c[n][0] = 1;
+        for (std::size_t k = 1; k <= 5 && k <= n; ++k) c[n][k] = c[n - 1][k - 1] + c[n - 1][k];
+    }
+    return c;
+}();
+
+// The colex index of n ascending cards among the subsets of that size: the sum of C(card_i, i + 1).
+std::uint32_t colex(const int* cards, std::size_t n) {
+    std::uint32_t index = 0;
+    for (std::size_t i = 0; i < n; ++i) index += kChoose[static_cast<std::size_t>(cards[i])][i + 1];
+    return index;
+}
+
+}  // namespace
+
+// Ranks are handKey's order compressed to 0..K-1; rank 0 is the key every hand that does not qualify
+// shares. For the subsets of one and two cards a prefix count a rank (how many hands holding the subset
+// rank below it), for three and four cards the sorted ranks of the 1176 and 48 hands that hold them.
+struct CaribbeanShowdowns::Tables {
+    std::vector<std::uint32_t> keys;    // by rank
+    std::vector<std::uint16_t> rankOf;  // by hand index
+    std::size_t stride = 0;             // K + 1
+    std::vector<std::uint32_t> below0, below1;
+    std::vector<std::uint16_t> below2;
+    std::vector<std::uint16_t> ranks3, ranks4;
+
+    // How many hands holding the subset rank below `rank` (and at or below it, and below rank 1).
+    struct Below {
+        std::int64_t lt = 0, le = 0, nq = 0;
+    };
+    template <class T>
+    static Below fromPrefix(const T* prefix, std::uint16_t rank) {
+        return {prefix[rank], prefix[rank + 1], prefix[1]};
+    }
+    static Below fromList(const std::uint16_t* list, std::size_t n, std::uint16_t rank) {
+        const std::uint16_t* end = list + n;
+        const auto lt = std::lower_bound(list, end, rank) - list;
+        const auto le = std::upper_bound(list + lt, end, rank) - list;
+        const auto nq = std::upper_bound(list, list + lt, std::uint16_t{0}) - list;
+        return {lt, le, rank == 0 ? le : nq};
+    }
+};
+
+CaribbeanShowdowns::CaribbeanShowdowns() : t_(std::make_unique<Tables>()) {
+    Tables& t = *t_;
+    const Variant v = kCaribbeanStudRules.variant;
+    // Every hand's key, in colex order (a < b < c < d < e gives C(a,1) + ... + C(e,5), e the slowest).
+    std::vector<std::uint32_t> handKeys(kHands);
+    {
+        std::size_t i = 0;
+        for (int e = 4; e < kDeck; ++e)
+            for (int d = 3; d < e; ++d)
+                for (int c = 2; c < d; ++c)
+                    for (int b = 1; b < c; ++b)
+                        for (int a = 0; a < b; ++a) {
+                            const std::array<int, 5> cards{a, b, c, d, e};
+                            handKeys[i++] = handKey(cards, v);
+                        }
+    }
+    t.keys = handKeys;
+    std::sort(t.keys.begin(), t.keys.end());
+    t.keys.erase(std::unique(t.keys.begin(), t.keys.end()), t.keys.end());
+    const std::size_t K = t.keys.size();
+    t.stride = K + 1;
+    t.rankOf.resize(kHands);
+    std::vector<std::uint32_t> perRank(K + 1, 0);
+    for (std::size_t i = 0; i < kHands; ++i) {
+        const auto r = static_cast<std::uint16_t>(
+            std::lower_bound(t.keys.begin(), t.keys.end(), handKeys[i]) - t.keys.begin());
+        t.rankOf[i] = r;
+        ++perRank[r + 1u];
+    }
+    handKeys = {};
+    // The hands in rank order (packed six bits a card), so each subset's list fills already sorted.
+    for (std::size_t r = 1; r <= K; ++r) perRank[r] += perRank[r - 1];
+    std::vector<std::uint32_t> byRank(kHands);
+    {
+        std::vector<std::uint32_t> next(perRank.begin(), perRank.end() - 1);
+        std::size_t i = 0;
+        for (int e = 4; e < kDeck; ++e)
+            for (int d = 3; d < e; ++d)
+                for (int c = 2; c < d; ++c)
+                    for (int b = 1; b < c; ++b)
+                        for (int a = 0; a < b; ++a) {
+                            const std::uint16_t r = t.rankOf[i++];
+                            byRank[next[r]++] =
+                                static_cast<std::uint32_t>(a | b << 6 | c << 12 | d << 18 | e << 24);
+                        }
+    }
+    t.below0.assign(t.stride, 0);
+    t.below1.assign(52 * t.stride, 0);
+    t.below2.assign(kChoose[52][2] * t.stride, 0);
+    t.ranks3.resize(kChoose[52][3] * std::size_t{1176});
+    t.ranks4.resize(kChoose[52][4] * std::size_t{48});
+    std::vector<std::uint16_t> fill3(kChoose[52][3], 0), fill4(kChoose[52][4], 0);
+    std::size_t at = 0;
+    for (std::size_t r = 0; r < K; ++r) {
+        const auto rank = static_cast<std::uint16_t>(r);
+        for (; at < perRank[r + 1]; ++at) {
+            const std::uint32_t packed = byRank[at];
+            std::array<int, 5> cards{};
+            for (std::size_t k = 0; k < 5; ++k) cards[k] = static_cast<int>(packed >> (6 * k) & 63u);
+            ++t.below0[r + 1];
+            for (unsigned mask = 1; mask < 31; ++mask) {
+                const auto n = static_cast<std::size_t>(std::popcount(mask));
+                if (n == 5) continue;
+                std::array<int, 4> sub{};
+                std::size_t m = 0;
+                for (std::size_t k = 0; k < 5; ++k)
+                    if (mask >> k & 1u) sub[m++] = cards[k];
+                const std::uint32_t index = colex(sub.data(), n);
+                if (n == 1)
+                    ++t.below1[index * t.stride + r + 1];
+                else if (n == 2)
+                    ++t.below2[index * t.stride + r + 1];
+                else if (n == 3)
+                    t.ranks3[index * std::size_t{1176} + fill3[index]++] = rank;
+                else
+                    t.ranks4[index * std::size_t{48} + fill4[index]++] = rank;
+            }
+        }
+    }
+    // Counts a rank into counts below it.
+    auto prefix = [&](auto& table, std::size_t subsets) {
+        for (std::size_t s = 0; s < subsets; ++s)
+            for (std::size_t r = 1; r < t.stride; ++r)
+                table[s * t.stride + r] = static_cast<std::remove_reference_t<decltype(table[0])>>(
+                    table[s * t.stride + r] + table[s * t.stride + r - 1]);
+    };
+    prefix(t.below0, 1);
+    prefix(t.below1, 52);
+    prefix(t.below2, kChoose[52][2]);
+}
+
+CaribbeanShowdowns::~CaribbeanShowdowns() = default;
+
+CaribbeanCounts CaribbeanShowdowns::counts(std::span<const int, 5> player) const {
+    const Tables& t = *t_;
+    std::array<int, 5> cards{player[0], player[1], player[2], player[3], player[4]};
+    std::sort(cards.begin(), cards.end());
+    const std::uint16_t rank = t.rankOf[colex(cards.data(), 5)];
+    // Inclusion and exclusion: the hands holding none of the five are all hands, less those holding each
+    // card, plus those holding each two, and so on.
+    std::int64_t lt = 0, le = 0, nq = 0;
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        const auto n = static_cast<std::size_t>(std::popcount(mask));
+        std::array<int, 5> sub{};
+        std::size_t m = 0;
+        for (std::size_t k = 0; k < 5; ++k)
+            if (mask >> k & 1u) sub[m++] = cards[k];
+        const std::uint32_t index = colex(sub.data(), n);
+        Tables::Below b;
+        switch (n) {
+            case 0:
+                b = Tables::fromPrefix(t.below0.data(), rank);
+                break;
+            case 1:
+                b = Tables::fromPrefix(t.below1.data() + index * t.stride, rank);
+                break;
+            case 2:
+                b = Tables::fromPrefix(t.below2.data() + index * t.stride, rank);
+                break;
+            case 3:
+                b = Tables::fromList(t.ranks3.data() + index * std::size_t{1176}, 1176, rank);
+                break;
+            case 4:
+                b = Tables::fromList(t.ranks4.data() + index * std::size_t{48}, 48, rank);
+                break;
+            default:
+                b = {0, 1, rank == 0 ? 1 : 0};
+                break;  // the player's own hand
+        }
+        const std::int64_t sign = n % 2 ? -1 : 1;
+        lt += sign * b.lt;
+        le += sign * b.le;
+        nq += sign * b.nq;
+    }
+    CaribbeanCounts c;
+    c.notQualified = nq;
+    if (rank > 0) {
+        c.won = lt - nq;
+        c.tied = le - lt;
+    }
+    c.lost = kDealerHands - c.notQualified - c.won - c.tied;
+    return c;
+}
+
+CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player) {
+    const TableRules& rules = kCaribbeanStudRules;
+    std::array<bool, kDeck> held{};
+    for (int c : player) held[static_cast<std::size_t>(c)] = true;
+    std::vector<int> rest;
+    for (int c = 0; c < kDeck; ++c)
+        if (!held[static_cast<std::size_t>(c)]) rest.push_back(c);
+    CaribbeanCounts out;
+    const std::size_t n = rest.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            for (std::size_t c = b + 1; c < n; ++c)
+                for (std::size_t d = c + 1; d < n; ++d)
+                    for (std::size_t e = d + 1; e < n; ++e) {
+                        const std::array<int, 5> dealer{rest[a], rest[b], rest[c], rest[d], rest[e]};
+                        const Showdown s = showdown(rules, player, dealer, false);
+                        if (!s.dealerQualifies)
+                            ++out.notQualified;
+                        else if (s.result == kPlayerWins)
+                            ++out.won;
+                        else if (s.result == kTie)
+                            ++out.tied;
+                        else
+                            ++out.lost;
+                    }
+    return out;
+}
+
+RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts) {
+    const TableRules& rules = kCaribbeanStudRules;
+    const int type = getType(player, rules.variant);
+    // The pays read only the result, whether the dealer qualifies and the player's type.
+    const auto settle = [&](int result, bool qualifies) {
+        return Showdown{.playerType = type,
+                        .bankerType = qualifies ? kAceKing : kNotQualified,
+                        .result = result,
+                        .dealerQualifies = qualifies};
+    };
+    const Showdown notQualified = settle(kPlayerWins, false), won = settle(kPlayerWins, true),
+                   tied = settle(kTie, true), lost = settle(kDealerWins, true),
+                   folded = settle(kDealerWins, true);
+    const auto raised = [&](const Showdown& s) {
+        return static_cast<std::int64_t>(anteReturn(rules, s) + rules.raiseAntes * raiseReturn(rules, s));
+    };
+    const std::int64_t dealt = counts.notQualified + counts.won + counts.tied + counts.lost;
+    RaiseChoice c;
+    c.raiseReturned = counts.notQualified * raised(notQualified) + counts.won * raised(won) +
+                      counts.tied * raised(tied) + counts.lost * raised(lost);
+    c.raiseStaked = dealt * (1 + rules.raiseAntes);
+    c.foldReturned = dealt * anteReturn(rules, folded);
+    c.foldStaked = dealt;
+    return c;
+}
+
+std::uint32_t caribbeanHandIndex(std::span<const int, 5> cards) {
+    std::array<int, 5> sorted{cards[0], cards[1], cards[2], cards[3], cards[4]};
+    std::sort(sorted.begin(), sorted.end());
+    return colex(sorted.data(), 5);
+}
+
+CaribbeanAnalysis analyseCaribbean() {
+    const CaribbeanShowdowns showdowns;
+    return analyseCaribbean(showdowns);
+}
+
+CaribbeanAnalysis analyseCaribbean(const CaribbeanShowdowns& showdowns) {
+    const Variant v = kCaribbeanStudRules.variant;
+    // Hands that differ only by a renaming of the suits have the same counts. Each such class is worked
+    // out once, at its hand whose suits' rank sets (as 13-bit numbers) do not increase from suit 0 to 3;
+    // it stands for 4! / (the factorials of how often each rank set repeats) hands.
+    struct Worked {
+        bool raises = false;
+        std::int64_t margin = 0;  // the raise's return less the fold's, summed over the dealer hands
+    };
+    std::vector<Worked> worked(kHands);
+    std::vector<std::uint32_t> canonical(kHands);
+    std::vector<std::uint32_t> keys(kHands);
+    CaribbeanAnalysis out;
+    std::int64_t optimalReturned = 0, optimalStaked = 0, alwaysReturned = 0, alwaysStaked = 0;
+    std::int64_t closest = INT64_MAX;
+    std::size_t i = 0;
+    for (int e = 4; e < kDeck; ++e)
+        for (int d = 3; d < e; ++d)
+            for (int c = 2; c < d; ++c)
+                for (int b = 1; b < c; ++b)
+                    for (int a = 0; a < b; ++a, ++i) {
+                        const std::array<int, 5> cards{a, b, c, d, e};
+                        keys[i] = handKey(cards, v);
+                        std::array<std::uint32_t, 4> suits{};
+                        for (int card : cards)
+                            suits[static_cast<std::size_t>(suitIndex(card))] |= 1u << rankIndex(card);
+                        std::array<std::uint32_t, 4> sorted = suits;
+                        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+                        if (sorted != suits) {
+                            std::array<int, 5> renamed{};
+                            std::size_t n = 0;
+                            for (std::size_t suit = 0; suit < 4; ++suit)
+                                for (int rank = 0; rank < 13; ++rank)
+                                    if (sorted[suit] >> rank & 1u)
+                                        renamed[n++] = static_cast<int>(suit) * 13 + rank;
+                            std::sort(renamed.begin(), renamed.end());
+                            canonical[i] = colex(renamed.data(), 5);
+                            continue;
+                        }
+                        canonical[i] = static_cast<std::uint32_t>(i);
+                        const RaiseChoice choice = caribbeanChoice(cards, showdowns.counts(cards));
+                        const std::int64_t margin = (choice.raiseReturned - choice.raiseStaked) -
+                                                    (choice.foldReturned - choice.foldStaked);
+                        worked[i] = {choice.raises(), margin};
+                        std::int64_t hands = 24;
+                        for (std::size_t s = 0; s < 4;) {
+                            std::size_t same = 1;
+                            while (s + same < 4 && sorted[s + same] == sorted[s]) ++same;
+                            for (std::size_t f = 2; f <= same; ++f) hands /= static_cast<std::int64_t>(f);
+                            s += same;
+                        }
+                        const bool raise = choice.raises();
+                        optimalReturned += hands * (raise ? choice.raiseReturned : choice.foldReturned);
+                        optimalStaked += hands * (raise ? choice.raiseStaked : choice.foldStaked);
+                        alwaysReturned += hands * choice.raiseReturned;
+                        alwaysStaked += hands * choice.raiseStaked;
+                        if (raise && margin < closest) {
+                            closest = margin;
+                            out.closestRaise = cards;
+                        }
+                    }
+    // Every hand takes its class's choice. The threshold is the lowest key above every folding hand's.
+    out.raises.assign(kHands, false);
+    std::uint32_t above = 0;  // the lowest key no folding hand reaches
+    for (std::size_t h = 0; h < kHands; ++h) {
+        const bool raise = worked[canonical[h]].raises;
+        out.raises[h] = raise;
+        out.raisingHands += raise;
+        if (!raise) above = std::max(above, keys[h] + 1);
+    }
+    out.raiseFromKey = UINT32_MAX;
+    for (std::size_t h = 0; h < kHands; ++h) {
+        if (keys[h] >= above)
+            out.raiseFromKey = std::min(out.raiseFromKey, keys[h]);
+        else
+            out.raisingBelowThreshold += out.raises[h];
+    }
+    out.closestMargin = static_cast<double>(closest) / static_cast<double>(kDealerHands);
+    out.optimalReturn = static_cast<double>(optimalReturned) / static_cast<double>(optimalStaked);
+    out.alwaysRaiseReturn = static_cast<double>(alwaysReturned) / static_cast<double>(alwaysStaked);
+    return out;
+}
+
+// ---- Casino Hold'em ----
+
+namespace {
+
+// The return of a raised round for each showdown result, by the player's type: not qualified, won, tied,
+// lost.
+struct RaisedPays {
+    std::array<std::array<std::int64_t, 4>, 12> byType{};
+};
+
+const RaisedPays& holdemRaisedPays() {
+    static const RaisedPays pays = [] {
+        const TableRules& rules = kCasinoHoldemRules;
+        RaisedPays p;
+        for (int type = 1; type < 12; ++type) {
+            const auto settle = [&](int result, bool qualifies) {
+                const Showdown s{.playerType = type,
+                                 .bankerType = qualifies ? kOnePair : kNotQualified,
+                                 .result = result,
+                                 .dealerQualifies = qualifies};
+                return static_cast<std::int64_t>(anteReturn(rules, s) +
+                                                 rules.raiseAntes * raiseReturn(rules, s));
+            };
+            p.byType[static_cast<std::size_t>(type)] = {settle(kPlayerWins, false), settle(kPlayerWins, true),
+                                                        settle(kTie, true), settle(kDealerWins, true)};
+        }
+        return p;
+    }();
+    return pays;
+}
+
+RaiseChoice holdemSums(const std::array<std::array<std::int64_t, 4>, 12>& outcomes) {
+    const TableRules& rules = kCasinoHoldemRules;
+    const RaisedPays& pays = holdemRaisedPays();
+    RaiseChoice c;
+    std::int64_t dealt = 0;
+    for (std::size_t type = 0; type < 12; ++type)
+        for (std::size_t o = 0; o < 4; ++o) {
+            c.raiseReturned += outcomes[type][o] * pays.byType[type][o];
+            dealt += outcomes[type][o];
+        }
+    const Showdown folded{.result = kDealerWins};
+    c.raiseStaked = dealt * (1 + rules.raiseAntes);
+    c.foldReturned = dealt * anteReturn(rules, folded);
+    c.foldStaked = dealt;
+    return c;
+}
+
+// The 47 cards the player does not see.
+std::array<int, 47> unseen(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    std::array<bool, kDeck> seen{};
+    for (int c : own) seen[static_cast<std::size_t>(c)] = true;
+    for (int c : flop) seen[static_cast<std::size_t>(c)] = true;
+    std::array<int, 47> rest{};
+    std::size_t n = 0;
+    for (int c = 0; c < kDeck && n < rest.size(); ++c)
+        if (!seen[static_cast<std::size_t>(c)]) rest[n++] = c;
+    return rest;
+}
+
+}  // namespace
+
+RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    const Variant v = kCasinoHoldemRules.variant;
+    const std::array<int, 47> rest = unseen(own, flop);
+    constexpr std::size_t n = 47;
+    // The player's best five with each turn and river (i < j, places in `rest`).
+    std::array<std::uint32_t, n * n> playerKey{};
+    std::array<std::uint8_t, n * n> playerType{};
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[i], rest[j]};
+            const std::array<int, 5> five = bestHoldemFive(board, own);
+            playerKey[i * n + j] = handKey(five, v);
+            playerType[i * n + j] = static_cast<std::uint8_t>(getType(five, v));
+        }
+    // Each set of four unseen cards: the dealer's best five of it and the flop, against the player's with
+    // each two of the four as the turn and river. Every hand that does not qualify has one key (handKey's
+    // contract), here that of a queen high.
+    const std::uint32_t notQualifiedKey = handKey(std::array{11, 13 + 8, 26 + 5, 39 + 3, 1}, v);
+    std::array<std::array<std::int64_t, 4>, 12> outcomes{};
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            for (std::size_t c = b + 1; c < n; ++c)
+                for (std::size_t d = c + 1; d < n; ++d) {
+                    const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[a], rest[b]};
+                    const std::array<int, 2> dealer{rest[c], rest[d]};
+                    const std::array<int, 5> five = bestHoldemFive(board, dealer);
+                    const std::uint32_t dealerKey = handKey(five, v);
+                    const bool qualifies = dealerKey != notQualifiedKey;
+                    const std::array<std::size_t, 4> q{a, b, c, d};
+                    for (std::size_t x = 0; x < 4; ++x)
+                        for (std::size_t y = x + 1; y < 4; ++y) {
+                            const std::size_t at = q[x] * n + q[y];
+                            const std::uint32_t key = playerKey[at];
+                            const std::size_t outcome = !qualifies         ? 0
+                                                        : key > dealerKey  ? 1
+                                                        : key == dealerKey ? 2
+                                                                           : 3;
+                            ++outcomes[playerType[at]][outcome];
+                        }
+                }
+    return holdemSums(outcomes);
+}
+
+RaiseChoice holdemChoiceByShowdown(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    const TableRules& rules = kCasinoHoldemRules;
+    const std::array<int, 47> rest = unseen(own, flop);
+    RaiseChoice c;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        for (std::size_t j = i + 1; j < rest.size(); ++j) {
+            const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[i], rest[j]};
+            const std::array<int, 5> player = bestHoldemFive(board, own);
+            for (std::size_t k = 0; k < rest.size(); ++k)
+                for (std::size_t l = k + 1; l < rest.size(); ++l) {
+                    if (k == i || k == j || l == i || l == j) continue;
+                    const std::array<int, 2> dealer{rest[k], rest[l]};
+                    const std::array<int, 5> banker = bestHoldemFive(board, dealer);
+                    const Showdown raised = showdown(rules, player, banker, false);
+                    const Showdown folded = showdown(rules, player, banker, true);
+                    c.raiseReturned +=
+                        anteReturn(rules, raised) + rules.raiseAntes * raiseReturn(rules, raised);
+                    c.raiseStaked += 1 + rules.raiseAntes;
+                    c.foldReturned += anteReturn(rules, folded);
+                    c.foldStaked += 1;
+                }
+        }
+    return c;
+}
+
+bool holdemRaises(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    return holdemChoice(own, flop).raises();
+}
+
 bool threeCardRaises(std::span<const int> cards) {
     return handKey(cards, Variant::ThreeCard) >= handKey(kQueenSixFour, Variant::ThreeCard);
 }
 
-bool caribbeanRaises(std::span<const int> cards) {
-    return getType(cards, Variant::Caribbean) <= kAceKing;
+bool caribbeanRaises(std::span<const int> /*cards*/) {
+    return true;
 }
 
 }  // namespace chipstack::poker

@@ -1,9 +1,13 @@
 #pragma once
 
-// When to raise at the poker tables, and the exact analysis behind Three Card Poker's rule.
+// When to raise at the poker tables: the exact analyses behind Three Card Poker's and Caribbean Stud's
+// rules, and Casino Hold'em's exact decision for one flop.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace chipstack::poker {
 
@@ -21,9 +25,88 @@ struct ThreeCardAnalysis {
 };
 ThreeCardAnalysis analyseThreeCard();
 
+// Caribbean Stud: what the dealer's hands of the 47 cards the player does not hold do against one
+// player hand (1,533,939 in all).
+struct CaribbeanCounts {
+    std::int64_t notQualified = 0;  // the dealer does not qualify: the player wins
+    std::int64_t won = 0;           // the dealer qualifies and the player's hand beats his
+    std::int64_t tied = 0;
+    std::int64_t lost = 0;
+    bool operator==(const CaribbeanCounts&) const = default;
+};
+
+// The counts of every player hand, without a showdown each: every five-card hand is ranked once by
+// handKey (the order checkWin follows, ties included), and the dealer hands that miss the player's five
+// cards are counted by inclusion and exclusion over the subsets of those cards, from the ranks of all the
+// hands that hold each subset. Building the tables takes about 2.5 s (release), about 100 MB.
+class CaribbeanShowdowns {
+public:
+    CaribbeanShowdowns();
+    ~CaribbeanShowdowns();
+    CaribbeanShowdowns(const CaribbeanShowdowns&) = delete;
+    CaribbeanShowdowns& operator=(const CaribbeanShowdowns&) = delete;
+
+    CaribbeanCounts counts(std::span<const int, 5> player) const;
+
+    struct Tables;
+
+private:
+    std::unique_ptr<Tables> t_;
+};
+// The same counts by brute force, a showdown against each dealer hand: for checks.
+CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player);
+
+// What a situation returns raised and folded, summed over the deals that can follow it (multiples of the
+// ante, stakes included), and what each stakes.
+struct RaiseChoice {
+    std::int64_t raiseReturned = 0, raiseStaked = 0;
+    std::int64_t foldReturned = 0, foldStaked = 0;
+    // Raising is never worse than folding (an equal expectation raises).
+    bool raises() const { return raiseReturned - raiseStaked >= foldReturned - foldStaked; }
+};
+RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts);
+
+// Caribbean Stud's exact analysis: every player hand's choice from its counts (each class of hands that
+// differ only by their suits worked out once: 134,459 of them). The rule that maximises the return
+// raises exactly the hands whose raise is not worse than their fold, told as a threshold on handKey and the
+// hands below it that raise all the same. With the table's rules every hand raises: the raise is one ante,
+// and it comes back while the ante is paid whenever the dealer does not qualify, so even the worst hands
+// lose less raised than folded. The optimal rule and always raising are one rule, returning 100.630 %.
+struct CaribbeanAnalysis {
+    // One flag a hand, by the colex index of its ascending cards (caribbeanHandIndex).
+    std::vector<bool> raises;
+    std::int64_t raisingHands = 0;
+    // The lowest key from which every hand raises, and the hands below it that raise all the same.
+    std::uint32_t raiseFromKey = 0;
+    std::int64_t raisingBelowThreshold = 0;
+    // The raising hand that gains least by its raise over its fold, and that gain in antes a deal.
+    std::array<int, 5> closestRaise{};
+    double closestMargin = 0;
+    // Returns per unit staked over all deals: played by the optimal rule and by always raising.
+    double optimalReturn = 0;
+    double alwaysRaiseReturn = 0;
+};
+CaribbeanAnalysis analyseCaribbean();
+CaribbeanAnalysis analyseCaribbean(const CaribbeanShowdowns& showdowns);
+// The index of five cards (any order) among the 2,598,960 hands.
+std::uint32_t caribbeanHandIndex(std::span<const int, 5> cards);
+
+// Casino Hold'em's optimal raise for one situation (the player's two cards and the flop): every one of the
+// C(47,2) * C(45,2) = 1,070,190 ways the turn, the river and the dealer's two cards can fall, played as the
+// table plays them (each side's best five by bestHoldemFive, ranked by handKey, paid by anteReturn and
+// raiseReturn). The player's best five is found once per turn and river (1081), the dealer's once per set
+// of four unseen cards (178,365): the dealer plays his best five of the flop and those four, whichever two
+// are the turn and river, so each serves six completions.
+RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop);
+// The same sums by a showdown for each completion, as the table settles a round: for checks.
+RaiseChoice holdemChoiceByShowdown(std::span<const int, 2> own, std::span<const int, 3> flop);
+// Raise when the raise's expected return is not below the fold's.
+bool holdemRaises(std::span<const int, 2> own, std::span<const int, 3> flop);
+
 // Raise from queen-six-four up (the analysis's rule, kept as a hand so no play waits for it).
 bool threeCardRaises(std::span<const int> cards);
-// Caribbean Stud: raise with ace-king or better.
+// Caribbean Stud: raise on every hand (the analysis's rule, kept as a plain function so no play waits for
+// it).
 bool caribbeanRaises(std::span<const int> cards);
 
 }  // namespace chipstack::poker

@@ -238,6 +238,21 @@ TEST(Sim, TheJsonReportHoldsEveryFigureOfTheTextReport) {
     }
 }
 
+// Hold'em's optimal player reads the two cards and the flop off the screen and folds some rounds (a fold
+// stakes the ante alone), where always raising stakes three antes every round.
+TEST(Sim, HoldemOptimalFoldsSomeRoundsThroughTheScreen) {
+    const auto staked = [](const char* strategy) {
+        const SimRun r = sim({"--game", "holdem", "--strategy", strategy, "--rounds", "16", "--threads", "2",
+                              "--seed", "1", "--json"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const Json doc = JsonReader(r.out).document();
+        return std::get<std::vector<Json>>(doc["bets"].v).at(0)["staked"].num();
+    };
+    EXPECT_EQ(staked("always-raise"), 16 * 30);
+    // Seed 1 deals five flops the optimal play folds (about 18 % of flops fold).
+    EXPECT_EQ(staked("optimal"), 16 * 30 - 5 * 20);
+}
+
 TEST(ReturnTable, HoldsTheFiguresTheRulesGive) {
     // Fails when a rule change moves a return: run `chipstack-sim --figures > games/return_figures.cpp`.
     for (const auto& c : returns::computeExactFigures()) {
