@@ -69,15 +69,22 @@ BetReport runPlayers(const std::function<std::unique_ptr<Player>(HeadlessApp&)>&
     std::vector<std::string> errors(static_cast<std::size_t>(threads));
     auto work = [&](int index) {
         try {
-            HeadlessApp app({.seed = threadSeed(seed, index), .unwatched = true});
-            openGame(app);
-            auto player = makePlayer(app);
             const std::int64_t mine = rounds / threads + (index < rounds % threads ? 1 : 0);
+            const std::int64_t perApp = std::max<std::int64_t>(1, control.roundsPerApp);
             Tally& tally = tallies[static_cast<std::size_t>(index)];
-            for (std::int64_t i = 0; i < mine; ++i) {
-                if ((i & 63) == 0 && control.stop.load(std::memory_order_relaxed)) break;
-                tally.add(player->play());
-                if ((i & 63) == 63) control.done.fetch_add(64, std::memory_order_relaxed);
+            for (std::int64_t first = 0; first < mine && !control.stop.load(); first += perApp) {
+                const std::uint64_t appSeed = threadSeed(seed, index);
+                HeadlessApp app(
+                    {.seed = first == 0 ? appSeed : threadSeed(appSeed, static_cast<int>(first / perApp)),
+                     .unwatched = true});
+                openGame(app);
+                auto player = makePlayer(app);
+                const std::int64_t last = std::min(mine, first + perApp);
+                for (std::int64_t i = first; i < last; ++i) {
+                    if ((i & 63) == 0 && control.stop.load(std::memory_order_relaxed)) break;
+                    tally.add(player->play());
+                    if ((i & 63) == 63) control.done.fetch_add(64, std::memory_order_relaxed);
+                }
             }
             control.done.fetch_add(tally.rounds & 63, std::memory_order_relaxed);
         } catch (const std::exception& e) {

@@ -97,6 +97,9 @@ std::uint64_t threadSeed(std::uint64_t seed, int index);
 struct RunControl {
     std::atomic<bool> stop{false};
     std::atomic<std::int64_t> done{0};
+    // The screens count ticks in 32 bits, so one App plays at most this many rounds (far below 2^31 ticks
+    // in every game); a thread then goes on with a fresh App seeded from its own seed.
+    std::int64_t roundsPerApp = 1'000'000;
 };
 
 // Plays `rounds` rounds of one bet split over `threads` Apps; deterministic per seed and thread count.
