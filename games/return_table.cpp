@@ -7,6 +7,7 @@
 
 #include "games/cards/baccarat_rules.h"
 #include "games/cards/poker_strategy.h"
+#include "games/cards/video_poker_returns.h"
 #include "games/dice/fishprawncrab_rules.h"
 #include "games/dice/keno_rules.h"
 #include "games/dice/roulette_rules.h"
@@ -139,8 +140,8 @@ std::optional<double> exactDice(std::string_view game, int area) {
 }
 
 std::optional<double> exactVideoPoker(std::string_view strategy) {
-    // tools/video_poker_return: the hint wins 1629185432827 / 166110254310 a unit and hand, the best hold
-    // 35523565111 / 3611092485, each of a stake of ten a unit.
+    // Read from the table: the enumeration behind it (computeExactFigures) takes seconds. The hint wins
+    // 1629185432827 / 166110254310 a unit and hand, the best hold 35523565111 / 3611092485.
     const Figure* f = figure("videopoker", "five-hands", strategy);
     return f ? std::optional<double>(f->value) : std::nullopt;
 }
@@ -169,6 +170,9 @@ std::vector<Computed> computeExactFigures() {
     out.push_back({"threecard", "pair", "", three.pairReturn});
     out.push_back({"threecard", "ante", "optimal", three.optimalReturn});
     out.push_back({"threecard", "ante", "always-raise", three.alwaysRaiseReturn});
+    const videopoker::DealReturns deals = videopoker::exactDealReturns();
+    out.push_back({"videopoker", "five-hands", "hint", deals.hintReturn()});
+    out.push_back({"videopoker", "five-hands", "best-hold", deals.bestReturn()});
     const poker::CaribbeanAnalysis caribbean = poker::analyseCaribbean();
     out.push_back({"caribbean", "ante", "optimal", caribbean.optimalReturn});
     out.push_back({"caribbean", "ante", "always-raise", caribbean.alwaysRaiseReturn});
