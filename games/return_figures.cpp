@@ -97,7 +97,7 @@ constexpr Figure kFigures[] = {
     {"threecard", "pair", "", 0.97683257918552036, true, 0},
     {"threecard", "ante", "optimal", 0.97940204316344137, true, 0},
     {"threecard", "ante", "always-raise", 0.96135330073109437, true, 0},
-    {"caribbean", "ante", "optimal", 1.0062972801715049, true, 0},
+    {"caribbean", "ante", "optimal", 1.0073097368334767, true, 0},
     {"caribbean", "ante", "always-raise", 1.0062972801715049, true, 0},
     {"videopoker", "five-hands", "hint", 0.98078558701533547, true, 0},
     {"videopoker", "five-hands", "best-hold", 0.98373456948444782, true, 0},
