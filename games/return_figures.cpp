@@ -99,7 +99,7 @@ constexpr Figure kFigures[] = {
     {"threecard", "ante", "always-raise", 0.96135330073109437, true, 0},
     {"videopoker", "five-hands", "hint", 0.98078558701533536, true, 0},
     {"videopoker", "five-hands", "best-hold", 0.98373456948444782, true, 0},
-    {"caribbean", "ante", "optimal", 1.0062972801715049, true, 0},
+    {"caribbean", "ante", "optimal", 1.0073097368334767, true, 0},
     {"caribbean", "ante", "always-raise", 1.0062972801715049, true, 0},
     {"blackjack", "main", "basic", 0.9956424887966514, false, 0.002366391077470434},
     {"holdem", "ante", "optimal", 0.98921274630075573, false, 0.010370000000000001},

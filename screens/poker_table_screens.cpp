@@ -260,9 +260,9 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
                        "The dealer qualifies with ace-king or better. If not, the ante is paid 1 to 1",
                        "and the raise is returned. Against a qualifying dealer a win pays as above.",
                        "RETURN: " + returns::returnText("caribbean", "ante", "optimal") +
-                           " of the stake raising on every hand, the best rule: a raise of one",
-                       "ante loses less than a fold on any hand. It pays back more than it takes.",
-                       kKeysNote},
+                           " of the stake by the best rule: raise, but when the dealer shows an",
+                       "ace or a king, fold a hand below a pair (no straight, no flush) that holds",
+                       "no ace and no king. It pays back more than it takes.", kKeysNote},
         .rulesSize = {1240, 1080},
     };
     return buildPokerTable(app, l, [&](Node& r) {

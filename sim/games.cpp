@@ -218,13 +218,21 @@ protected:
         if (game_.state() != PokerTableScript::STATE_RAISE_FOLD) return false;
         const bool raise = rule_ == RaiseRule::Always             ? true
                            : rule_ == RaiseRule::ThreeCardOptimal ? poker::threeCardRaises(game_.playerHand())
-                           : rule_ == RaiseRule::CaribbeanOptimal ? poker::caribbeanRaises(game_.playerHand())
+                           : rule_ == RaiseRule::CaribbeanOptimal ? caribbeanRaises()
                                                                   : holdemRaises();
         press(app_, raise ? game_.btnRaise : game_.btnFold, raise ? "Raise" : "Fold");
         return true;
     }
 
 private:
+    // Caribbean Stud decides on the player's five and the dealer's card that lies face up.
+    bool caribbeanRaises() const {
+        for (Node* card : game_.bankerCard)
+            if (card->image && card->image->enabled && !dataOf(*card).isCover)
+                return poker::caribbeanRaises(game_.playerHand(), dataOf(*card).cardID);
+        throw std::runtime_error("caribbean: no dealer card face up at the decision");
+    }
+
     // Hold'em decides on what shows: the player's two cards and the flop (the turn and river lie face down).
     bool holdemRaises() const {
         const std::array<int, 2> own{dataOf(*game_.playerCard[0]).cardID,

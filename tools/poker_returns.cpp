@@ -1,8 +1,9 @@
 // The return to the player of the three poker tables, from the same rules functions the tables use:
 // Three Card Poker exactly, by every player hand against every dealer hand of the other 49 cards;
-// Caribbean Stud exactly by the strategy module's analysis (every player hand against every dealer hand of
-// the other 47 cards, counted by inclusion and exclusion, checked here against a showdown with each dealer
-// hand for a few seeded hands), and its old ace-king rule and Casino Hold'em by a seeded sample of rounds.
+// Caribbean Stud exactly by the strategy module's analysis (every player hand with every up card against
+// every dealer hand of the other 47 cards that holds it, counted by inclusion and exclusion, checked here
+// against a showdown with each dealer hand for a few seeded deals), and its old ace-king rule and Casino
+// Hold'em by a seeded sample of rounds.
 // Each line says the strategy it plays.
 //
 //   poker_returns [rounds [flops]]   (default 10,000,000 sampled rounds per game and 2,000 Hold'em flops
@@ -66,10 +67,16 @@ void caribbeanExact() {
     const auto done = std::chrono::steady_clock::now();
     const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
     std::printf(
-        "Caribbean Stud, the analysis: tables %.1f s, every hand's choice %.1f s; %lld of 2598960 hands "
-        "raise, the closest by %.4f antes a deal\n",
-        seconds(start, built), seconds(built, done), static_cast<long long>(a.raisingHands), a.closestMargin);
-    std::printf("Caribbean Stud, ante and raise, the optimal rule (exact): %.4f %%\n", 100 * a.optimalReturn);
+        "Caribbean Stud, the analysis: tables %.1f s, every hand's choice with every up card %.1f s; %lld of "
+        "122151120 deals fold; the closest raise by %.4f antes a deal, the closest fold by %.4f; blind to "
+        "the up card every hand raises, the closest by %.4f\n",
+        seconds(start, built), seconds(built, done), static_cast<long long>(a.foldingDeals),
+        a.closestRaise.margin, -a.closestFold.margin, a.closestBlindMargin);
+    std::printf(
+        "Caribbean Stud, ante and raise, the optimal rule (fold no ace, no king and no qualifying hand "
+        "against "
+        "an ace or a king; exact): %.4f %%\n",
+        100 * a.optimalReturn);
     std::printf("Caribbean Stud, ante and raise, always raising (exact): %.4f %%\n",
                 100 * a.alwaysRaiseReturn);
     std::mt19937_64 rng(20261223);
@@ -78,11 +85,13 @@ void caribbeanExact() {
     for (int n = 0; n < 5; ++n) {
         std::shuffle(deck.begin(), deck.end(), rng);
         const std::array<int, 5> hand{deck[0], deck[1], deck[2], deck[3], deck[4]};
-        const CaribbeanCounts fast = showdowns.counts(hand), slow = caribbeanCountsByShowdown(hand);
-        std::printf("  check %d: not qualified %lld, won %lld, tied %lld, lost %lld; by showdown %s\n", n + 1,
-                    static_cast<long long>(fast.notQualified), static_cast<long long>(fast.won),
-                    static_cast<long long>(fast.tied), static_cast<long long>(fast.lost),
-                    fast == slow ? "the same" : "DIFFERENT");
+        const int up = deck[5];
+        const CaribbeanCounts fast = showdowns.counts(hand, up), slow = caribbeanCountsByShowdown(hand, up);
+        std::printf(
+            "  check %d (an up card): not qualified %lld, won %lld, tied %lld, lost %lld; by showdown %s\n",
+            n + 1, static_cast<long long>(fast.notQualified), static_cast<long long>(fast.won),
+            static_cast<long long>(fast.tied), static_cast<long long>(fast.lost),
+            fast == slow ? "the same" : "DIFFERENT");
     }
 }
 

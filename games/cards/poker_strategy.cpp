@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "games/cards/poker_rank.h"
@@ -81,8 +82,9 @@ ThreeCardAnalysis analyseThreeCard() {
 namespace {
 
 constexpr int kDeck = 52;
-constexpr std::size_t kHands = 2598960;         // C(52, 5)
-constexpr std::int64_t kDealerHands = 1533939;  // C(47, 5)
+constexpr std::size_t kHands = 2598960;                  // C(52, 5)
+constexpr std::int64_t kDealerHands = 1533939;           // C(47, 5)
+constexpr std::int64_t kDealerHandsWithUpCard = 163185;  // C(46, 4)
 
 // C(n, k) for n <= 52, k <= 5.
 constexpr std::array<std::array<std::uint32_t, 6>, kDeck + 1> kChoose = [] {
@@ -225,22 +227,36 @@ CaribbeanShowdowns::CaribbeanShowdowns() : t_(std::make_unique<Tables>()) {
 CaribbeanShowdowns::~CaribbeanShowdowns() = default;
 
 CaribbeanCounts CaribbeanShowdowns::counts(std::span<const int, 5> player) const {
+    return tally(player, -1);
+}
+
+CaribbeanCounts CaribbeanShowdowns::counts(std::span<const int, 5> player, int dealerUpCard) const {
+    return tally(player, dealerUpCard);
+}
+
+CaribbeanCounts CaribbeanShowdowns::tally(std::span<const int, 5> player, int up) const {
     const Tables& t = *t_;
     std::array<int, 5> cards{player[0], player[1], player[2], player[3], player[4]};
     std::sort(cards.begin(), cards.end());
     const std::uint16_t rank = t.rankOf[colex(cards.data(), 5)];
-    // Inclusion and exclusion: the hands holding none of the five are all hands, less those holding each
-    // card, plus those holding each two, and so on.
+    // Inclusion and exclusion: the hands holding none of the five (and the up card, if one shows) are
+    // all such hands, less those holding each card too, plus those holding each two, and so on.
     std::int64_t lt = 0, le = 0, nq = 0;
     for (unsigned mask = 0; mask < 32; ++mask) {
         const auto n = static_cast<std::size_t>(std::popcount(mask));
+        if (up >= 0 && n == 5) continue;  // six cards
         std::array<int, 5> sub{};
         std::size_t m = 0;
         for (std::size_t k = 0; k < 5; ++k)
             if (mask >> k & 1u) sub[m++] = cards[k];
-        const std::uint32_t index = colex(sub.data(), n);
+        if (up >= 0) {
+            std::size_t at = m++;
+            for (; at > 0 && sub[at - 1] > up; --at) sub[at] = sub[at - 1];
+            sub[at] = up;
+        }
+        const std::uint32_t index = colex(sub.data(), m);
         Tables::Below b;
-        switch (n) {
+        switch (m) {
             case 0:
                 b = Tables::fromPrefix(t.below0.data(), rank);
                 break;
@@ -256,9 +272,11 @@ CaribbeanCounts CaribbeanShowdowns::counts(std::span<const int, 5> player) const
             case 4:
                 b = Tables::fromList(t.ranks4.data() + index * std::size_t{48}, 48, rank);
                 break;
-            default:
-                b = {0, 1, rank == 0 ? 1 : 0};
-                break;  // the player's own hand
+            default: {  // one hand: the player's own, or four of his cards and the up card
+                const std::uint16_t r = t.rankOf[index];
+                b = {r < rank, r <= rank, r == 0};
+                break;
+            }
         }
         const std::int64_t sign = n % 2 ? -1 : 1;
         lt += sign * b.lt;
@@ -271,36 +289,59 @@ CaribbeanCounts CaribbeanShowdowns::counts(std::span<const int, 5> player) const
         c.won = lt - nq;
         c.tied = le - lt;
     }
-    c.lost = kDealerHands - c.notQualified - c.won - c.tied;
+    c.lost = (up >= 0 ? kDealerHandsWithUpCard : kDealerHands) - c.notQualified - c.won - c.tied;
     return c;
 }
 
-CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player) {
+namespace {
+
+// A showdown against every dealer hand of the cards in `rest` joined by `up` (-1: none).
+CaribbeanCounts byShowdown(std::span<const int, 5> player, const std::vector<int>& rest, int up) {
     const TableRules& rules = kCaribbeanStudRules;
-    std::array<bool, kDeck> held{};
-    for (int c : player) held[static_cast<std::size_t>(c)] = true;
-    std::vector<int> rest;
-    for (int c = 0; c < kDeck; ++c)
-        if (!held[static_cast<std::size_t>(c)]) rest.push_back(c);
     CaribbeanCounts out;
+    const auto settle = [&](const std::array<int, 5>& dealer) {
+        const Showdown s = showdown(rules, player, dealer, false);
+        if (!s.dealerQualifies)
+            ++out.notQualified;
+        else if (s.result == kPlayerWins)
+            ++out.won;
+        else if (s.result == kTie)
+            ++out.tied;
+        else
+            ++out.lost;
+    };
     const std::size_t n = rest.size();
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 1; b < n; ++b)
             for (std::size_t c = b + 1; c < n; ++c)
-                for (std::size_t d = c + 1; d < n; ++d)
-                    for (std::size_t e = d + 1; e < n; ++e) {
-                        const std::array<int, 5> dealer{rest[a], rest[b], rest[c], rest[d], rest[e]};
-                        const Showdown s = showdown(rules, player, dealer, false);
-                        if (!s.dealerQualifies)
-                            ++out.notQualified;
-                        else if (s.result == kPlayerWins)
-                            ++out.won;
-                        else if (s.result == kTie)
-                            ++out.tied;
-                        else
-                            ++out.lost;
+                for (std::size_t d = c + 1; d < n; ++d) {
+                    if (up >= 0) {
+                        settle({rest[a], rest[b], rest[c], rest[d], up});
+                        continue;
                     }
+                    for (std::size_t e = d + 1; e < n; ++e)
+                        settle({rest[a], rest[b], rest[c], rest[d], rest[e]});
+                }
     return out;
+}
+
+std::vector<int> cardsBesides(std::span<const int, 5> player, int up) {
+    std::array<bool, kDeck> held{};
+    for (int c : player) held[static_cast<std::size_t>(c)] = true;
+    std::vector<int> rest;
+    for (int c = 0; c < kDeck; ++c)
+        if (!held[static_cast<std::size_t>(c)] && c != up) rest.push_back(c);
+    return rest;
+}
+
+}  // namespace
+
+CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player) {
+    return byShowdown(player, cardsBesides(player, -1), -1);
+}
+
+CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player, int dealerUpCard) {
+    return byShowdown(player, cardsBesides(player, dealerUpCard), dealerUpCard);
 }
 
 RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts) {
@@ -341,20 +382,22 @@ CaribbeanAnalysis analyseCaribbean() {
 }
 
 CaribbeanAnalysis analyseCaribbean(const CaribbeanShowdowns& showdowns) {
-    const Variant v = kCaribbeanStudRules.variant;
-    // Hands that differ only by a renaming of the suits have the same counts. Each such class is worked
-    // out once, at its hand whose suits' rank sets (as 13-bit numbers) do not increase from suit 0 to 3;
-    // it stands for 4! / (the factorials of how often each rank set repeats) hands.
-    struct Worked {
-        bool raises = false;
-        std::int64_t margin = 0;  // the raise's return less the fold's, summed over the dealer hands
+    // Hands that differ only by a renaming of the suits have the same counts, their up cards renamed
+    // alike. Each such class is worked out once, at its hand whose suits' rank sets (as 13-bit numbers)
+    // do not increase from suit 0 to 3; it stands for 4! / (the factorials of how often each rank set
+    // repeats) hands.
+    struct Hand {
+        std::uint32_t canonical = 0;
+        std::array<std::uint8_t, 4> suitTo{};  // a suit's name in the class's hand
     };
-    std::vector<Worked> worked(kHands);
-    std::vector<std::uint32_t> canonical(kHands);
-    std::vector<std::uint32_t> keys(kHands);
-    CaribbeanAnalysis out;
-    std::int64_t optimalReturned = 0, optimalStaked = 0, alwaysReturned = 0, alwaysStaked = 0;
-    std::int64_t closest = INT64_MAX;
+    struct Class {
+        std::array<int, 5> cards{};
+        std::int64_t hands = 0;
+        std::uint64_t raisesWith = 0;
+    };
+    std::vector<Hand> byHand(kHands);
+    std::vector<Class> classes;
+    std::vector<std::uint32_t> classOf(kHands, UINT32_MAX);  // by the canonical hand's index
     std::size_t i = 0;
     for (int e = 4; e < kDeck; ++e)
         for (int d = 3; d < e; ++d)
@@ -362,64 +405,139 @@ CaribbeanAnalysis analyseCaribbean(const CaribbeanShowdowns& showdowns) {
                 for (int b = 1; b < c; ++b)
                     for (int a = 0; a < b; ++a, ++i) {
                         const std::array<int, 5> cards{a, b, c, d, e};
-                        keys[i] = handKey(cards, v);
                         std::array<std::uint32_t, 4> suits{};
                         for (int card : cards)
                             suits[static_cast<std::size_t>(suitIndex(card))] |= 1u << rankIndex(card);
-                        std::array<std::uint32_t, 4> sorted = suits;
-                        std::sort(sorted.begin(), sorted.end(), std::greater<>());
-                        if (sorted != suits) {
-                            std::array<int, 5> renamed{};
-                            std::size_t n = 0;
-                            for (std::size_t suit = 0; suit < 4; ++suit)
-                                for (int rank = 0; rank < 13; ++rank)
-                                    if (sorted[suit] >> rank & 1u)
-                                        renamed[n++] = static_cast<int>(suit) * 13 + rank;
-                            std::sort(renamed.begin(), renamed.end());
-                            canonical[i] = colex(renamed.data(), 5);
-                            continue;
-                        }
-                        canonical[i] = static_cast<std::uint32_t>(i);
-                        const RaiseChoice choice = caribbeanChoice(cards, showdowns.counts(cards));
-                        const std::int64_t margin = (choice.raiseReturned - choice.raiseStaked) -
-                                                    (choice.foldReturned - choice.foldStaked);
-                        worked[i] = {choice.raises(), margin};
-                        std::int64_t hands = 24;
+                        std::array<std::size_t, 4> order{0, 1, 2, 3};
+                        std::stable_sort(order.begin(), order.end(),
+                                         [&](std::size_t x, std::size_t y) { return suits[x] > suits[y]; });
+                        Hand& h = byHand[i];
+                        for (std::size_t to = 0; to < 4; ++to)
+                            h.suitTo[order[to]] = static_cast<std::uint8_t>(to);
+                        std::array<int, 5> renamed{};
+                        for (std::size_t k = 0; k < 5; ++k)
+                            renamed[k] = h.suitTo[static_cast<std::size_t>(suitIndex(cards[k]))] * 13 +
+                                         rankIndex(cards[k]);
+                        std::sort(renamed.begin(), renamed.end());
+                        h.canonical = colex(renamed.data(), 5);
+                        if (h.canonical != i) continue;
+                        Class cl{.cards = cards, .hands = 24};
                         for (std::size_t s = 0; s < 4;) {
                             std::size_t same = 1;
-                            while (s + same < 4 && sorted[s + same] == sorted[s]) ++same;
-                            for (std::size_t f = 2; f <= same; ++f) hands /= static_cast<std::int64_t>(f);
+                            while (s + same < 4 && suits[order[s + same]] == suits[order[s]]) ++same;
+                            for (std::size_t f = 2; f <= same; ++f) cl.hands /= static_cast<std::int64_t>(f);
                             s += same;
                         }
-                        const bool raise = choice.raises();
-                        optimalReturned += hands * (raise ? choice.raiseReturned : choice.foldReturned);
-                        optimalStaked += hands * (raise ? choice.raiseStaked : choice.foldStaked);
-                        alwaysReturned += hands * choice.raiseReturned;
-                        alwaysStaked += hands * choice.raiseStaked;
-                        if (raise && margin < closest) {
-                            closest = margin;
-                            out.closestRaise = cards;
-                        }
+                        classOf[i] = static_cast<std::uint32_t>(classes.size());
+                        classes.push_back(cl);
                     }
-    // Every hand takes its class's choice. The threshold is the lowest key above every folding hand's.
-    out.raises.assign(kHands, false);
-    std::uint32_t above = 0;  // the lowest key no folding hand reaches
-    for (std::size_t h = 0; h < kHands; ++h) {
-        const bool raise = worked[canonical[h]].raises;
-        out.raises[h] = raise;
-        out.raisingHands += raise;
-        if (!raise) above = std::max(above, keys[h] + 1);
+    // The classes in contiguous shares, one a thread, summed in order (so the closest deals are those a
+    // single pass finds first).
+    struct Sums {
+        std::int64_t optimalReturned = 0, optimalStaked = 0, alwaysReturned = 0, alwaysStaked = 0;
+        std::int64_t folding = 0;
+        std::int64_t closestRaise = INT64_MAX, closestFold = INT64_MIN, closestBlind = INT64_MAX;
+        std::size_t raiseAt = 0, foldAt = 0, blindAt = 0;
+        int raiseUp = -1, foldUp = -1;
+    };
+    const auto work = [&](std::size_t from, std::size_t to, Sums& sums) {
+        for (std::size_t k = from; k < to; ++k) {
+            Class& cl = classes[k];
+            std::uint64_t own = 0;
+            for (int card : cl.cards) own |= 1ull << card;
+            std::int64_t blind = 0;  // over the 47 up cards: each dealer hand five times, once by each card
+            for (int up = 0; up < kDeck; ++up) {
+                if (own >> up & 1u) continue;
+                const RaiseChoice choice = caribbeanChoice(cl.cards, showdowns.counts(cl.cards, up));
+                const std::int64_t margin =
+                    (choice.raiseReturned - choice.raiseStaked) - (choice.foldReturned - choice.foldStaked);
+                blind += margin;
+                const bool raise = choice.raises();
+                if (raise) cl.raisesWith |= 1ull << up;
+                sums.folding += raise ? 0 : cl.hands;
+                sums.optimalReturned += cl.hands * (raise ? choice.raiseReturned : choice.foldReturned);
+                sums.optimalStaked += cl.hands * (raise ? choice.raiseStaked : choice.foldStaked);
+                sums.alwaysReturned += cl.hands * choice.raiseReturned;
+                sums.alwaysStaked += cl.hands * choice.raiseStaked;
+                if (raise && margin < sums.closestRaise) {
+                    sums.closestRaise = margin;
+                    sums.raiseAt = k;
+                    sums.raiseUp = up;
+                }
+                if (!raise && margin > sums.closestFold) {
+                    sums.closestFold = margin;
+                    sums.foldAt = k;
+                    sums.foldUp = up;
+                }
+            }
+            if (blind < sums.closestBlind) {
+                sums.closestBlind = blind;
+                sums.blindAt = k;
+            }
+        }
+    };
+    const std::size_t shares = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<Sums> parts(shares);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t p = 0; p < shares; ++p)
+            threads.emplace_back(work, classes.size() * p / shares, classes.size() * (p + 1) / shares,
+                                 std::ref(parts[p]));
     }
-    out.raiseFromKey = UINT32_MAX;
-    for (std::size_t h = 0; h < kHands; ++h) {
-        if (keys[h] >= above)
-            out.raiseFromKey = std::min(out.raiseFromKey, keys[h]);
-        else
-            out.raisingBelowThreshold += out.raises[h];
+    Sums all;
+    for (const Sums& p : parts) {
+        all.optimalReturned += p.optimalReturned;
+        all.optimalStaked += p.optimalStaked;
+        all.alwaysReturned += p.alwaysReturned;
+        all.alwaysStaked += p.alwaysStaked;
+        all.folding += p.folding;
+        if (p.closestRaise < all.closestRaise) {
+            all.closestRaise = p.closestRaise;
+            all.raiseAt = p.raiseAt;
+            all.raiseUp = p.raiseUp;
+        }
+        if (p.closestFold > all.closestFold) {
+            all.closestFold = p.closestFold;
+            all.foldAt = p.foldAt;
+            all.foldUp = p.foldUp;
+        }
+        if (p.closestBlind < all.closestBlind) {
+            all.closestBlind = p.closestBlind;
+            all.blindAt = p.blindAt;
+        }
     }
-    out.closestMargin = static_cast<double>(closest) / static_cast<double>(kDealerHands);
-    out.optimalReturn = static_cast<double>(optimalReturned) / static_cast<double>(optimalStaked);
-    out.alwaysRaiseReturn = static_cast<double>(alwaysReturned) / static_cast<double>(alwaysStaked);
+    CaribbeanAnalysis out;
+    out.foldingDeals = all.folding;
+    out.closestRaise = {classes[all.raiseAt].cards, all.raiseUp,
+                        static_cast<double>(all.closestRaise) / static_cast<double>(kDealerHandsWithUpCard)};
+    if (all.foldUp >= 0)
+        out.closestFold = {
+            classes[all.foldAt].cards, all.foldUp,
+            static_cast<double>(all.closestFold) / static_cast<double>(kDealerHandsWithUpCard)};
+    out.closestBlindRaise = classes[all.blindAt].cards;
+    out.closestBlindMargin = static_cast<double>(all.closestBlind) / static_cast<double>(5 * kDealerHands);
+    out.optimalReturn = static_cast<double>(all.optimalReturned) / static_cast<double>(all.optimalStaked);
+    out.alwaysRaiseReturn = static_cast<double>(all.alwaysReturned) / static_cast<double>(all.alwaysStaked);
+    // Every hand takes its class's choices, each up card renamed into the class's suits.
+    out.raisesWith.assign(kHands, 0);
+    i = 0;
+    for (int e = 4; e < kDeck; ++e)
+        for (int d = 3; d < e; ++d)
+            for (int c = 2; c < d; ++c)
+                for (int b = 1; b < c; ++b)
+                    for (int a = 0; a < b; ++a, ++i) {
+                        const Hand& h = byHand[i];
+                        const std::uint64_t canonical = classes[classOf[h.canonical]].raisesWith;
+                        const std::uint64_t own = 1ull << a | 1ull << b | 1ull << c | 1ull << d | 1ull << e;
+                        std::uint64_t mask = 0;
+                        for (int up = 0; up < kDeck; ++up)
+                            if (!(own >> up & 1u) &&
+                                canonical >> (h.suitTo[static_cast<std::size_t>(suitIndex(up))] * 13 +
+                                              rankIndex(up)) &
+                                    1u)
+                                mask |= 1ull << up;
+                        out.raisesWith[i] = mask;
+                    }
     return out;
 }
 
@@ -561,8 +679,10 @@ bool threeCardRaises(std::span<const int> cards) {
     return handKey(cards, Variant::ThreeCard) >= handKey(kQueenSixFour, Variant::ThreeCard);
 }
 
-bool caribbeanRaises(std::span<const int> /*cards*/) {
-    return true;
+bool caribbeanRaises(std::span<const int> cards, int dealerUpCard) {
+    const auto aceOrKing = [](int card) { return highValue(card) >= 12; };
+    return !aceOrKing(dealerUpCard) || getType(cards, Variant::Caribbean) != kNotQualified ||
+           std::any_of(cards.begin(), cards.end(), aceOrKing);
 }
 
 }  // namespace chipstack::poker

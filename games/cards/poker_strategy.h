@@ -26,7 +26,7 @@ struct ThreeCardAnalysis {
 ThreeCardAnalysis analyseThreeCard();
 
 // Caribbean Stud: what the dealer's hands of the 47 cards the player does not hold do against one
-// player hand (1,533,939 in all).
+// player hand (1,533,939 in all; 163,185 of them hold a given up card).
 struct CaribbeanCounts {
     std::int64_t notQualified = 0;  // the dealer does not qualify: the player wins
     std::int64_t won = 0;           // the dealer qualifies and the player's hand beats his
@@ -47,14 +47,21 @@ public:
     CaribbeanShowdowns& operator=(const CaribbeanShowdowns&) = delete;
 
     CaribbeanCounts counts(std::span<const int, 5> player) const;
+    // Only the dealer hands that hold `dealerUpCard` (the card the table deals face up): by the same
+    // inclusion and exclusion over the sets that join the up card to each subset of the player's five
+    // (six cards hold no hand).
+    CaribbeanCounts counts(std::span<const int, 5> player, int dealerUpCard) const;
 
     struct Tables;
 
 private:
+    CaribbeanCounts tally(std::span<const int, 5> player, int dealerUpCard) const;  // -1: no up card
+
     std::unique_ptr<Tables> t_;
 };
-// The same counts by brute force, a showdown against each dealer hand: for checks.
+// The same counts by brute force, a showdown against each dealer hand (with the up card): for checks.
 CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player);
+CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player, int dealerUpCard);
 
 // What a situation returns raised and folded, summed over the deals that can follow it (multiples of the
 // ante, stakes included), and what each stakes.
@@ -66,22 +73,36 @@ struct RaiseChoice {
 };
 RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts);
 
-// Caribbean Stud's exact analysis: every player hand's choice from its counts (each class of hands that
-// differ only by their suits worked out once: 134,459 of them). The rule that maximises the return
-// raises exactly the hands whose raise is not worse than their fold, told as a threshold on handKey and the
-// hands below it that raise all the same. With the table's rules every hand raises: the raise is one ante,
-// and it comes back while the ante is paid whenever the dealer does not qualify, so even the worst hands
-// lose less raised than folded. The optimal rule and always raising are one rule, returning 100.630 %.
+// Caribbean Stud's exact analysis: the choice of every player hand with every up card the dealer can show,
+// from the counts of the dealer hands that hold that card (each class of hands that differ only by their
+// suits worked out once: 134,459 of them, each with its 47 up cards; about 8 s on 8 threads in a release
+// build). The rule that maximises the return raises exactly the deals whose raise is not worse than their
+// fold. With the table's rules it raises on every deal but one kind: with an ace or a king showing, a hand
+// that does not qualify and holds neither an ace nor a king folds (455 rank sets; 1,856,400 deals for each
+// of the two up ranks; the suits never change a choice). A weak hand's raise gains 3 P(the dealer does not
+// qualify) - 1 antes over its fold, and an ace or king showing brings that chance below a third unless the
+// hand holds an ace or a king itself, which the dealer then lacks for ace-king or a pair. The closest
+// deals: 2-3-4-6-A (clubs but the ace) raises on the king of diamonds by 0.039 antes, 2-3-4-5-7 (clubs but
+// the two) folds on the ace of clubs by 0.055. The rule returns 100.731 % of all staked, always raising
+// 100.630 %; blind to the up card every hand would raise (the closest, 2-3-4-J-Q, by 0.28 antes).
 struct CaribbeanAnalysis {
-    // One flag a hand, by the colex index of its ascending cards (caribbeanHandIndex).
-    std::vector<bool> raises;
-    std::int64_t raisingHands = 0;
-    // The lowest key from which every hand raises, and the hands below it that raise all the same.
-    std::uint32_t raiseFromKey = 0;
-    std::int64_t raisingBelowThreshold = 0;
-    // The raising hand that gains least by its raise over its fold, and that gain in antes a deal.
-    std::array<int, 5> closestRaise{};
-    double closestMargin = 0;
+    // One mask a hand, by the colex index of its ascending cards (caribbeanHandIndex): bit c is set when
+    // the hand raises with card c showing (never one of its own cards).
+    std::vector<std::uint64_t> raisesWith;
+    // The deals (a hand and an up card: 2,598,960 * 47 equally likely) that fold.
+    std::int64_t foldingDeals = 0;
+    // The deals whose choice is closest: the raise's gain over the fold in antes a deal (below zero for a
+    // fold).
+    struct Closest {
+        std::array<int, 5> hand{};
+        int upCard = -1;
+        double margin = 0;
+    };
+    Closest closestRaise, closestFold;
+    // Blind to the up card (each hand against all its dealer hands) every hand raises; the hand that
+    // gains least by it, and that gain.
+    std::array<int, 5> closestBlindRaise{};
+    double closestBlindMargin = 0;
     // Returns per unit staked over all deals: played by the optimal rule and by always raising.
     double optimalReturn = 0;
     double alwaysRaiseReturn = 0;
@@ -105,8 +126,9 @@ bool holdemRaises(std::span<const int, 2> own, std::span<const int, 3> flop);
 
 // Raise from queen-six-four up (the analysis's rule, kept as a hand so no play waits for it).
 bool threeCardRaises(std::span<const int> cards);
-// Caribbean Stud: raise on every hand (the analysis's rule, kept as a plain function so no play waits for
-// it).
-bool caribbeanRaises(std::span<const int> cards);
+// Caribbean Stud, given the dealer's up card: raise, except with an ace or a king showing on a hand that
+// does not qualify and holds neither an ace nor a king (the analysis's rule, kept as a plain function so
+// no play waits for it).
+bool caribbeanRaises(std::span<const int> cards, int dealerUpCard);
 
 }  // namespace chipstack::poker

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,19 +46,26 @@ TEST(PokerStrategy, CaribbeanCountsAreThoseOfAShowdownWithEveryDealerHand) {
     }
     for (const auto& h : hands) {
         const CaribbeanCounts fast = showdowns.counts(h), slow = caribbeanCountsByShowdown(h);
-        EXPECT_EQ(fast.notQualified, slow.notQualified) << h[0] << " " << h[1] << " " << h[2];
-        EXPECT_EQ(fast.won, slow.won);
-        EXPECT_EQ(fast.tied, slow.tied);
-        EXPECT_EQ(fast.lost, slow.lost);
+        EXPECT_EQ(fast, slow) << h[0] << " " << h[1] << " " << h[2];
         EXPECT_EQ(fast.notQualified + fast.won + fast.tied + fast.lost, 1533939);
     }
+    // With an up card: an ace, a king in two suits, a middle card.
+    for (const auto& h : hands)
+        for (int up : {0, 51, 25, 6}) {
+            if (std::find(h.begin(), h.end(), up) != h.end()) continue;
+            const CaribbeanCounts fast = showdowns.counts(h, up), slow = caribbeanCountsByShowdown(h, up);
+            EXPECT_EQ(fast, slow) << h[0] << " " << h[1] << " " << h[2] << " up " << up;
+            EXPECT_EQ(fast.notQualified + fast.won + fast.tied + fast.lost, 163185);
+        }
 }
 
-// The plain rule takes the analysis's choice on every one of the 2,598,960 hands.
+// The plain rule takes the analysis's choice on every class of hands that differ only by their suits (the
+// hand whose suits' rank sets do not increase) with each of its 47 up cards, and on every hand with an
+// ace and a king showing, which checks the renaming of the classes' choices onto all hands.
 TEST(PokerStrategy, CaribbeanRaiseRuleIsTheExactAnalysisOptimum) {
     const CaribbeanAnalysis a = analyseCaribbean();
-    ASSERT_EQ(a.raises.size(), 2598960u);
-    std::int64_t checked = 0, differ = 0;
+    ASSERT_EQ(a.raisesWith.size(), 2598960u);
+    std::int64_t classes = 0, differ = 0, folds = 0;
     std::uint32_t i = 0;
     for (int e = 4; e < 52; ++e)
         for (int d = 3; d < e; ++d)
@@ -66,19 +74,37 @@ TEST(PokerStrategy, CaribbeanRaiseRuleIsTheExactAnalysisOptimum) {
                     for (int x = 0; x < b; ++x, ++i) {
                         const std::array<int, 5> cards{x, b, c, d, e};
                         ASSERT_EQ(caribbeanHandIndex(cards), i);
-                        differ += caribbeanRaises(cards) != a.raises[i];
-                        ++checked;
+                        const std::uint64_t own = 1ull << x | 1ull << b | 1ull << c | 1ull << d | 1ull << e;
+                        EXPECT_EQ(a.raisesWith[i] & own, 0u);
+                        for (int up = 0; up < 52; ++up)
+                            folds += !(own >> up & 1u) && !(a.raisesWith[i] >> up & 1u);
+                        std::array<unsigned, 4> suits{};
+                        for (int card : cards) suits[static_cast<std::size_t>(card / 13)] |= 1u << card % 13;
+                        const bool canonical = std::is_sorted(suits.begin(), suits.end(), std::greater<>());
+                        classes += canonical;
+                        for (int up = 0; up < 52; ++up) {
+                            if (own >> up & 1u || !(canonical || up == 13 || up == 51)) continue;
+                            differ +=
+                                caribbeanRaises(cards, up) != static_cast<bool>(a.raisesWith[i] >> up & 1u);
+                        }
                     }
-    EXPECT_EQ(checked, 2598960);
+    EXPECT_EQ(classes, 134459);
     EXPECT_EQ(differ, 0);
-    // With a raise of one ante that comes back when the dealer does not qualify, every hand raises: the
-    // threshold is the lowest key there is (the one all hands that do not qualify share).
-    EXPECT_EQ(a.raisingHands, 2598960);
-    EXPECT_EQ(a.raiseFromKey, handKey(five("Qh Jc 8d 4s 2c"), Variant::Caribbean));
-    EXPECT_EQ(a.raisingBelowThreshold, 0);
-    EXPECT_GT(a.closestMargin, 0.28);
-    EXPECT_DOUBLE_EQ(a.optimalReturn, a.alwaysRaiseReturn);
-    EXPECT_NEAR(a.optimalReturn, 1.00630, 0.00001);
+    EXPECT_EQ(folds, a.foldingDeals);
+    // The folds: 455 rank sets of no ace, no king and no qualifying hand, every suiting but a flush, with
+    // each of the four aces and four kings.
+    EXPECT_EQ(a.foldingDeals, 455 * 1020 * 8);
+    EXPECT_FALSE(caribbeanRaises(five("Qh Jc 8d 4s 2c"), 0));
+    EXPECT_TRUE(caribbeanRaises(five("Qh Jc 8d 4s 2c"), 11));
+    EXPECT_TRUE(caribbeanRaises(five("Kh Jc 8d 4s 2c"), 0));
+    EXPECT_TRUE(caribbeanRaises(five("2h 2c 8d 4s 3c"), 12));
+    EXPECT_GT(a.closestRaise.margin, 0.038);
+    EXPECT_LT(a.closestFold.margin, -0.054);
+    // Blind to the up card every hand would raise, a raise of one ante coming back when the dealer does not
+    // qualify.
+    EXPECT_GT(a.closestBlindMargin, 0.28);
+    EXPECT_NEAR(a.optimalReturn, 1.00731, 0.00001);
+    EXPECT_NEAR(a.alwaysRaiseReturn, 1.00630, 0.00001);
 }
 
 // Hold'em: the sums by each set of four unseen cards against a showdown for each of the 1,070,190

@@ -270,6 +270,17 @@ TEST(Sim, HoldemOptimalFoldsSomeRoundsThroughTheScreen) {
     EXPECT_EQ(staked("optimal"), 16 * 30 - 5 * 20);
 }
 
+// Caribbean Stud's optimal player reads the dealer's face-up card off the screen and folds a weak hand
+// against an ace or a king (about 3 % of rounds); a raised round stakes two antes, a folded one the ante.
+TEST(Sim, CaribbeanOptimalFoldsOnTheDealersUpCard) {
+    const SimRun r = sim({"--game", "caribbean", "--strategy", "optimal", "--rounds", "400", "--threads", "2",
+                          "--seed", "1", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json doc = JsonReader(r.out).document();
+    // Seed 1 deals ten rounds the rule folds.
+    EXPECT_EQ(std::get<std::vector<Json>>(doc["bets"].v).at(0)["staked"].num(), 400 * 20 - 10 * 10);
+}
+
 TEST(ReturnTable, HoldsTheFiguresTheRulesGive) {
     // Fails when a rule change moves a return: run `chipstack-sim --figures > games/return_figures.cpp`.
     for (const auto& c : returns::computeExactFigures()) {
