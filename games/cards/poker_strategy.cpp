@@ -82,6 +82,18 @@ ThreeCardAnalysis analyseThreeCard() {
 namespace {
 
 constexpr int kDeck = 52;
+
+// Calls f(cards, i) for every five-card hand, its cards ascending, in colex order: i is the hand's colex
+// number, C(a,1) + C(b,2) + ... + C(e,5) for cards a < b < c < d < e.
+template <class F>
+void forEachHandColex(F&& f) {
+    std::size_t i = 0;
+    for (int e = 4; e < kDeck; ++e)
+        for (int d = 3; d < e; ++d)
+            for (int c = 2; c < d; ++c)
+                for (int b = 1; b < c; ++b)
+                    for (int a = 0; a < b; ++a) f(std::array<int, 5>{a, b, c, d, e}, i++);
+}
 constexpr std::size_t kHands = 2598960;                  // C(52, 5)
 constexpr std::int64_t kDealerHands = 1533939;           // C(47, 5)
 constexpr std::int64_t kDealerHandsWithUpCard = 163185;  // C(46, 4)
@@ -138,17 +150,8 @@ CaribbeanShowdowns::CaribbeanShowdowns() : t_(std::make_unique<Tables>()) {
     const Variant v = kCaribbeanStudRules.variant;
     // Every hand's key, in colex order (a < b < c < d < e gives C(a,1) + ... + C(e,5), e the slowest).
     std::vector<std::uint32_t> handKeys(kHands);
-    {
-        std::size_t i = 0;
-        for (int e = 4; e < kDeck; ++e)
-            for (int d = 3; d < e; ++d)
-                for (int c = 2; c < d; ++c)
-                    for (int b = 1; b < c; ++b)
-                        for (int a = 0; a < b; ++a) {
-                            const std::array<int, 5> cards{a, b, c, d, e};
-                            handKeys[i++] = handKey(cards, v);
-                        }
-    }
+    forEachHandColex(
+        [&](const std::array<int, 5>& cards, std::size_t i) { handKeys[i] = handKey(cards, v); });
     t.keys = handKeys;
     std::sort(t.keys.begin(), t.keys.end());
     t.keys.erase(std::unique(t.keys.begin(), t.keys.end()), t.keys.end());
@@ -168,16 +171,10 @@ CaribbeanShowdowns::CaribbeanShowdowns() : t_(std::make_unique<Tables>()) {
     std::vector<std::uint32_t> byRank(kHands);
     {
         std::vector<std::uint32_t> next(perRank.begin(), perRank.end() - 1);
-        std::size_t i = 0;
-        for (int e = 4; e < kDeck; ++e)
-            for (int d = 3; d < e; ++d)
-                for (int c = 2; c < d; ++c)
-                    for (int b = 1; b < c; ++b)
-                        for (int a = 0; a < b; ++a) {
-                            const std::uint16_t r = t.rankOf[i++];
-                            byRank[next[r]++] =
-                                static_cast<std::uint32_t>(a | b << 6 | c << 12 | d << 18 | e << 24);
-                        }
+        forEachHandColex([&](const std::array<int, 5>& h, std::size_t i) {
+            byRank[next[t.rankOf[i]]++] =
+                static_cast<std::uint32_t>(h[0] | h[1] << 6 | h[2] << 12 | h[3] << 18 | h[4] << 24);
+        });
     }
     t.below0.assign(t.stride, 0);
     t.below1.assign(52 * t.stride, 0);
@@ -398,39 +395,30 @@ CaribbeanAnalysis analyseCaribbean(const CaribbeanShowdowns& showdowns) {
     std::vector<Hand> byHand(kHands);
     std::vector<Class> classes;
     std::vector<std::uint32_t> classOf(kHands, UINT32_MAX);  // by the canonical hand's index
-    std::size_t i = 0;
-    for (int e = 4; e < kDeck; ++e)
-        for (int d = 3; d < e; ++d)
-            for (int c = 2; c < d; ++c)
-                for (int b = 1; b < c; ++b)
-                    for (int a = 0; a < b; ++a, ++i) {
-                        const std::array<int, 5> cards{a, b, c, d, e};
-                        std::array<std::uint32_t, 4> suits{};
-                        for (int card : cards)
-                            suits[static_cast<std::size_t>(suitIndex(card))] |= 1u << rankIndex(card);
-                        std::array<std::size_t, 4> order{0, 1, 2, 3};
-                        std::stable_sort(order.begin(), order.end(),
-                                         [&](std::size_t x, std::size_t y) { return suits[x] > suits[y]; });
-                        Hand& h = byHand[i];
-                        for (std::size_t to = 0; to < 4; ++to)
-                            h.suitTo[order[to]] = static_cast<std::uint8_t>(to);
-                        std::array<int, 5> renamed{};
-                        for (std::size_t k = 0; k < 5; ++k)
-                            renamed[k] = h.suitTo[static_cast<std::size_t>(suitIndex(cards[k]))] * 13 +
-                                         rankIndex(cards[k]);
-                        std::sort(renamed.begin(), renamed.end());
-                        h.canonical = colex(renamed.data(), 5);
-                        if (h.canonical != i) continue;
-                        Class cl{.cards = cards, .hands = 24};
-                        for (std::size_t s = 0; s < 4;) {
-                            std::size_t same = 1;
-                            while (s + same < 4 && suits[order[s + same]] == suits[order[s]]) ++same;
-                            for (std::size_t f = 2; f <= same; ++f) cl.hands /= static_cast<std::int64_t>(f);
-                            s += same;
-                        }
-                        classOf[i] = static_cast<std::uint32_t>(classes.size());
-                        classes.push_back(cl);
-                    }
+    forEachHandColex([&](const std::array<int, 5>& cards, std::size_t i) {
+        std::array<std::uint32_t, 4> suits{};
+        for (int card : cards) suits[static_cast<std::size_t>(suitIndex(card))] |= 1u << rankIndex(card);
+        std::array<std::size_t, 4> order{0, 1, 2, 3};
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t x, std::size_t y) { return suits[x] > suits[y]; });
+        Hand& h = byHand[i];
+        for (std::size_t to = 0; to < 4; ++to) h.suitTo[order[to]] = static_cast<std::uint8_t>(to);
+        std::array<int, 5> renamed{};
+        for (std::size_t k = 0; k < 5; ++k)
+            renamed[k] = h.suitTo[static_cast<std::size_t>(suitIndex(cards[k]))] * 13 + rankIndex(cards[k]);
+        std::sort(renamed.begin(), renamed.end());
+        h.canonical = colex(renamed.data(), 5);
+        if (h.canonical != i) return;
+        Class cl{.cards = cards, .hands = 24};
+        for (std::size_t s = 0; s < 4;) {
+            std::size_t same = 1;
+            while (s + same < 4 && suits[order[s + same]] == suits[order[s]]) ++same;
+            for (std::size_t f = 2; f <= same; ++f) cl.hands /= static_cast<std::int64_t>(f);
+            s += same;
+        }
+        classOf[i] = static_cast<std::uint32_t>(classes.size());
+        classes.push_back(cl);
+    });
     // The classes in contiguous shares, one a thread, summed in order (so the closest deals are those a
     // single pass finds first).
     struct Sums {
@@ -520,24 +508,18 @@ CaribbeanAnalysis analyseCaribbean(const CaribbeanShowdowns& showdowns) {
     out.alwaysRaiseReturn = static_cast<double>(all.alwaysReturned) / static_cast<double>(all.alwaysStaked);
     // Every hand takes its class's choices, each up card renamed into the class's suits.
     out.raisesWith.assign(kHands, 0);
-    i = 0;
-    for (int e = 4; e < kDeck; ++e)
-        for (int d = 3; d < e; ++d)
-            for (int c = 2; c < d; ++c)
-                for (int b = 1; b < c; ++b)
-                    for (int a = 0; a < b; ++a, ++i) {
-                        const Hand& h = byHand[i];
-                        const std::uint64_t canonical = classes[classOf[h.canonical]].raisesWith;
-                        const std::uint64_t own = 1ull << a | 1ull << b | 1ull << c | 1ull << d | 1ull << e;
-                        std::uint64_t mask = 0;
-                        for (int up = 0; up < kDeck; ++up)
-                            if (!(own >> up & 1u) &&
-                                canonical >> (h.suitTo[static_cast<std::size_t>(suitIndex(up))] * 13 +
-                                              rankIndex(up)) &
-                                    1u)
-                                mask |= 1ull << up;
-                        out.raisesWith[i] = mask;
-                    }
+    forEachHandColex([&](const std::array<int, 5>& cards, std::size_t i) {
+        const Hand& h = byHand[i];
+        const std::uint64_t canonical = classes[classOf[h.canonical]].raisesWith;
+        const std::uint64_t own =
+            1ull << cards[0] | 1ull << cards[1] | 1ull << cards[2] | 1ull << cards[3] | 1ull << cards[4];
+        std::uint64_t mask = 0;
+        for (int up = 0; up < kDeck; ++up)
+            if (!(own >> up & 1u) &&
+                canonical >> (h.suitTo[static_cast<std::size_t>(suitIndex(up))] * 13 + rankIndex(up)) & 1u)
+                mask |= 1ull << up;
+        out.raisesWith[i] = mask;
+    });
     return out;
 }
 
