@@ -42,7 +42,7 @@ std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
     dicetableparts::history(r, {.centre = {800, 98},
                                 .size = {250, 594},
                                 .games = FishPrawnCrabScript::kHistoryGames,
-                                .dieSize = 58,
+                                .dieSize = 48,
                                 .dieArt = "fishprawncrab/dice1",
                                 .caption = "LAST 14"});
     dicetableparts::betAreas(r, tiles());
