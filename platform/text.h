@@ -29,6 +29,14 @@ std::string concat(const Parts&... parts) {
     return out;
 }
 
+// "TOTAL 13" reads "Total 13": the first character kept, every later capital letter lowered.
+inline std::string sentenceCase(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 1; i < out.size(); ++i)
+        if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+    return out;
+}
+
 // Replaces a string's text (a label's, say) without GCC 12's false overlap warning on literal assignment.
 inline void setText(std::string& target, std::string_view text) {
     std::string fresh(text);

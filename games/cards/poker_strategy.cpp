@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -16,6 +18,30 @@ namespace chipstack::poker {
 namespace {
 
 constexpr std::array<int, 3> kQueenSixFour{11, 13 + 5, 26 + 3};  // in three suits
+constexpr int kDeck = 52;
+
+// The cards of the deck outside `held`, ascending.
+std::vector<int> cardsOutside(std::initializer_list<std::span<const int>> held) {
+    std::array<bool, kDeck> in{};
+    for (std::span<const int> cards : held)
+        for (int c : cards) in[static_cast<std::size_t>(c)] = true;
+    std::vector<int> rest;
+    for (int c = 0; c < kDeck; ++c)
+        if (!in[static_cast<std::size_t>(c)]) rest.push_back(c);
+    return rest;
+}
+
+// What a raised round returns in antes (the ante's and the raise's stakes included) for a showdown's result
+// with the player's hand type: the pays read nothing else of it.
+std::int64_t raisedReturn(const TableRules& rules, int playerType, int result, bool dealerQualifies) {
+    const Showdown s{.playerType = playerType, .result = result, .dealerQualifies = dealerQualifies};
+    return anteReturn(rules, s) + std::int64_t{rules.raiseAntes} * raiseReturn(rules, s);
+}
+
+// What a folded round returns of its ante.
+std::int64_t foldedReturn(const TableRules& rules) {
+    return anteReturn(rules, Showdown{.result = kDealerWins});
+}
 
 }  // namespace
 
@@ -80,8 +106,6 @@ ThreeCardAnalysis analyseThreeCard() {
 // ---- Caribbean Stud ----
 
 namespace {
-
-constexpr int kDeck = 52;
 
 // Calls f(cards, i) for every five-card hand, its cards ascending, in colex order: i is the hand's colex
 // number, C(a,1) + C(b,2) + ... + C(e,5) for cards a < b < c < d < e.
@@ -322,47 +346,28 @@ CaribbeanCounts byShowdown(std::span<const int, 5> player, const std::vector<int
     return out;
 }
 
-std::vector<int> cardsBesides(std::span<const int, 5> player, int up) {
-    std::array<bool, kDeck> held{};
-    for (int c : player) held[static_cast<std::size_t>(c)] = true;
-    std::vector<int> rest;
-    for (int c = 0; c < kDeck; ++c)
-        if (!held[static_cast<std::size_t>(c)] && c != up) rest.push_back(c);
-    return rest;
-}
-
 }  // namespace
 
 CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player) {
-    return byShowdown(player, cardsBesides(player, -1), -1);
+    return byShowdown(player, cardsOutside({player}), -1);
 }
 
 CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player, int dealerUpCard) {
-    return byShowdown(player, cardsBesides(player, dealerUpCard), dealerUpCard);
+    const std::array<int, 1> up{dealerUpCard};
+    return byShowdown(player, cardsOutside({player, up}), dealerUpCard);
 }
 
 RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts) {
     const TableRules& rules = kCaribbeanStudRules;
     const int type = getType(player, rules.variant);
-    // The pays read only the result, whether the dealer qualifies and the player's type.
-    const auto settle = [&](int result, bool qualifies) {
-        return Showdown{.playerType = type,
-                        .bankerType = qualifies ? kAceKing : kNotQualified,
-                        .result = result,
-                        .dealerQualifies = qualifies};
-    };
-    const Showdown notQualified = settle(kPlayerWins, false), won = settle(kPlayerWins, true),
-                   tied = settle(kTie, true), lost = settle(kDealerWins, true),
-                   folded = settle(kDealerWins, true);
-    const auto raised = [&](const Showdown& s) {
-        return static_cast<std::int64_t>(anteReturn(rules, s) + rules.raiseAntes * raiseReturn(rules, s));
-    };
     const std::int64_t dealt = counts.notQualified + counts.won + counts.tied + counts.lost;
     RaiseChoice c;
-    c.raiseReturned = counts.notQualified * raised(notQualified) + counts.won * raised(won) +
-                      counts.tied * raised(tied) + counts.lost * raised(lost);
+    c.raiseReturned = counts.notQualified * raisedReturn(rules, type, kPlayerWins, false) +
+                      counts.won * raisedReturn(rules, type, kPlayerWins, true) +
+                      counts.tied * raisedReturn(rules, type, kTie, true) +
+                      counts.lost * raisedReturn(rules, type, kDealerWins, true);
     c.raiseStaked = dealt * (1 + rules.raiseAntes);
-    c.foldReturned = dealt * anteReturn(rules, folded);
+    c.foldReturned = dealt * foldedReturn(rules);
     c.foldStaked = dealt;
     return c;
 }
@@ -537,18 +542,10 @@ const RaisedPays& holdemRaisedPays() {
     static const RaisedPays pays = [] {
         const TableRules& rules = kCasinoHoldemRules;
         RaisedPays p;
-        for (int type = 1; type < 12; ++type) {
-            const auto settle = [&](int result, bool qualifies) {
-                const Showdown s{.playerType = type,
-                                 .bankerType = qualifies ? kOnePair : kNotQualified,
-                                 .result = result,
-                                 .dealerQualifies = qualifies};
-                return static_cast<std::int64_t>(anteReturn(rules, s) +
-                                                 rules.raiseAntes * raiseReturn(rules, s));
-            };
-            p.byType[static_cast<std::size_t>(type)] = {settle(kPlayerWins, false), settle(kPlayerWins, true),
-                                                        settle(kTie, true), settle(kDealerWins, true)};
-        }
+        for (int type = 1; type < 12; ++type)
+            p.byType[static_cast<std::size_t>(type)] = {
+                raisedReturn(rules, type, kPlayerWins, false), raisedReturn(rules, type, kPlayerWins, true),
+                raisedReturn(rules, type, kTie, true), raisedReturn(rules, type, kDealerWins, true)};
         return p;
     }();
     return pays;
@@ -564,22 +561,16 @@ RaiseChoice holdemSums(const std::array<std::array<std::int64_t, 4>, 12>& outcom
             c.raiseReturned += outcomes[type][o] * pays.byType[type][o];
             dealt += outcomes[type][o];
         }
-    const Showdown folded{.result = kDealerWins};
     c.raiseStaked = dealt * (1 + rules.raiseAntes);
-    c.foldReturned = dealt * anteReturn(rules, folded);
+    c.foldReturned = dealt * foldedReturn(rules);
     c.foldStaked = dealt;
     return c;
 }
 
 // The 47 cards the player does not see.
-std::array<int, 47> unseen(std::span<const int, 2> own, std::span<const int, 3> flop) {
-    std::array<bool, kDeck> seen{};
-    for (int c : own) seen[static_cast<std::size_t>(c)] = true;
-    for (int c : flop) seen[static_cast<std::size_t>(c)] = true;
-    std::array<int, 47> rest{};
-    std::size_t n = 0;
-    for (int c = 0; c < kDeck && n < rest.size(); ++c)
-        if (!seen[static_cast<std::size_t>(c)]) rest[n++] = c;
+std::vector<int> holdemUnseen(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    std::vector<int> rest = cardsOutside({own, flop});
+    if (rest.size() != 47) throw std::invalid_argument("holdem: the two cards and the flop must differ");
     return rest;
 }
 
@@ -587,7 +578,7 @@ std::array<int, 47> unseen(std::span<const int, 2> own, std::span<const int, 3> 
 
 RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop) {
     const Variant v = kCasinoHoldemRules.variant;
-    const std::array<int, 47> rest = unseen(own, flop);
+    const std::vector<int> rest = holdemUnseen(own, flop);
     constexpr std::size_t n = 47;
     // The player's best five with each turn and river (i < j, places in `rest`).
     std::array<std::uint32_t, n * n> playerKey{};
@@ -630,7 +621,7 @@ RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> fl
 
 RaiseChoice holdemChoiceByShowdown(std::span<const int, 2> own, std::span<const int, 3> flop) {
     const TableRules& rules = kCasinoHoldemRules;
-    const std::array<int, 47> rest = unseen(own, flop);
+    const std::vector<int> rest = holdemUnseen(own, flop);
     RaiseChoice c;
     for (std::size_t i = 0; i < rest.size(); ++i)
         for (std::size_t j = i + 1; j < rest.size(); ++j) {

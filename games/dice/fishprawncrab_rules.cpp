@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/text.h"
+
 namespace chipstack::fishprawncrab {
 
 Figure figureOf(int face) {
@@ -52,23 +54,12 @@ int returnRatio(int index, const Faces& faces) {
     return ratioForCount(dice::checkDice(faces, index + 1));
 }
 
-namespace {
-
-// "CRAB" reads "Crab".
-std::string titleName(int face) {
-    std::string name(figureName(face));
-    for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(name[i] - 'A' + 'a');
-    return name;
-}
-
-}  // namespace
-
 std::string tooltipText(int index) {
     if (index < 0 || index >= kAreas)
         throw std::out_of_range("fishprawncrab: no bet area " + std::to_string(index));
     const std::array<int, dice::kDice> wins = {ratioForCount(1) - 1, ratioForCount(2) - 1,
                                                ratioForCount(3) - 1};
-    return titleName(index + 1) + "   " + dice::paysText(wins);
+    return sentenceCase(figureName(index + 1)) + "   " + dice::paysText(wins);
 }
 
 bool wins(int index, const Faces& faces) {
@@ -83,7 +74,7 @@ dice::AreaMask winMask(const Faces& faces) {
 std::vector<dice::PayRow> payTable() {
     std::vector<dice::PayRow> rows;
     for (int k = 1; k <= dice::kFaces; ++k) {
-        const std::string name = titleName(k);
+        const std::string name = sentenceCase(figureName(k));
         rows.push_back({name + ": on one / two / three dice",
                         "1 WINS " + std::to_string(ratioForCount(1) - 1) + " / " +
                             std::to_string(ratioForCount(2) - 1) + " / " +

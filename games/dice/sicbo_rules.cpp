@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/text.h"
+
 namespace chipstack::sicbo {
 namespace {
 
@@ -153,10 +155,7 @@ std::string areaName(int index) {
 
 std::string tooltipText(int index) {
     const Area a = area(index);
-    // The felt's name in sentence case: "TOTAL 13" reads "Total 13".
-    std::string name = areaName(index);
-    for (std::size_t i = 1; i < name.size(); ++i)
-        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    std::string name = sentenceCase(areaName(index));  // the felt's "TOTAL 13" reads "Total 13"
     if (a.kind == Kind::Single) {
         const std::array<int, dice::kDice> wins = {singleRatio(1) - 1, singleRatio(2) - 1,
                                                    singleRatio(3) - 1};
