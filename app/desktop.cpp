@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "core/app.h"
+#include "core/pref_keys.h"
 #include "platform/file_log.h"
 #include "platform/main_thread_queue.h"
 #include "platform/sandbox/sandbox.h"
@@ -64,8 +65,8 @@ int runDesktop(const CommandLine& options) {
     DesktopSystem system(log);
     // The desktop has no app store and no advert network: sandbox services stand in, and say so on screen.
     SandboxServices sandbox(*prefs, log, options.sandbox);
-    if (options.adRateHost) prefs->setString("adRateHost", *options.adRateHost);
-    if (options.productPageHost) prefs->setString("productPageHost", *options.productPageHost);
+    if (options.adRateHost) prefs->setString(prefkeys::kAdRateHost, *options.adRateHost);
+    if (options.productPageHost) prefs->setString(prefkeys::kProductPageHost, *options.productPageHost);
     PlatformServices platform;
     platform.system = &system;
     platform.purchases = &sandbox.purchases();

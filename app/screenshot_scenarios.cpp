@@ -12,13 +12,13 @@
 #include "games/cards/blackjack_script.h"
 #include "games/cards/poker_table_script.h"
 #include "games/cards/video_poker_script.h"
-#include "games/dice/fishprawncrab_script.h"
-#include "games/dice/keno_rules.h"
-#include "games/dice/keno_script.h"
-#include "games/dice/roulette_script.h"
-#include "games/dice/sicbo_rules.h"
-#include "games/dice/sicbo_script.h"
-#include "games/dice/slot_script.h"
+#include "games/chance/fishprawncrab_script.h"
+#include "games/chance/keno_rules.h"
+#include "games/chance/keno_script.h"
+#include "games/chance/roulette_script.h"
+#include "games/chance/sicbo_rules.h"
+#include "games/chance/sicbo_script.h"
+#include "games/chance/slot_script.h"
 
 namespace chipstack {
 namespace {

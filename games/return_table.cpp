@@ -6,13 +6,16 @@
 #include <functional>
 
 #include "games/cards/baccarat_rules.h"
+#include "games/cards/caribbean_analysis.h"
+#include "games/cards/holdem_analysis.h"
 #include "games/cards/poker_strategy.h"
+#include "games/cards/three_card_analysis.h"
 #include "games/cards/video_poker_returns.h"
-#include "games/dice/fishprawncrab_rules.h"
-#include "games/dice/keno_rules.h"
-#include "games/dice/roulette_rules.h"
-#include "games/dice/sicbo_rules.h"
-#include "games/dice/slot_rules.h"
+#include "games/chance/fishprawncrab_rules.h"
+#include "games/chance/keno_rules.h"
+#include "games/chance/roulette_rules.h"
+#include "games/chance/sicbo_rules.h"
+#include "games/chance/slot_rules.h"
 
 namespace chipstack::returns {
 

@@ -1,6 +1,6 @@
 #include "screens/dice_table_parts.h"
 
-#include "games/dice/dice_table_script.h"
+#include "games/chance/dice_table_script.h"
 #include "games/return_table.h"
 #include "platform/text.h"
 #include "screens/chip_table_parts.h"

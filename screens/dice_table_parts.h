@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/dice/dice_rules.h"
+#include "games/chance/dice_rules.h"
 #include "platform/node.h"
 #include "screens/game_screen_parts.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "games/dice/fishprawncrab_rules.h"
-#include "games/dice/fishprawncrab_script.h"
+#include "games/chance/fishprawncrab_rules.h"
+#include "games/chance/fishprawncrab_script.h"
 #include "screens/dice_table_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"

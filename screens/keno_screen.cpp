@@ -2,8 +2,8 @@
 #include <string>
 
 #include "art/keno_geometry.h"
-#include "games/dice/keno_rules.h"
-#include "games/dice/keno_script.h"
+#include "games/chance/keno_rules.h"
+#include "games/chance/keno_script.h"
 #include "games/return_table.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"

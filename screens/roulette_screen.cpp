@@ -2,8 +2,8 @@
 
 #include "art/roulette_geometry.h"
 #include "core/app.h"
-#include "games/dice/roulette_rules.h"
-#include "games/dice/roulette_script.h"
+#include "games/chance/roulette_rules.h"
+#include "games/chance/roulette_script.h"
 #include "games/return_table.h"
 #include "platform/text.h"
 #include "screens/chip_table_parts.h"

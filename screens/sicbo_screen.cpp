@@ -1,7 +1,7 @@
 #include <string>
 
-#include "games/dice/sicbo_rules.h"
-#include "games/dice/sicbo_script.h"
+#include "games/chance/sicbo_rules.h"
+#include "games/chance/sicbo_script.h"
 #include "screens/dice_table_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"

@@ -5,8 +5,8 @@
 
 #include "art/slot_geometry.h"
 #include "core/app.h"
-#include "games/dice/slot_rules.h"
-#include "games/dice/slot_script.h"
+#include "games/chance/slot_rules.h"
+#include "games/chance/slot_script.h"
 #include "games/return_table.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "games/dice/slot_script.h"
+#include "games/chance/slot_script.h"
 #include "games/return_table.h"
 #include "lobby/menu_script.h"
 

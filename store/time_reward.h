@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/pref_keys.h"
 #include "core/screen_script.h"
 #include "platform/clock.h"
 #include "platform/review.h"
@@ -29,8 +30,8 @@ public:
     static constexpr int dailyRewardCoin = 200;
     static constexpr int addReviewDay = 1;
     // Stored settings: the ad-rate page's host and the product page's host (both may be empty).
-    static constexpr std::string_view kAdRateHostKey = "adRateHost";
-    static constexpr std::string_view kProductPageHostKey = "productPageHost";
+    static constexpr std::string_view kAdRateHostKey = prefkeys::kAdRateHost;
+    static constexpr std::string_view kProductPageHostKey = prefkeys::kProductPageHost;
 
     // Where the reward buttons sit when the shown screen marks no "rewardSpot" of its own: the bottom
     // right corner, laid out side by side.

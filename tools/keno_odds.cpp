@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "games/dice/keno_rules.h"
+#include "games/chance/keno_rules.h"
 #include "platform/seeded_random.h"
 
 using namespace chipstack;

@@ -21,7 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "games/cards/caribbean_analysis.h"
+#include "games/cards/holdem_analysis.h"
 #include "games/cards/poker_strategy.h"
+#include "games/cards/three_card_analysis.h"
 #include "games/cards/poker_table_rules.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "games/dice/slot_rules.h"
+#include "games/chance/slot_rules.h"
 
 using namespace chipstack::slot;
 

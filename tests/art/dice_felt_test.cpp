@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/dice/sicbo_rules.h"
+#include "games/chance/sicbo_rules.h"
 
 namespace chipstack {
 namespace {

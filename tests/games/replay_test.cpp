@@ -6,7 +6,7 @@
 
 #include "app/headless_app.h"
 #include "games/cards/baccarat_script.h"
-#include "games/dice/roulette_script.h"
+#include "games/chance/roulette_script.h"
 
 namespace chipstack {
 namespace {

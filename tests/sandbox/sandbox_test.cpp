@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/pref_keys.h"
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/scene.h"
@@ -400,6 +401,10 @@ TEST(SandboxReview, RequestThenLaunchOrFail) {
         EXPECT_FALSE(rig.showing("sandboxReview"));
     }
 }
+
+// The service names its keys itself (it lies below the key list); the list must name the same ones.
+static_assert(SandboxPurchases::kPendingKey == prefkeys::kSandboxPurchasesPending);
+static_assert(SandboxPurchases::kCountKey == prefkeys::kSandboxPurchasesCount);
 
 }  // namespace
 }  // namespace chipstack

@@ -11,7 +11,7 @@
 
 #include "app/headless_app.h"
 #include "app/screenshot_scenarios.h"
-#include "games/dice/roulette_script.h"
+#include "games/chance/roulette_script.h"
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
 #include "platform/temp_dir.h"

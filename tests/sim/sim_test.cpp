@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "games/dice/dice_rules.h"
-#include "games/dice/fishprawncrab_rules.h"
+#include "games/chance/dice_rules.h"
+#include "games/chance/fishprawncrab_rules.h"
 #include "games/return_table.h"
 
 namespace chipstack {

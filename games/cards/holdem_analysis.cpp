@@ -1,0 +1,136 @@
+#include "games/cards/holdem_analysis.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "games/cards/poker_rank.h"
+#include "games/cards/poker_table_rules.h"
+
+namespace chipstack::poker {
+
+namespace {
+
+// The return of a raised round for each showdown result, by the player's type: not qualified, won, tied,
+// lost.
+struct RaisedPays {
+    std::array<std::array<std::int64_t, 4>, 12> byType{};
+};
+
+const RaisedPays& holdemRaisedPays() {
+    static const RaisedPays pays = [] {
+        const TableRules& rules = kCasinoHoldemRules;
+        RaisedPays p;
+        for (int type = 1; type < 12; ++type)
+            p.byType[static_cast<std::size_t>(type)] = {
+                raisedReturn(rules, type, kPlayerWins, false), raisedReturn(rules, type, kPlayerWins, true),
+                raisedReturn(rules, type, kTie, true), raisedReturn(rules, type, kDealerWins, true)};
+        return p;
+    }();
+    return pays;
+}
+
+RaiseChoice holdemSums(const std::array<std::array<std::int64_t, 4>, 12>& outcomes) {
+    const TableRules& rules = kCasinoHoldemRules;
+    const RaisedPays& pays = holdemRaisedPays();
+    RaiseChoice c;
+    std::int64_t dealt = 0;
+    for (std::size_t type = 0; type < 12; ++type)
+        for (std::size_t o = 0; o < 4; ++o) {
+            c.raiseReturned += outcomes[type][o] * pays.byType[type][o];
+            dealt += outcomes[type][o];
+        }
+    c.raiseStaked = dealt * (1 + rules.raiseAntes);
+    c.foldReturned = dealt * foldedReturn(rules);
+    c.foldStaked = dealt;
+    return c;
+}
+
+// The 47 cards the player does not see.
+std::vector<int> holdemUnseen(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    std::vector<int> rest = cardsOutside({own, flop});
+    if (rest.size() != 47) throw std::invalid_argument("holdem: the two cards and the flop must differ");
+    return rest;
+}
+
+}  // namespace
+
+RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    const Variant v = kCasinoHoldemRules.variant;
+    const std::vector<int> rest = holdemUnseen(own, flop);
+    constexpr std::size_t n = 47;
+    // The player's best five with each turn and river (i < j, places in `rest`).
+    std::array<std::uint32_t, n * n> playerKey{};
+    std::array<std::uint8_t, n * n> playerType{};
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[i], rest[j]};
+            const std::array<int, 5> five = bestHoldemFive(board, own);
+            playerKey[i * n + j] = handKey(five, v);
+            playerType[i * n + j] = static_cast<std::uint8_t>(getType(five, v));
+        }
+    // Each set of four unseen cards: the dealer's best five of it and the flop, against the player's with
+    // each two of the four as the turn and river. Every hand that does not qualify has one key (handKey's
+    // contract), here that of a queen high.
+    const std::uint32_t notQualifiedKey = handKey(std::array{11, 13 + 8, 26 + 5, 39 + 3, 1}, v);
+    std::array<std::array<std::int64_t, 4>, 12> outcomes{};
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            for (std::size_t c = b + 1; c < n; ++c)
+                for (std::size_t d = c + 1; d < n; ++d) {
+                    const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[a], rest[b]};
+                    const std::array<int, 2> dealer{rest[c], rest[d]};
+                    const std::array<int, 5> five = bestHoldemFive(board, dealer);
+                    const std::uint32_t dealerKey = handKey(five, v);
+                    const bool qualifies = dealerKey != notQualifiedKey;
+                    const std::array<std::size_t, 4> q{a, b, c, d};
+                    for (std::size_t x = 0; x < 4; ++x)
+                        for (std::size_t y = x + 1; y < 4; ++y) {
+                            const std::size_t at = q[x] * n + q[y];
+                            const std::uint32_t key = playerKey[at];
+                            const std::size_t outcome = !qualifies         ? 0
+                                                        : key > dealerKey  ? 1
+                                                        : key == dealerKey ? 2
+                                                                           : 3;
+                            ++outcomes[playerType[at]][outcome];
+                        }
+                }
+    return holdemSums(outcomes);
+}
+
+RaiseChoice holdemChoiceByShowdown(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    const TableRules& rules = kCasinoHoldemRules;
+    const std::vector<int> rest = holdemUnseen(own, flop);
+    RaiseChoice c;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        for (std::size_t j = i + 1; j < rest.size(); ++j) {
+            const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[i], rest[j]};
+            const std::array<int, 5> player = bestHoldemFive(board, own);
+            for (std::size_t k = 0; k < rest.size(); ++k)
+                for (std::size_t l = k + 1; l < rest.size(); ++l) {
+                    if (k == i || k == j || l == i || l == j) continue;
+                    const std::array<int, 2> dealer{rest[k], rest[l]};
+                    const std::array<int, 5> banker = bestHoldemFive(board, dealer);
+                    const Showdown raised = showdown(rules, player, banker, false);
+                    const Showdown folded = showdown(rules, player, banker, true);
+                    c.raiseReturned +=
+                        anteReturn(rules, raised) + rules.raiseAntes * raiseReturn(rules, raised);
+                    c.raiseStaked += 1 + rules.raiseAntes;
+                    c.foldReturned += anteReturn(rules, folded);
+                    c.foldStaked += 1;
+                }
+        }
+    return c;
+}
+
+bool holdemRaises(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    return holdemChoice(own, flop).raises();
+}
+
+}  // namespace chipstack::poker

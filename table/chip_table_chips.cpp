@@ -1,0 +1,149 @@
+// The chip table's chips: choosing a chip, laying and stacking chips on a bet area, the stack's tag and
+// the current bet, totals and copies of what lies on an area.
+
+#include "table/chip_table_script.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "core/app.h"
+#include "core/balance.h"
+#include "platform/text.h"
+#include "table/chip_sprite.h"
+
+namespace chipstack {
+
+// --- Chips ---------------------------------------------------------------------------------------------
+
+void ChipTableScript::setSelectChip(Node& mc) {
+    for (Node* chip : selectChipList) {
+        const float s = chip == &mc ? 1.0f : 0.8f;
+        chip->scale = {s, s, 1};
+    }
+    selectedCount = dataOf(mc).count;
+    if (!config_.focusAfterPick.empty()) focus(config_.focusAfterPick);
+    const std::string key = chipSpriteKey(selectedCount, ChipLook::Selector);
+    if (!key.empty())
+        for (Node* preview : previews_) preview->image->overrideSprite = key;
+}
+
+Node* ChipTableScript::anchorFor(int typeID) const {
+    for (const auto& [type, name] : config_.anchors)
+        if (type == typeID) return node().findDescendant(name);
+    return nullptr;
+}
+
+void ChipTableScript::addChip(int typeID, int count) {
+    if (state_ == STATE_BET && static_cast<std::int64_t>(storedBalance()) - currentBet < selectedCount) {
+        showNoChipsAlert();
+        return;
+    }
+    layChip(typeID, count);
+}
+
+void ChipTableScript::layChip(int typeID, int count) {
+    // The first chip of a round starts a new Rebet log, before the cap is checked: a full log from the
+    // round before must not refuse it.
+    if (state_ == STATE_BET && currentBet == 0) rebetCount = 0;
+    if (rebetCount >= kMaxChips) return;
+    // Chips laid outside the betting state (raises) are not logged, so the table can fill first.
+    auto slot =
+        std::find(chipList.begin(), chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_), nullptr);
+    if (slot == chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_)) {
+        if (chipSlotsUsed_ == chipList.size()) return;
+        ++chipSlotsUsed_;
+    }
+
+    showMessage(config_.chipMessage);
+    playChipSound();
+
+    int level = 0;
+    for (Node* c : placedSlots())
+        if (c && dataOf(*c).typeID == typeID) ++level;
+    Node& chip = chipParent->addChild(makeNode("chip", {}, {kChipSize, kChipSize}));
+    chip.image = Image{.sprite = chipSpriteKey(count, ChipLook::Placed), .catchesTaps = false};
+    if (Node* anchor = anchorFor(typeID)) {
+        const int dx = app().random().range(-config_.offsetX, config_.offsetX);
+        const int dy = app().random().range(-config_.offsetY, config_.offsetY);
+        const Vec3 at = stackOffsetFor(typeID);
+        const float lift = config_.stackStep * static_cast<float>(std::min(level, kStackLevels));
+        chip.position = {anchor->position.x + at.x + static_cast<float>(dx * 3 / config_.offsetX),
+                         anchor->position.y + at.y + lift + static_cast<float>(dy * 2 / config_.offsetY),
+                         anchor->position.z};
+    }
+    CustomData& data = chip.setRecord<CustomData>(&app());
+    data.targetX = chip.position.x;
+    data.targetY = chip.position.y;
+    data.count = count;
+    data.typeID = typeID;
+    decorateChip(data, typeID);
+    chip.scale = {config_.chipScale, config_.chipScale, 1};
+    // The area's total rides on its top chip, drawn at the size it would have unscaled.
+    const float unscale = 1 / config_.chipScale;
+    Node& tag = chip.addChild(
+        makeNode("tag", {config_.tagOffset.x * unscale, config_.tagOffset.y * unscale, config_.tagOffset.z},
+                 config_.tagSize));
+    tag.scale = {unscale, unscale, 1};
+    tag.image = Image{.sprite = "common/panel", .color = {1, 1, 1, 0.92f}, .catchesTaps = false};
+    tag.label = Label{
+        .text = "", .fontSize = config_.tagSize.height * 0.78f, .color = Color::rgb(0xf5d77a), .bold = true};
+    *slot = &chip;
+    setStackTag(typeID);
+
+    if (state_ == STATE_BET) {
+        rebetTypeList[static_cast<std::size_t>(rebetCount)] = typeID;
+        rebetCountList[static_cast<std::size_t>(rebetCount)] = count;
+        ++rebetCount;
+        setCurrentBet();
+    }
+}
+
+void ChipTableScript::setStackTag(int typeID) {
+    Node* top = nullptr;
+    for (Node* c : placedSlots()) {
+        if (!c || dataOf(*c).typeID != typeID) continue;
+        if (Node* tag = c->findPath("tag")) tag->setActive(false);
+        top = c;
+    }
+    if (!top) return;
+    if (Node* tag = top->findPath("tag")) {
+        tag->label->text = std::to_string(chipTotal(typeID));
+        tag->setActive(true);
+    }
+}
+
+void ChipTableScript::setCurrentBet() {
+    std::int64_t sum = 0;
+    for (Node* chip : placedSlots())
+        if (chip) sum += dataOf(*chip).count;
+    currentBet = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
+    txtCurrentBet->label->text = std::to_string(currentBet);
+    const std::int64_t available = static_cast<std::int64_t>(storedBalance()) - currentBet;
+    txtBalance->label->text = std::to_string(available);
+    // A chip worth more than what is left looks it; picking it still opens the no-chips alert.
+    for (Node* chip : selectChipList)
+        if (chip && chip->image)
+            chip->image->color.a = dataOf(*chip).count > available ? kUnaffordableAlpha : 1.0f;
+}
+
+int ChipTableScript::chipTotal(int typeID) const {
+    std::int64_t sum = 0;
+    for (Node* chip : placedSlots())
+        if (chip) {
+            const CustomData& data = dataOf(*chip);
+            if (data.typeID == typeID) sum += data.count;
+        }
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
+}
+
+void ChipTableScript::copyChips(int fromType, int toType, int copies) {
+    std::vector<int> values;
+    for (Node* chip : placedSlots())
+        if (chip && dataOf(*chip).typeID == fromType) values.push_back(dataOf(*chip).count);
+    for (int value : values)
+        for (int i = 0; i < copies; ++i) layChip(toType, value);
+}
+
+
+}  // namespace chipstack

@@ -1,0 +1,57 @@
+// The chip table's payment: the outcome line, the chips sliding to the winner and the balance counting up
+// until the next bet.
+
+#include "table/chip_table_script.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "core/app.h"
+#include "core/balance.h"
+#include "platform/text.h"
+#include "table/chip_sprite.h"
+
+namespace chipstack {
+
+std::string outcomeText(std::int64_t totalReturn, std::int64_t staked) {
+    const std::int64_t net = totalReturn - staked;
+    const std::string signedNet = concat(net >= 0 ? "+" : "", net);
+    if (totalReturn <= 0) return "NO WIN (" + signedNet + ")";
+    return "YOU WIN " + std::to_string(totalReturn) + " (" + signedNet + ")";
+}
+
+// --- Payment -------------------------------------------------------------------------------------------
+
+void ChipTableScript::enterPayment(std::int64_t totalReturn, std::string_view headline) {
+    setSharedControls(true);  // Shop and the bet areas stay locked until the next betting state
+    txtCurrentWin->label->text = std::to_string(totalReturn);
+    if (txtResult) {
+        std::string text(headline);
+        if (!text.empty()) text += "   ";
+        text += outcomeText(totalReturn, currentBet);
+        txtResult->label->text = std::move(text);
+        resultPanel->setActive(true);
+    }
+    showMessage(config_.nextRoundMessage);
+    balance::credit(app().prefs(), app().log(), totalReturn);
+    if (totalReturn > 0) playWinSound();
+    focus("btnRebet");
+    paymentDelay = enterState(config_.paymentState, kPaymentTicks);
+}
+
+void ChipTableScript::loseChip(Node& chip) const {
+    if (config_.dimLosers && chip.image) chip.image->color.a = 0.3f;
+}
+
+void ChipTableScript::paymentTick() {
+    forEachChip([](Node& chip, CustomData& data) {
+        chip.position.x += (data.targetX - chip.position.x) / 10;
+        chip.position.y += (data.targetY - chip.position.y) / 10;
+    });
+    countUpBalance(gameCount);
+    if (paymentDelay < gameCount) doBet();
+    if (!config_.paymentTickFocus.empty()) focus(config_.paymentTickFocus);
+}
+
+}  // namespace chipstack
