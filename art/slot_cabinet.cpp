@@ -154,7 +154,6 @@ void paintSlotBackground(Canvas& c, int level) {
     vignette(c, 0.45, 1.0, 0.55);
 }
 
-
 // The machine's buttons name their action in the picture: SPIN, BET +1, BET MAX, AUTO lit and dim.
 void paintSlotButton(Canvas& c, std::string_view which) {
     Rgb base = hex(0x2360b0);

@@ -91,5 +91,4 @@ void paintSlotCellFrame(Canvas& c, int line) {
     cairo_stroke(cr);
 }
 
-
 }  // namespace chipstack::art::detail

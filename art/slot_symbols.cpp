@@ -698,7 +698,6 @@ void cosmicSymbol(Canvas& c, int symbol, double cx, double cy, double s) {
     }
 }
 
-
 }  // namespace
 
 void symbolAt(Canvas& c, int level, int symbol, double cx, double cy, double s) {

@@ -38,7 +38,7 @@ inline const Theme& themeOf(int level) {
 }
 
 inline constexpr std::array<Rgb, 5> kLineColors = {hex(0xff3b3b), hex(0xffc21a), hex(0x39d353), hex(0x3aa0ff),
-                                            hex(0xe052ff)};
+                                                   hex(0xe052ff)};
 
 // One symbol of a level's set, `s` high, centred at (cx, cy).
 void symbolAt(Canvas& c, int level, int symbol, double cx, double cy, double s);

@@ -13,7 +13,6 @@ namespace chipstack {
 
 using scene_walk::forEachPreOrder;
 
-
 Scene::Scene(Audio& audio, Log& log) : audio_(audio), log_(log) {}
 
 Scene::~Scene() {

@@ -1,12 +1,11 @@
 // The scene's input: hit tests, hover, pointer presses and clicks, arrow-key navigation between buttons,
 // the selection and letter shortcuts, and how a button looks in each of those states.
-#include "platform/scene.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
+#include "platform/scene.h"
 #include "platform/scene_walk.h"
 
 namespace chipstack {

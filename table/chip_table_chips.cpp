@@ -1,8 +1,6 @@
 // The chip table's chips: choosing a chip, laying and stacking chips on a bet area, the stack's tag and
 // the current bet, totals and copies of what lies on an area.
 
-#include "table/chip_table_script.h"
-
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "core/balance.h"
 #include "platform/text.h"
 #include "table/chip_sprite.h"
+#include "table/chip_table_script.h"
 
 namespace chipstack {
 
@@ -144,6 +143,5 @@ void ChipTableScript::copyChips(int fromType, int toType, int copies) {
     for (int value : values)
         for (int i = 0; i < copies; ++i) layChip(toType, value);
 }
-
 
 }  // namespace chipstack

@@ -1,8 +1,6 @@
 // The chip table's hover: a tooltip naming the bet area under the pointer and what it pays, placed so it
 // never hides that area.
 
-#include "table/chip_table_script.h"
-
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "core/balance.h"
 #include "platform/text.h"
 #include "table/chip_sprite.h"
+#include "table/chip_table_script.h"
 
 namespace chipstack {
 
@@ -27,7 +26,6 @@ Vec3 tooltipSpot(const Node::WorldPlacement& area, Size areaSize, Size tipSize) 
     }
     return {std::clamp(area.x, -kCanvasWidth / 2 + halfW, kCanvasWidth / 2 - halfW), y, 0};
 }
-
 
 void ChipTableScript::onAreaHover(Node& area) {
     if (!tooltip) return;
@@ -46,6 +44,5 @@ void ChipTableScript::onAreaHoverEnd(Node& area) {
     }
     areaHoverEnded(area);
 }
-
 
 }  // namespace chipstack

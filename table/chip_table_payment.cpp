@@ -1,8 +1,6 @@
 // The chip table's payment: the outcome line, the chips sliding to the winner and the balance counting up
 // until the next bet.
 
-#include "table/chip_table_script.h"
-
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "core/balance.h"
 #include "platform/text.h"
 #include "table/chip_sprite.h"
+#include "table/chip_table_script.h"
 
 namespace chipstack {
 

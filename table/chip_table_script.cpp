@@ -101,7 +101,6 @@ void ChipTableScript::tickScreen() {
         tickState();
 }
 
-
 // --- Table buttons -------------------------------------------------------------------------------------
 
 void ChipTableScript::onBtnClear() {
@@ -242,7 +241,6 @@ bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
     return true;
 }
 
-
 void ChipTableScript::setSharedControls(bool on) {
     setInteractable({btnClear, btnRebet, btnDeal, btnHome, btnInfo}, on);
     if (btnUndo) btnUndo->button->interactable = on;
@@ -250,12 +248,10 @@ void ChipTableScript::setSharedControls(bool on) {
         for (Node* b : lockedButtons_) b->button->interactable = false;
 }
 
-
 // --- Helpers -------------------------------------------------------------------------------------------
 
 void ChipTableScript::showMessage(std::string_view text) {
     txtAlert->label->text = std::string(text);
 }
-
 
 }  // namespace chipstack

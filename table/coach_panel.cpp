@@ -11,8 +11,8 @@ std::vector<CoachChoice> bestFirst(std::vector<CoachChoice> choices) {
 }
 
 double mistakeCost(const std::vector<CoachChoice>& choices, const std::string& chosen, double stake) {
-    const auto pick = std::find_if(choices.begin(), choices.end(),
-                                   [&](const CoachChoice& c) { return c.name == chosen; });
+    const auto pick =
+        std::find_if(choices.begin(), choices.end(), [&](const CoachChoice& c) { return c.name == chosen; });
     if (pick == choices.end()) return 0;
     double best = pick->value;
     for (const CoachChoice& c : choices) best = std::max(best, c.value);

@@ -9,8 +9,8 @@
 namespace chipstack {
 
 struct CoachChoice {
-    std::string name;   // as the button says it ("HIT", "RAISE")
-    double value = 0;   // the expected return in units of the stake
+    std::string name;  // as the button says it ("HIT", "RAISE")
+    double value = 0;  // the expected return in units of the stake
 };
 
 // The choices sorted best first (ties keep their order).

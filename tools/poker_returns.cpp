@@ -24,8 +24,8 @@
 #include "games/cards/caribbean_analysis.h"
 #include "games/cards/holdem_analysis.h"
 #include "games/cards/poker_strategy.h"
-#include "games/cards/three_card_analysis.h"
 #include "games/cards/poker_table_rules.h"
+#include "games/cards/three_card_analysis.h"
 
 namespace {
 

@@ -28,7 +28,6 @@ bool threeCardRaises(std::span<const int> cards);
 // no play waits for it).
 bool caribbeanRaises(std::span<const int> cards, int dealerUpCard);
 
-
 // Shared by the analyses.
 // The cards of the deck outside `held`, ascending.
 std::vector<int> cardsOutside(std::initializer_list<std::span<const int>> held);

@@ -1,7 +1,4 @@
-#include "games/cards/caribbean_analysis.h"
-#include "games/cards/holdem_analysis.h"
 #include "games/cards/poker_strategy.h"
-#include "games/cards/three_card_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "games/cards/caribbean_analysis.h"
+#include "games/cards/holdem_analysis.h"
 #include "games/cards/poker_rank.h"
+#include "games/cards/three_card_analysis.h"
 #include "support/card_text.h"
 
 namespace chipstack::poker {
