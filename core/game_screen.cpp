@@ -8,6 +8,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "platform/timing.h"
 
 namespace chipstack {
 
@@ -27,6 +28,18 @@ GameScreenScript::GameScreenScript(App& app, int countUpSoundPeriod)
 
 int GameScreenScript::storedBalance() const {
     return balance::read(app().prefs());
+}
+
+void GameScreenScript::payRound(std::int64_t returned,
+                                std::vector<std::pair<std::string, std::int64_t>> stakes) {
+    RoundRecord record{.game = std::string(gameId()),
+                       .edition = app().identifier(),
+                       .time = app().clock().now().format(),
+                       .stakes = std::move(stakes),
+                       .outcome = describeRound(),
+                       .seconds = ticksSinceRound_ / timing::kTicksPerSecond};
+    ticksSinceRound_ = 0;
+    balance::pay(app().prefs(), app().log(), returned, std::move(record));
 }
 
 bool GameScreenScript::stakesAllowed() const {
@@ -63,6 +76,7 @@ void GameScreenScript::onCreate() {
 }
 
 void GameScreenScript::onTick() {
+    if (ticksSinceRound_ < kLongestRoundTicks) ++ticksSinceRound_;
     // The back key acts once per press (a tap shorter than a tick counts too); holding it does not close
     // one panel after another.
     const long presses = app().scene().cancelPresses();

@@ -14,9 +14,12 @@
 // "btnOK" and "btnCancel"; the label txtBalance. Optional: the question "leaveQuestion" with buttons
 // "btnStay" and "btnLeave" (without it, leaving never asks).
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/screen_script.h"
 
@@ -63,6 +66,13 @@ public:
     void onSpeedCycle();
     static std::string speedCaption(int speed);
 
+    // The registry id of the game, under which its rounds are recorded.
+    virtual std::string_view gameId() const { return screenName(); }
+    // What the round just settled dealt, thrown, drawn or spun, as RoundOutcome text for its record.
+    virtual std::string describeRound() const { return {}; }
+    // A gap between rounds longer than this counts as a pause, not as time played.
+    static constexpr int kLongestRoundTicks = 300 * 50;
+
     int storedBalance() const;
     int countUpSoundPeriod() const { return countUpSoundPeriod_; }
     // False while the chips cannot be saved: no new stake may be taken (the save guard says why).
@@ -75,6 +85,9 @@ protected:
     virtual void createScreen() {}
     // Every tick, unless the back key took the player home or the leave question is open.
     virtual void tickScreen() {}
+    // Credits a round's return and records the round (its stakes by bet area, describeRound) in the same
+    // save, so the store holds both or neither.
+    void payRound(std::int64_t returned, std::vector<std::pair<std::string, std::int64_t>> stakes);
     // True while leaving would lose a stake that is not yet paid.
     virtual bool roundAtStake() const { return false; }
 
@@ -95,6 +108,7 @@ private:
     void showSpeed();
 
     int countUpSoundPeriod_;
+    int ticksSinceRound_ = 0;
     long backPressesSeen_ = 0;
     // The focus when the leave question opened; only compared by address, never followed.
     const Node* focusBeforeLeave_ = nullptr;

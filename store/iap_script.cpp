@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/credits.h"
 #include "store/ads_check.h"
 #include "store/editions.h"
 
@@ -186,7 +187,7 @@ bool IAPScript::processPurchase(const Product& product, const std::string&) {
     bool known = false;
     for (const Pack& p : kPacks) {
         if (product.id == iapName + std::string(p.suffix)) {
-            balance::credit(app().prefs(), app().log(), p.coins);
+            creditChips(app(), p.coins, "pack " + product.id);
             txtAlert->label->text = "Purchase Success.";
             known = true;
             break;
@@ -322,7 +323,7 @@ void IAPScript::ShowRewardedVideo() {
 }
 
 void IAPScript::creditVideo() {
-    balance::credit(app().prefs(), app().log(), kVideoReward);
+    creditChips(app(), kVideoReward, "video");
     showMessage(kEarned);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/credits.h"
 #include "core/pref_keys.h"
 #include "platform/text.h"
 #include "store/ad_rate.h"
@@ -147,7 +148,7 @@ void TimeReward::onBtnTimeReward() {
     app().prefs().save();
     btnTimeReward->image->overrideSprite = "common/btn_reward_dim";
     txtTime->label->text = std::to_string(timeRewardDelay) + "s";
-    addCoin(timeRewardCoin);
+    addCoin(timeRewardCoin, "timed reward");
     isTimeReward = false;
     timeRewardBG->setActive(false);  // waiting at once: the highlight goes with the ready state
 }
@@ -161,7 +162,7 @@ void TimeReward::onBtnDailyReward() {
     prefs.save();
     btnDailyReward->image->overrideSprite = "common/btn_reward_dim";
     setDailyText();
-    addCoin(dailyRewardCoin);
+    addCoin(dailyRewardCoin, "daily reward");
     isDailyReward = false;
     dailyRewardBG->setActive(false);
 
@@ -174,7 +175,7 @@ void TimeReward::onBtnDailyReward() {
     prefs.save();
 }
 
-void TimeReward::addCoin(int amount) {
+void TimeReward::addCoin(int amount, std::string_view source) {
     if (Node* shown = app().scene().find("txtBalance"); shown && shown->label) {
         const std::string& text = shown->label->text;
         long long value = 0;
@@ -185,7 +186,7 @@ void TimeReward::addCoin(int amount) {
         else
             shown->label->text = std::to_string(balance::read(app().prefs()) + amount);
     }
-    balance::credit(app().prefs(), app().log(), amount);
+    creditChips(app(), amount, source);
 }
 
 void TimeReward::onBtnReviewOK() {

@@ -71,4 +71,11 @@ void resetCard(Node& card) {
     data.onCardAnimComplete(card);
 }
 
+std::vector<int> dealtCardIds(std::span<Node* const> cards) {
+    std::vector<int> ids;
+    for (Node* card : cards)
+        if (card && card->image && card->image->enabled) ids.push_back(dataOf(*card).cardID);
+    return ids;
+}
+
 }  // namespace chipstack

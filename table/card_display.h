@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 // Cards on screen, whoever chose them: a card is a node whose CustomData record holds its id and whether
 // it lies face down; the "cardAnim" clip turns it over and calls back into the record, which shows the
 // face or the back. The shoe deals through these steps; a game that deals from fixed positions (five
@@ -28,5 +31,7 @@ void revealCard(Node& card, int order = 0);
 void redrawCard(Node& card);
 // Between rounds: the card is hidden and shows its back, with no flip.
 void resetCard(Node& card);
+// The ids of the cards among `cards` that are on the table (dealt, face up or down), in order.
+std::vector<int> dealtCardIds(std::span<Node* const> cards);
 
 }  // namespace chipstack

@@ -183,6 +183,9 @@ protected:
         (void)area;
         return {};
     }
+    // The short name of a bet area in the round's record ("player", "17"); the type ID unless the game names
+    // it.
+    virtual std::string stakeAreaName(int typeID) const { return std::to_string(typeID); }
     // The pointer and the focus have left a bet area (drop its highlight).
     virtual void areaHoverEnded(Node& area) { (void)area; }
     // A stake is at risk from the Deal until the payment.
@@ -216,6 +219,8 @@ protected:
     void enterPayment(std::int64_t totalReturn, std::string_view headline = {});
     // A chip that lost this round: dimmed unless the game keeps losers bright.
     void loseChip(Node& chip) const;
+    // The round's stakes for its record: the chips on each area, and what was taken beyond them.
+    std::vector<std::pair<std::string, std::int64_t>> stakesByArea();
     void showMessage(std::string_view text);
     // Every chip on the table, in slot order.
     template <class F>

@@ -71,6 +71,8 @@ public:
 
 protected:
     std::string_view screenName() const override { return "baccarat"; }
+    std::string describeRound() const override;
+    std::string stakeAreaName(int typeID) const override;
     void bindGame() override;
     void createGame() override;
     void resetForBet() override;

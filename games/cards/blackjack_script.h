@@ -109,6 +109,8 @@ public:
 
 protected:
     std::string_view screenName() const override { return "blackjack"; }
+    std::string describeRound() const override;
+    std::string stakeAreaName(int) const override { return "bet"; }
     void bindGame() override;
     void createGame() override;
     void resetForBet() override;

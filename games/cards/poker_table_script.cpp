@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/round_outcome.h"
 
 namespace chipstack {
 
@@ -221,6 +222,22 @@ std::vector<int> PokerTableScript::playerHand() const {
 
 std::vector<int> PokerTableScript::bankerHand() const {
     return handOf(bankerCard);
+}
+
+// p: the player's cards, b: the dealer's, m: the board (Hold'em), f: 1 when the player folded.
+std::string PokerTableScript::describeRound() const {
+    RoundOutcome o;
+    o.add("p", dealtCardIds(playerCard)).add("b", dealtCardIds(bankerCard));
+    if (!middleCard.empty()) o.add("m", dealtCardIds(middleCard));
+    if (isFold) o.add("f", 1);
+    return o.text();
+}
+
+std::string PokerTableScript::stakeAreaName(int typeID) const {
+    return typeID == kPairBetArea ? "pair"
+           : typeID == kAnteArea  ? "ante"
+           : typeID == kRaiseArea ? "raise"
+                                  : std::to_string(typeID);
 }
 
 void PokerTableScript::doPayment() {

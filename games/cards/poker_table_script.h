@@ -107,6 +107,8 @@ public:
 
 protected:
     std::string_view screenName() const override { return poker_.screenName; }
+    std::string describeRound() const override;
+    std::string stakeAreaName(int typeID) const override;
     void bindGame() override;
     void resetForBet() override;
     void dealRound() override;

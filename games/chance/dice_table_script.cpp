@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/app.h"
+#include "core/round_outcome.h"
 #include "platform/text.h"
 
 namespace chipstack {
@@ -245,6 +246,11 @@ dice::Faces DiceTableScript::historyFaces(int game) const {
     for (std::size_t i = 0; i < f.size(); ++i)
         f[i] = dataOf(*historyList[static_cast<std::size_t>(game) * dice::kDice + i]).diceID;
     return f;
+}
+
+std::string DiceTableScript::describeRound() const {
+    const dice::Faces f = faces();
+    return RoundOutcome().add("d", std::vector<int>(f.begin(), f.end())).text();
 }
 
 void DiceTableScript::doPayment() {

@@ -83,6 +83,8 @@ public:
     void doPayment();
     // The faces the three dice show.
     dice::Faces faces() const;
+    // d: the three dice faces as thrown.
+    std::string describeRound() const override;
     // The faces of history game g (0 the newest).
     dice::Faces historyFaces(int game) const;
 

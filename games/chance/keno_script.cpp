@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/round_outcome.h"
 #include "table/chip_table_script.h"
 #include "table/custom_data.h"
 
@@ -306,10 +307,19 @@ void KenoScript::showBall() {
     if (hitCount > 0) txtWin->label->text = std::to_string(keno::win(countSelect(), hitCount, betCount));
 }
 
+std::string KenoScript::describeRound() const {
+    std::vector<int> marked;
+    for (int n = 1; n <= keno::kNumbers; ++n)
+        if (Node* pick = selectList[static_cast<std::size_t>(n - 1)]; pick && isMarked(*pick))
+            marked.push_back(n);
+    const std::vector<int> balls(ballNumList.begin(), ballNumList.begin() + keno::kDrawn);
+    return RoundOutcome().add("k", marked).add("n", balls).add("b", betCount).text();
+}
+
 void KenoScript::doPayment() {
     setInteractable({btnHome, btnInfo, btnDeal}, true);
     const int won = keno::win(countSelect(), hitCount, betCount);
-    balance::credit(app().prefs(), app().log(), won);  // written and saved even when nothing is won
+    payRound(won, {{"marks", currentBet}});  // written and saved even when nothing is won
     if (won > 0) playWinSound();
     txtWin->label->text = std::to_string(won);
     // The round's outcome while the balance counts up, worded as on the tables.

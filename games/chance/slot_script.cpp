@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/balance.h"
 #include "core/pref_keys.h"
+#include "core/round_outcome.h"
 #include "table/chip_table_script.h"
 #include "table/custom_data.h"
 
@@ -178,6 +179,12 @@ void SlotScript::doDeal() {
     spinDelay = gameCount + kSpinTicks;
 }
 
+std::string SlotScript::describeRound() const {
+    std::vector<int> window;
+    for (const auto& reel : itemtList) window.insert(window.end(), reel.begin() + 1, reel.begin() + 4);
+    return RoundOutcome().add("w", window).add("l", level).text();
+}
+
 void SlotScript::doPayment() {
     setInteractable({btnHome, btnInfo}, true);
     const slot::Payout payout = slot::payLines(itemtList, betCount, lineCount);
@@ -191,7 +198,10 @@ void SlotScript::doPayment() {
         if (Node* right = winLineRight[std::size_t(i)]) right->setActive(true);
     }
     currentWin = payout.currentWin;
-    balance::credit(app().prefs(), app().log(), currentWin);
+    std::vector<std::pair<std::string, std::int64_t>> stakes;
+    for (int line = 1; line <= lineCount; ++line)
+        stakes.emplace_back("line" + std::to_string(line), betCount);
+    payRound(currentWin, std::move(stakes));
     txtWin->label->text = std::to_string(currentWin);
     slot::recordSpin(figures, currentBet, currentWin);
     if (currentWin > 0) {
