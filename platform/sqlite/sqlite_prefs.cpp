@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -586,6 +587,23 @@ int copyPages(sqlite3* from, sqlite3* to) {
     return step == SQLITE_DONE ? finish : step;
 }
 
+// A URI that opens `file` for reading only, as a file nobody changes: SQLite then makes no -wal or -shm
+// beside it, so looking at a backup leaves nothing behind.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // A journal beside a database belongs with it: a file put in its place would be read through it.
 std::string journalBeside(const std::filesystem::path& file) {
     std::error_code ec;
@@ -606,7 +624,9 @@ std::string SqlitePrefs::backup(const std::filesystem::path& dataDir, const std:
     if (const std::string j = journalBeside(file); !j.empty())
         return "a journal " + j + " lies beside " + file.string() + "; remove it or choose another name";
     Handle from, to;
-    if (sqlite3_open_v2(store.c_str(), &from.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    // Opened for writing though nothing is written: as the last connection it folds the journal in and
+    // removes it on closing (the instance lock keeps every other program out).
+    if (sqlite3_open_v2(store.c_str(), &from.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return "cannot open " + store.string() + ": " + sqlite3_errmsg(from.db);
     // Written under another name and moved into place, so a failed backup never leaves half a file.
     const std::filesystem::path partial = withSuffix(file, ".partial");
@@ -621,6 +641,8 @@ std::string SqlitePrefs::backup(const std::filesystem::path& dataDir, const std:
         std::filesystem::remove(partial, ec);
         return "cannot write " + file.string() + ": " + why;
     }
+    // The backup is one self-contained file: no write-ahead log to go with it.
+    sqlite3_exec(to.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_close_v2(to.db);
     to.db = nullptr;
     std::filesystem::rename(partial, file, ec);
@@ -642,7 +664,8 @@ std::string SqlitePrefs::restore(const std::filesystem::path& dataDir, const std
     if (hasForeignContent(file)) return file.string() + " is not a Chipstack backup (not an SQLite database)";
 
     Handle from;
-    if (sqlite3_open_v2(file.c_str(), &from.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(immutableUri(file).c_str(), &from.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK)
         return "cannot open " + file.string() + ": " + sqlite3_errmsg(from.db);
     auto single = [&](const char* sql, std::string& out) {
         sqlite3_stmt* st = nullptr;
