@@ -664,8 +664,8 @@ std::string SqlitePrefs::restore(const std::filesystem::path& dataDir, const std
     if (hasForeignContent(file)) return file.string() + " is not a Chipstack backup (not an SQLite database)";
 
     Handle from;
-    if (sqlite3_open_v2(immutableUri(file).c_str(), &from.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(immutableUri(file).c_str(), &from.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK)
         return "cannot open " + file.string() + ": " + sqlite3_errmsg(from.db);
     auto single = [&](const char* sql, std::string& out) {
         sqlite3_stmt* st = nullptr;
