@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -217,6 +218,31 @@ void videoPokerHolding(HeadlessApp& app) {
     app.click("btnDeal");
     app.ticks(VideoPokerScript::kDealTicks + 2);
     app.frames(2);
+}
+
+// After `setup` has laid the table's bets, plays `rounds` rounds with the plainest choices (stand, raise,
+// no insurance, the deal as held), then opens the recall panel; `detail` opens its newest round larger.
+void recallAfterRounds(HeadlessApp& app, const std::function<void(HeadlessApp&)>& setup, int rounds,
+                       bool detail = false) {
+    setup(app);
+    const std::size_t before = app.prefs().rounds().allKept().size();
+    for (int t = 0; t < 60000 && app.prefs().rounds().allKept().size() < before + std::size_t(rounds); ++t) {
+        for (const char* decision : {"btnNo", "btnStand", "btnRaise"}) app.click(decision);
+        if (t % 25 == 0) app.click("btnDeal");
+        if (t % 25 == 12) app.click("btnRebet");
+        app.ticks(1);
+    }
+    app.ticks(5);
+    app.click("btnHistory");
+    if (detail) app.click("round0");
+    app.frames(2);
+}
+
+void chipsOn(HeadlessApp& app, const char* tile, const char* chip, const char* area) {
+    app.click(tile);
+    app.frames(2);
+    app.click(chip);
+    app.click(area);
 }
 
 }  // namespace
@@ -455,6 +481,63 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnSettings");
              app.click("btnSpeed2");
              app.frames(2);
+         }},
+        {"baccarat-history", [](HeadlessApp& app) { recallAfterRounds(app, baccaratWithChips, 14); }},
+        {"blackjack-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnBlackjack", "selectChip3", "btnBet"); }, 12);
+         }},
+        {"threecard-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnThreeCardPoker", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"caribbean-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnCaribbean", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"holdem-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnHoldem", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"holdem-history-round",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnHoldem", "selectChip3", "btnAnte"); }, 3, true);
+         }},
+        {"videopoker-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app,
+                 [](HeadlessApp& a) {
+                     a.click("btnVideoPoker");
+                     a.frames(2);
+                 },
+                 8);
+         }},
+        {"videopoker-history-round",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app,
+                 [](HeadlessApp& a) {
+                     a.click("btnVideoPoker");
+                     a.frames(2);
+                 },
+                 2, true);
+         }},
+        {"roulette-history", [](HeadlessApp& app) { recallAfterRounds(app, rouletteWithChips, 20); }},
+        {"sicbo-history", [](HeadlessApp& app) { recallAfterRounds(app, sicboWithChips, 12); }},
+        {"fishprawncrab-history",
+         [](HeadlessApp& app) { recallAfterRounds(app, fishPrawnCrabWithChips, 12); }},
+        {"keno-history", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 16); }},
+        {"keno-history-round", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 2, true); }},
+        {"slots-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { slotMachine(a, 2); }, 12);
          }},
     };
 }

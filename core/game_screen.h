@@ -12,7 +12,8 @@
 // Template contract (bound on attach; a missing node throws, naming it): buttons btnHome, btnInfo,
 // btnShop; the rules panel "info" (a button with an image); the no-chips panel "alert" with buttons
 // "btnOK" and "btnCancel"; the label txtBalance. Optional: the question "leaveQuestion" with buttons
-// "btnStay" and "btnLeave" (without it, leaving never asks).
+// "btnStay" and "btnLeave" (without it, leaving never asks); HISTORY "btnHistory" and the recall panel
+// "recall" with "recall/panel", "recall/txtEmpty" and the button "recall/btnRecallClose".
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/round_outcome.h"
 #include "core/screen_script.h"
 
 namespace chipstack {
@@ -43,6 +45,8 @@ public:
     Node* soundClip = nullptr;      // holds the chip and win sound sources; created on creation
     Node* leaveQuestion = nullptr;  // optional
     Node* btnSpeed = nullptr;       // optional, on the rules panel
+    Node* btnHistory = nullptr;     // optional: HISTORY, opening the recall panel
+    Node* recall = nullptr;         // optional: the recall panel (see core/recall.h)
 
     // Lifecycle (final: screens extend through bindScreen, createScreen and tickScreen).
     void onAttached() final;
@@ -65,6 +69,11 @@ public:
     // The rules panel's speed control ("info/btnSpeed", optional): normal, fast, turbo, and round again.
     void onSpeedCycle();
     static std::string speedCaption(int speed);
+    // The recall panel: the last rounds of this game as recorded, newest first; a row opens larger.
+    void onBtnHistory();
+    void onRecallClose();
+    void onRecallRow(int index);  // 0: the newest
+    void onRecallBack();
 
     // The registry id of the game, under which its rounds are recorded.
     virtual std::string_view gameId() const { return screenName(); }
@@ -88,6 +97,13 @@ protected:
     // Credits a round's return and records the round (its stakes by bet area, describeRound) in the same
     // save, so the store holds both or neither.
     void payRound(std::int64_t returned, std::vector<std::pair<std::string, std::int64_t>> stakes);
+    // Draws a recorded outcome (RoundOutcome) with the game's own pictures inside `area`, centred on
+    // `art`'s origin: the same record always gives the same drawing.
+    virtual void drawRecall(Node& art, const RoundOutcome& outcome, Size area) {
+        (void)art;
+        (void)outcome;
+        (void)area;
+    }
     // True while leaving would lose a stake that is not yet paid.
     virtual bool roundAtStake() const { return false; }
 
@@ -109,6 +125,9 @@ private:
 
     int countUpSoundPeriod_;
     int ticksSinceRound_ = 0;
+    Node* recallRows_ = nullptr;    // the rows drawn at the last opening; replaced at the next
+    Node* recallDetail_ = nullptr;  // the larger drawing of one round
+
     long backPressesSeen_ = 0;
     // The focus when the leave question opened; only compared by address, never followed.
     const Node* focusBeforeLeave_ = nullptr;

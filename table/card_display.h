@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 // Cards on screen, whoever chose them: a card is a node whose CustomData record holds its id and whether
@@ -33,5 +34,14 @@ void redrawCard(Node& card);
 void resetCard(Node& card);
 // The ids of the cards among `cards` that are on the table (dealt, face up or down), in order.
 std::vector<int> dealtCardIds(std::span<Node* const> cards);
+
+// A recorded hand for the recall panel: a caption and its cards in order.
+struct RecalledHand {
+    std::string caption;
+    std::vector<int> cards;
+};
+// Draws the hands side by side, each caption left of its cards, as large as `area` allows, centred on
+// `art`'s origin.
+void drawRecalledHands(Node& art, const std::vector<RecalledHand>& hands, Size area);
 
 }  // namespace chipstack

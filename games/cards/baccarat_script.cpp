@@ -226,6 +226,10 @@ std::string BaccaratScript::describeRound() const {
     return RoundOutcome().add("p", dealtCardIds(playerCard)).add("b", dealtCardIds(bankerCard)).text();
 }
 
+void BaccaratScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    drawRecalledHands(art, {{"PLAYER", o.field("p")}, {"BANKER", o.field("b")}}, area);
+}
+
 std::string BaccaratScript::stakeAreaName(int typeID) const {
     return typeID == baccarat::kTie ? "tie" : typeID == baccarat::kBanker ? "banker" : "player";
 }

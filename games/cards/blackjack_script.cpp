@@ -399,6 +399,15 @@ std::string BlackjackScript::describeRound() const {
     return o.text();
 }
 
+void BlackjackScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    const int doubled = o.value("x");
+    std::vector<RecalledHand> hands{{"DEALER", o.field("d")}};
+    if (o.has("s")) hands.push_back({doubled & 2 ? "FIRST x2" : "FIRST", o.field("s")});
+    hands.push_back({std::string(o.has("s") ? "SECOND" : "YOU") + (doubled & 1 ? " x2" : ""), o.field("h")});
+    if (o.value("i")) hands.front().caption += " (INSURED)";
+    drawRecalledHands(art, hands, area);
+}
+
 void BlackjackScript::setRibbon(Node& ribbon, int type) {
     switch (type) {
         case bj::kRibbonDraw:

@@ -233,6 +233,13 @@ std::string PokerTableScript::describeRound() const {
     return o.text();
 }
 
+void PokerTableScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    std::vector<RecalledHand> hands{{"DEALER", o.field("b")}};
+    if (o.has("m")) hands.push_back({"BOARD", o.field("m")});
+    hands.push_back({o.value("f") ? "YOU (FOLD)" : "YOU", o.field("p")});
+    drawRecalledHands(art, hands, area);
+}
+
 std::string PokerTableScript::stakeAreaName(int typeID) const {
     return typeID == kPairBetArea ? "pair"
            : typeID == kAnteArea  ? "ante"

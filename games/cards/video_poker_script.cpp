@@ -345,6 +345,23 @@ std::string VideoPokerScript::describeRound() const {
     return o.text();
 }
 
+void VideoPokerScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    std::vector<RecalledHand> hands;
+    for (int h = 1; h <= kHands; ++h) hands.push_back({std::to_string(h), o.field("h" + std::to_string(h))});
+    if (area.width < 1000) {
+        drawRecalledHands(art, hands, area);
+        return;
+    }
+    // Drawn large: the deal and its holds above, the five hands it became below.
+    std::string held;
+    for (int i = 0; i < kCardsPerHand; ++i)
+        if (o.value("k") >> i & 1) held += (held.empty() ? "" : ",") + std::to_string(i + 1);
+    const Size half{area.width, area.height / 2 - 10};
+    drawRecalledHands(art.addChild(makeNode("dealt", {0, area.height / 4})),
+                      {{"DEALT, HELD " + (held.empty() ? std::string("NONE") : held), o.field("d")}}, half);
+    drawRecalledHands(art.addChild(makeNode("hands", {0, -area.height / 4})), hands, half);
+}
+
 void VideoPokerScript::doCheckWin() {
     for (Node* hold : playerHold) hold->setActive(false);
     currentWin = 0;

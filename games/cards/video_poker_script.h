@@ -103,6 +103,7 @@ protected:
     std::string_view screenName() const override { return "videopoker"; }
     // d: the five cards dealt; k: the held positions as bits (first card 1); h1..h5: each hand's final cards.
     std::string describeRound() const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindScreen() override;
     void createScreen() override;
     void tickScreen() override;

@@ -85,6 +85,7 @@ public:
     dice::Faces faces() const;
     // d: the three dice faces as thrown.
     std::string describeRound() const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     // The faces of history game g (0 the newest).
     dice::Faces historyFaces(int game) const;
 

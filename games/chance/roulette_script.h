@@ -73,6 +73,7 @@ protected:
     std::string_view screenName() const override { return "roulette"; }
     // n: the pocket the ball fell in.
     std::string describeRound() const override { return RoundOutcome().add("n", result).text(); }
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindGame() override;
     void createGame() override;
     void resetForBet() override;
