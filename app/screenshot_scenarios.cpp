@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/headless_app.h"
+#include "core/pref_keys.h"
 #include "games/cards/baccarat_script.h"
 #include "games/cards/blackjack_script.h"
 #include "games/cards/poker_table_script.h"
@@ -236,6 +237,35 @@ void recallAfterRounds(HeadlessApp& app, const std::function<void(HeadlessApp&)>
     app.click("btnHistory");
     if (detail) app.click("round0");
     app.frames(2);
+}
+
+// A few hundred rounds of several games at turbo speed, each left by Home, and the lobby shown again.
+void severalGamesPlayed(HeadlessApp& app) {
+    app.app().setGameSpeed(4);
+    app.prefs().setInt(prefkeys::kBalance, 30000);  // enough for every round below
+    app.prefs().save();
+    auto play = [&app](const std::function<void(HeadlessApp&)>& setup, int rounds) {
+        recallAfterRounds(app, setup, rounds);
+        app.click("btnRecallClose");
+        // A round begun meanwhile is played out first (Home is locked while it runs).
+        for (int t = 0; t < 5000 && app.find("btnLobbyMarker") == nullptr && !app.click("btnHome"); ++t) {
+            if (t % 25 == 0) app.click("btnDeal");
+            app.ticks(1);
+        }
+        if (app.find("leaveQuestion") && app.find("btnLeave")) app.click("btnLeave");
+        app.frames(2);
+    };
+    play(rouletteWithChips, 120);
+    play(kenoWithMarks, 80);
+    play([](HeadlessApp& a) { slotMachine(a, 1); }, 90);
+    play(baccaratWithChips, 50);
+    play(sicboWithChips, 60);
+    play(
+        [](HeadlessApp& a) {
+            a.click("btnVideoPoker");
+            a.frames(2);
+        },
+        40);
 }
 
 void chipsOn(HeadlessApp& app, const char* tile, const char* chip, const char* area) {
@@ -534,6 +564,29 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          [](HeadlessApp& app) { recallAfterRounds(app, fishPrawnCrabWithChips, 12); }},
         {"keno-history", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 16); }},
         {"keno-history-round", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 2, true); }},
+        {"statistics",
+         [](HeadlessApp& app) {
+             severalGamesPlayed(app);
+             app.click("btnStatistics");
+             app.frames(2);
+         }},
+        {"reality-check",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kRealityCheck, 30);
+             app.app().realityCheckFrom = app.app().visitStartTime = app.clock().now();
+             recallAfterRounds(app, rouletteWithChips, 2);
+             app.click("btnRecallClose");
+             app.clock().advanceSeconds(47 * 60);
+             recallAfterRounds(
+                 app, [](HeadlessApp&) {}, 1);
+             app.click("btnRecallClose");
+             app.frames(2);
+         }},
+        {"statistics-empty",
+         [](HeadlessApp& app) {
+             app.click("btnStatistics");
+             app.frames(2);
+         }},
         {"slots-history",
          [](HeadlessApp& app) {
              recallAfterRounds(

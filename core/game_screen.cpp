@@ -8,6 +8,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/pref_keys.h"
 #include "core/recall.h"
 #include "platform/timing.h"
 
@@ -41,6 +42,45 @@ void GameScreenScript::payRound(std::int64_t returned,
                        .seconds = ticksSinceRound_ / timing::kTicksPerSecond};
     ticksSinceRound_ = 0;
     balance::pay(app().prefs(), app().log(), returned, std::move(record));
+
+    // The reality check pauses here, between this round and the next.
+    const int minutes = app().prefs().getInt(prefkeys::kRealityCheck, 0);
+    if (!realityCheck || (minutes != 30 && minutes != 60)) return;
+    const LocalDateTime now = app().clock().now();
+    if (app().realityCheckFrom.secondsUntil(now) < std::int64_t{minutes} * 60) return;
+    std::int64_t net = 0;
+    for (const RoundRecord* r : app().prefs().rounds().latestRounds(SIZE_MAX)) {
+        if (r->seq < app().visitStartSeq) break;
+        net += r->returned - r->staked();
+    }
+    realityCheck->findPath("txtRealityCheck")->label->text =
+        realityCheckText(app().visitStartTime.secondsUntil(now), net);
+    realityCheck->setActive(true);
+    focus("btnRealityContinue");
+}
+
+std::string GameScreenScript::realityCheckText(std::int64_t seconds, std::int64_t net) {
+    const std::int64_t h = seconds / 3600, m = seconds / 60 % 60;
+    std::string played = h > 0 ? std::to_string(h) + (h == 1 ? " hour " : " hours ") + std::to_string(m) +
+                                     (m == 1 ? " minute" : " minutes")
+                               : std::to_string(m) + (m == 1 ? " minute" : " minutes");
+    const std::string chips = recall::withThousands(net < 0 ? -net : net);
+    return "You have played for " + played + ".\n" +
+           (net > 0   ? "This visit you are up " + chips + " chips."
+            : net < 0 ? "This visit you are down " + chips + " chips."
+                      : "This visit you are even.");
+}
+
+void GameScreenScript::onRealityContinue() {
+    app().realityCheckFrom = app().clock().now();
+    realityCheck->setActive(false);
+    focus("btnDeal");
+}
+
+void GameScreenScript::onRealityLeave() {
+    app().realityCheckFrom = app().clock().now();
+    realityCheck->setActive(false);
+    onBtnHome();
 }
 
 bool GameScreenScript::stakesAllowed() const {
@@ -65,6 +105,12 @@ void GameScreenScript::onAttached() {
         recall = &need("recall");
         needLabel("recall/txtEmpty");
         needButton("recall/btnRecallClose");
+    }
+    if (Node* c = node().findPath("realityCheck")) {
+        realityCheck = c;
+        needLabel("realityCheck/txtRealityCheck");
+        needButton("realityCheck/btnRealityContinue");
+        needButton("realityCheck/btnRealityLeave");
     }
     if (Node* q = node().findPath("leaveQuestion")) {
         leaveQuestion = q;
@@ -96,6 +142,7 @@ void GameScreenScript::onTick() {
     // At a higher game speed the screen takes several steps a tick: the same steps in the same order.
     for (int step = 0; step < app().gameSpeed(); ++step) {
         if (leaveQuestion && leaveQuestion->activeSelf()) return;  // the round waits for the answer
+        if (realityCheck && realityCheck->activeSelf()) return;
         tickScreen();
         if (node().destroyed() || !node().activeSelf()) return;
     }
@@ -104,6 +151,8 @@ void GameScreenScript::onTick() {
 void GameScreenScript::onBackPressed() {
     if (leaveQuestion && leaveQuestion->activeSelf()) {
         onLeaveStay();
+    } else if (realityCheck && realityCheck->activeSelf()) {
+        onRealityContinue();
     } else if (recall && recall->activeSelf()) {
         if (recallDetail_ && recallDetail_->activeSelf())
             onRecallBack();

@@ -13,7 +13,8 @@
 // btnShop; the rules panel "info" (a button with an image); the no-chips panel "alert" with buttons
 // "btnOK" and "btnCancel"; the label txtBalance. Optional: the question "leaveQuestion" with buttons
 // "btnStay" and "btnLeave" (without it, leaving never asks); HISTORY "btnHistory" and the recall panel
-// "recall" with "recall/panel", "recall/txtEmpty" and the button "recall/btnRecallClose".
+// "recall" with "recall/txtEmpty" and the button "recall/btnRecallClose"; the reality check "realityCheck"
+// with the label "realityCheck/txtRealityCheck" and the buttons "btnRealityContinue" and "btnRealityLeave".
 
 #include <cstdint>
 #include <initializer_list>
@@ -47,6 +48,7 @@ public:
     Node* btnSpeed = nullptr;       // optional, on the rules panel
     Node* btnHistory = nullptr;     // optional: HISTORY, opening the recall panel
     Node* recall = nullptr;         // optional: the recall panel (see core/recall.h)
+    Node* realityCheck = nullptr;   // optional: the reality check's pause between rounds
 
     // Lifecycle (final: screens extend through bindScreen, createScreen and tickScreen).
     void onAttached() final;
@@ -74,6 +76,11 @@ public:
     void onRecallClose();
     void onRecallRow(int index);  // 0: the newest
     void onRecallBack();
+    // The reality check: Continue closes it and starts its interval again; Leave goes to the lobby.
+    void onRealityContinue();
+    void onRealityLeave();
+    // The words of the pause: "You have played for 1h 05m. This visit you are up 1,230 chips."
+    static std::string realityCheckText(std::int64_t seconds, std::int64_t net);
 
     // The registry id of the game, under which its rounds are recorded.
     virtual std::string_view gameId() const { return screenName(); }

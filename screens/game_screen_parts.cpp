@@ -89,6 +89,16 @@ Node& noChipsAlert(Node& root) {
     pictureButton(alert, "btnAlertClose", "common/icon_close", {380, 170}, {64, 64},
                   call(root, &GameScreenScript::onNoCoinAlertClose));
 
+    // The reality check: a pause between rounds with the time played and the visit's net.
+    Node& reality = modalPanel(root, "realityCheck", {900, 440});
+    label(reality, "title", "REALITY CHECK", {0, 140}, {760, 60},
+          {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
+    label(reality, "txtRealityCheck", "", {0, 30}, {800, 130}, {.fontSize = 32});
+    button(reality, "btnRealityContinue", "common/btn_green", "CONTINUE", {-170, -130}, {300, 92},
+           call(root, &GameScreenScript::onRealityContinue));
+    button(reality, "btnRealityLeave", "common/btn_red", "LEAVE", {170, -130}, {300, 92},
+           call(root, &GameScreenScript::onRealityLeave));
+
     // Asked before leaving a round whose stake is not yet paid; Stay is the default.
     Node& question = modalPanel(root, "leaveQuestion", {860, 380});
     label(question, "title", "LEAVE THE TABLE?", {0, 110}, {760, 60},
