@@ -41,16 +41,17 @@ void ChipTableScript::addChip(int typeID, int count) {
     layChip(typeID, count);
 }
 
-void ChipTableScript::layChip(int typeID, int count) {
+bool ChipTableScript::layChip(int typeID, int count) {
     // The first chip of a round starts a new Rebet log, before the cap is checked: a full log from the
     // round before must not refuse it.
     if (state_ == STATE_BET && currentBet == 0) rebetCount = 0;
-    if (rebetCount >= kMaxChips) return;
-    // Chips laid outside the betting state (raises) are not logged, so the table can fill first.
+    // Chips laid outside the betting state (raises, doubles) are not logged: only the table's room limits
+    // them.
+    if (state_ == STATE_BET && rebetCount >= kMaxChips) return false;
     auto slot =
         std::find(chipList.begin(), chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_), nullptr);
     if (slot == chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_)) {
-        if (chipSlotsUsed_ == chipList.size()) return;
+        if (chipSlotsUsed_ == chipList.size()) return false;
         ++chipSlotsUsed_;
     }
 
@@ -96,6 +97,12 @@ void ChipTableScript::layChip(int typeID, int count) {
         ++rebetCount;
         setCurrentBet();
     }
+    return true;
+}
+
+int ChipTableScript::freeChipSlots() const {
+    const auto used = std::count_if(placedSlots().begin(), placedSlots().end(), [](Node* c) { return c; });
+    return kMaxChips - static_cast<int>(used);
 }
 
 void ChipTableScript::setStackTag(int typeID) {
@@ -136,12 +143,19 @@ int ChipTableScript::chipTotal(int typeID) const {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
 }
 
-void ChipTableScript::copyChips(int fromType, int toType, int copies) {
+std::vector<int> ChipTableScript::chipsOn(int typeID) const {
     std::vector<int> values;
     for (Node* chip : placedSlots())
-        if (chip && dataOf(*chip).typeID == fromType) values.push_back(dataOf(*chip).count);
-    for (int value : values)
-        for (int i = 0; i < copies; ++i) layChip(toType, value);
+        if (chip && dataOf(*chip).typeID == typeID) values.push_back(dataOf(*chip).count);
+    return values;
+}
+
+void ChipTableScript::moveChips(int typeID, float dx) {
+    forEachChip([&](Node& chip, CustomData& data) {
+        if (data.typeID != typeID) return;
+        chip.position.x += dx;
+        data.targetX += dx;
+    });
 }
 
 }  // namespace chipstack

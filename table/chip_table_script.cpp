@@ -206,6 +206,7 @@ void ChipTableScript::doBet() {
     txtLastBet->label->text = txtCurrentBet->label->text;
     txtLastWin->label->text = txtCurrentWin->label->text;
     currentBet = 0;
+    asideStake_ = 0;
     setText(txtCurrentBet->label->text, "0");
     setText(txtCurrentWin->label->text, "0");
     doClear();
@@ -224,19 +225,30 @@ int ChipTableScript::enterState(int newState, int delayTicks) {
     return gameCount + delayTicks;
 }
 
-bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
+bool ChipTableScript::takeExtraStake(int toType, const std::vector<int>& chips, std::string_view refusal,
+                                     bool aside) {
     if (!stakesAllowed()) {
         showMessage(kCannotSave);
         return false;
     }
-    if (amount < 0 || storedBalance() < amount) {
+    std::int64_t amount = 0;
+    for (int v : chips) amount += v;
+    if (amount < 0 || amount > storedBalance()) {
         showMessage(refusal);
         return false;
     }
-    const int left = balance::take(app().prefs(), amount);
-    currentBet =
-        static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(currentBet) + amount, INT32_MAX));
-    txtCurrentBet->label->text = std::to_string(currentBet);
+    // The whole stake lies on the table, or none of it is taken.
+    const std::vector<int> laid =
+        static_cast<std::int64_t>(chips.size()) <= freeChipSlots() ? chips : fewestChips(amount);
+    if (static_cast<std::int64_t>(laid.size()) > freeChipSlots()) {
+        showMessage(kTableFull);
+        return false;
+    }
+    const int left = balance::take(app().prefs(), static_cast<int>(amount));
+    for (int v : laid) layChip(toType, v);
+    currentBet = static_cast<int>(std::min<std::int64_t>(currentBet + amount, INT32_MAX));
+    if (aside) asideStake_ = static_cast<int>(std::min<std::int64_t>(asideStake_ + amount, INT32_MAX));
+    txtCurrentBet->label->text = std::to_string(currentBet - asideStake_);
     txtBalance->label->text = std::to_string(left);
     return true;
 }

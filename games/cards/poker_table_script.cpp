@@ -174,13 +174,8 @@ void PokerTableScript::doRaiseFold() {
 
 void PokerTableScript::doRaise() {
     if (state() != STATE_RAISE_FOLD) return;
-    const std::int64_t stake = raiseStake(rules(), anteBet);
-    if (stake > storedBalance()) {  // also keeps a raise past 32 bits from reaching takeExtraStake
-        showMessage(kRaiseRefusal);
-        return;
-    }
-    if (!takeExtraStake(static_cast<int>(stake), kRaiseRefusal)) return;
-    copyChips(kAnteArea, kRaiseArea, rules().raiseAntes);
+    // The raise lies as copies of the ante's chips, or as fewer chips of its sum when the table is full.
+    if (!takeExtraStake(kRaiseArea, raiseChipValues(rules(), chipsOn(kAnteArea)), kRaiseRefusal)) return;
     doGiveBankerCard();
 }
 

@@ -266,6 +266,44 @@ TEST(CasinoHoldem, TheWinningFiveStandOutAndTheNextRoundClearsTheShade) {
     for (Node* card : all) EXPECT_EQ(card->image->color, Color{});
 }
 
+// A raise on a table near its 2000 chips: 1,200 ante chips of 5 (one Rebet) leave no room for a copy of
+// each, so the raise lies as fewer chips of its whole sum, and is paid in full.
+TEST(PokerTables, ARaiseAtTheTablesLimitIsLaidAndPaidInFull) {
+    struct Case {
+        const char* tile;
+        const char* player;
+        const char* dealer;
+        const char* board;
+        int returned;
+    };
+    const Case cases[] = {
+        {"btnThreeCardPoker", "5h 5c Kd", "3s 3d 9c", "", 12000 + 12000},         // ante 2, raise 2
+        {"btnCaribbean", "2h 5h 9h Jh Kh", "6s 6d 2c Jc 8d", "", 12000 + 36000},  // a flush: raise 6
+        {"btnCaribbean", "Qh Jc 8d 4s 2c", "Ks Qd 9c 5h 3d", "", 12000 + 6000},   // no qualifier
+        {"btnHoldem", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", 18000 + 24000},         // a flush: ante 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tile) + " " + c.player);
+        Table t(c.tile, 20000);
+        t.game->rebetCount = 1200;
+        for (int i = 0; i < 1200; ++i) {
+            t.game->rebetTypeList[static_cast<std::size_t>(i)] = poker::kAnteArea;
+            t.game->rebetCountList[static_cast<std::size_t>(i)] = 5;
+        }
+        ASSERT_TRUE(t.app.click("btnRebet"));
+        ASSERT_EQ(t.game->chipTotal(poker::kAnteArea), 6000);
+        t.deal(c.player, c.dealer, c.board);
+        t.until(S::STATE_RAISE_FOLD);
+        ASSERT_TRUE(t.app.click("btnRaise"));
+        const int raise = 6000 * t.game->rules().raiseAntes;
+        EXPECT_EQ(t.balance(), 20000 - 6000 - raise);
+        EXPECT_EQ(t.game->chipTotal(poker::kRaiseArea), raise) << "the whole raise lies on the table";
+        t.until(S::STATE_PAYMENT);
+        EXPECT_EQ(t.label("txtCurrentWin"), std::to_string(c.returned));
+        EXPECT_EQ(t.balance(), 20000 - 6000 - raise + c.returned);
+    }
+}
+
 // The raise takes what it needs from the stored balance: exactly enough leaves 0; less refuses with the
 // message and keeps the decision open, where a fold still ends the round.
 TEST(PokerTables, RaiseNeedsTheWholeRaiseInTheBalance) {
