@@ -185,11 +185,14 @@ bool ChipTableScript::stakeStep() {
             showMessage("Please place your bet first.");
             return false;
         }
-        if (storedBalance() > 9) {
-            setSelectChip(*selectChipList[0]);
-            // The automatic chip is 10 and the balance covers it, whatever the first selector chip is worth.
-            layChip(*config_.autoBetType, 10);
+        if (storedBalance() <= 9) {
+            // Not even the automatic chip can be afforded: no round without a stake.
+            showNoChipsAlert();
+            return false;
         }
+        setSelectChip(*selectChipList[0]);
+        // The automatic chip is 10 and the balance covers it, whatever the first selector chip is worth.
+        layChip(*config_.autoBetType, 10);
     }
     for (Node* chip : selectChipList) chip->setActive(false);
     if (tooltip) tooltip->setActive(false);  // the areas are locked for the round

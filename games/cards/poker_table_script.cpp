@@ -166,7 +166,7 @@ void PokerTableScript::doRaiseFold() {
         focus("btnRaise");
         enterCardState(STATE_RAISE_FOLD, 0);
     } else {
-        // Nothing to raise: a round with only a pair bet (or no stake) turns the dealer's cards at once.
+        // Nothing to raise: a round with only a pair bet turns the dealer's cards at once.
         isFold = true;
         doGiveBankerCard();
     }
@@ -244,7 +244,7 @@ void PokerTableScript::doPayment() {
 }
 
 std::string_view PokerTableScript::headline(const Showdown& s) const {
-    if (anteBet == 0) return {};  // only a pair bet, or no stake: nothing was played against the dealer
+    if (anteBet == 0) return {};  // only a pair bet: nothing was played against the dealer
     switch (s.result) {
         case kPlayerWins:
             return s.dealerQualifies ? "" : "NO QUALIFIER";  // the outcome says the rest

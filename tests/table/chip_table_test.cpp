@@ -246,12 +246,15 @@ TEST(ChipTable, EmptyDealLaysTheAutomaticTenWhenTheBalanceCoversIt) {
         EXPECT_EQ(t.app.prefs().getInt("balance"), 30);
         EXPECT_EQ(t.game->deals, 1);
     }
-    {
-        Table t(9);
+    for (int balance : {0, 9}) {
+        // Nothing down and nothing affordable: the no-chips alert, and no round without a stake.
+        Table t(balance);
         ASSERT_TRUE(t.app.click("btnDeal"));
+        EXPECT_TRUE(t.game->alert->activeSelf()) << balance;
         EXPECT_EQ(t.chipCount(), 0);
-        EXPECT_EQ(t.game->deals, 1);  // dealt with no stake
-        EXPECT_EQ(t.app.prefs().getInt("balance"), 9);
+        EXPECT_EQ(t.game->deals, 0) << balance;
+        EXPECT_EQ(t.game->state(), ChipTableScript::STATE_BET);
+        EXPECT_EQ(t.app.prefs().getInt("balance"), balance);
     }
 }
 

@@ -452,12 +452,13 @@ TEST(Blackjack, TheShoeIsReshuffledAtADealOnceMoreThan120CardsAreOut) {
     }
 }
 
-TEST(Blackjack, DealWithNoChipsBetsTenOrPlaysForNothing) {
+// Below 10 the alert opens instead (CardTables.DealWithNothingDownAndNothingAffordableOpensTheNoChipsAlert).
+TEST(Blackjack, DealWithNoChipsBetsTen) {
     struct Case {
         int balance;
         int staked;
     };
-    for (const Case& c : {Case{1000, 10}, Case{10, 10}, Case{9, 0}}) {
+    for (const Case& c : {Case{1000, 10}, Case{10, 10}}) {
         Table t({card(9), card(8), card(10), card(6)}, c.balance);
         ASSERT_TRUE(t.app.click("btnDeal"));
         EXPECT_EQ(t.game->startBet, c.staked) << c.balance;

@@ -430,15 +430,25 @@ TEST(PokerTables, SingleGameEditionsOpenTheirTable) {
     }
 }
 
-// Below 10 chips and with none down, a round is dealt with no stake and ends as a fold paying nothing.
-TEST(PokerTables, NoStakeBelowTenPlaysOutAsAFold) {
-    Table t("btnCaribbean", 5);
-    ASSERT_TRUE(t.app.click("btnDeal"));
-    t.until(S::STATE_BANKER_OPEN);
-    EXPECT_TRUE(t.game->isFold);
-    t.until(S::STATE_PAYMENT);
-    EXPECT_EQ(t.label("txtCurrentWin"), "0");
-    EXPECT_EQ(t.balance(), 5);
+// Below 10 chips and with none down, Deal opens the no-chips alert and deals nothing, at every table
+// with an automatic bet.
+TEST(CardTables, DealWithNothingDownAndNothingAffordableOpensTheNoChipsAlert) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem", "btnBlackjack"}) {
+        SCOPED_TRACE(tile);
+        HeadlessApp app;
+        app.start();
+        app.prefs().setInt("balance", 9);
+        ASSERT_TRUE(app.click(tile));
+        app.frames(1);
+        ASSERT_TRUE(app.click("btnDeal"));
+        auto* game = app.screen<ChipTableScript>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_TRUE(game->alert->activeInHierarchy());
+        EXPECT_EQ(game->state(), ChipTableScript::STATE_BET);
+        app.ticks(200);
+        EXPECT_EQ(game->state(), ChipTableScript::STATE_BET) << "no round was dealt";
+        EXPECT_EQ(app.prefs().getInt("balance"), 9);
+    }
 }
 
 }  // namespace
