@@ -221,13 +221,7 @@ std::vector<int> PokerTableScript::bankerHand() const {
 void PokerTableScript::doPayment() {
     const std::vector<int> player = playerHand(), banker = bankerHand();
     const Showdown s = showdown(rules(), player, banker, isFold);
-    // At Hold'em the winning five stand out: every other card on the table is shaded.
-    if (!middleCard.empty() && s.result != kTie && !isFold) {
-        const std::vector<int>& five = s.result == kPlayerWins ? player : banker;
-        for (Node* card : allCards())
-            if (std::find(five.begin(), five.end(), dataOf(*card).cardID) == five.end())
-                card->image->color = kUnusedCard;
-    }
+    if (!middleCard.empty() && !isFold) shadeUnplayedCards();
     if (!isFold || poker_.bankerRibbonAfterFold) setRibbon(*bankerRibbon, s.bankerType);
     if (!poker_.playerRibbonAtOpen) setRibbon(*playerRibbon, isFold ? 0 : s.playerType);
 
@@ -241,6 +235,26 @@ void PokerTableScript::doPayment() {
         raise->image->enabled = true;
     }
     enterPayment(pairWin_ + anteAndRaiseReturn(rules(), chips, s), headline(s));
+}
+
+void PokerTableScript::shadeUnplayedCards() {
+    std::array<int, 5> board{};
+    for (std::size_t i = 0; i < board.size(); ++i) board[i] = dataOf(*middleCard[i]).cardID;
+    const auto shown = [&](const std::vector<Node*>& own) {
+        const std::array<int, 2> two{dataOf(*own[0]).cardID, dataOf(*own[1]).cardID};
+        return shownHoldemFive(board, two);
+    };
+    const std::array<int, 5> playerFive = shown(playerCard), bankerFive = shown(bankerCard);
+    const auto in = [](const std::array<int, 5>& five, Node* card) {
+        return std::find(five.begin(), five.end(), dataOf(*card).cardID) != five.end();
+    };
+    // A side's own cards by its own five; a board card lit while either side plays it.
+    for (Node* card : playerCard)
+        if (!in(playerFive, card)) card->image->color = kUnusedCard;
+    for (Node* card : bankerCard)
+        if (!in(bankerFive, card)) card->image->color = kUnusedCard;
+    for (Node* card : middleCard)
+        if (!in(playerFive, card) && !in(bankerFive, card)) card->image->color = kUnusedCard;
 }
 
 std::string_view PokerTableScript::headline(const Showdown& s) const {
