@@ -112,7 +112,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     // stake under that hand's card while it waits, insurance on the insurance line.
     r.addChild(makeNode("doubleSpot", {betX + 122, kBetY}));
     r.addChild(makeNode("splitSpot", {kHandX + 80 + BlackjackScript::kSplitShift, kBetY}));
-    r.addChild(makeNode("insuranceSpot", {betX - 300, kBetY + 60}));
+    r.addChild(makeNode("insuranceSpot", {betX - 330, 30}));
     r.addChild(makeNode("CoinGroup"));
     sprite(r, "arrow1", "blackjack/arrow", {betX, kBetY + 150}, {62, 80});
 

@@ -402,7 +402,7 @@ void BlackjackScript::doPayment() {
             inPlay.returned - bj::settleHand(startBet, hand, dealer).returned - bj::insuranceCost(startBet);
         headline = (net > 0 ? "INSURANCE WINS (+" + std::to_string(net)
                             : "INSURANCE LOSES (" + std::to_string(net)) +
-                   ")   " + headline;
+                   ")\n" + headline;  // a line of its own, over the hands
     }
     hidePlayButtons();
     enterPayment(total, headline);

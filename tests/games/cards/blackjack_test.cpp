@@ -98,10 +98,10 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
          "draw", "", "BLACKJACK v DEALER BLACKJACK", {100, 0, 0, 0, 0}},
         {"ace up, insured 20 against a ten in the hole", 100,
          {card(A), card(K), card(10), card(Q)}, "y", 150, 150, "21", "20",
-         "draw", "", "INSURANCE WINS (+100)   20 v DEALER BLACKJACK", {100, 0, 0, 0, 50}},
+         "draw", "", "INSURANCE WINS (+100)\n20 v DEALER BLACKJACK", {100, 0, 0, 0, 50}},
         {"ace up, insured 15 against a ten in the hole", 15,
          {card(A), card(J), card(10), card(9)}, "y", 22, 22, "21", "19",
-         "draw", "", "INSURANCE WINS (+15)   19 v DEALER BLACKJACK", {15, 0, 0, 0, 7}},
+         "draw", "", "INSURANCE WINS (+15)\n19 v DEALER BLACKJACK", {15, 0, 0, 0, 7}},
         {"ace up, insurance refused, blackjack", 100,
          {card(A), card(10), card(10, 1), card(K)}, "n", 100, 0, "21", "20",
          "lose", "", "20 v DEALER BLACKJACK", {100, 0, 0, 0, 0}},
@@ -140,7 +140,7 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
          "win", "win", "BLACKJACK & 19 v DEALER 18", {100, 0, 100, 0, 0}},
         {"ace up, insured 15, no blackjack: the insurance is lost", 15,
          {card(A), card(9), card(10), card(Q)}, "ys", 22, 15, "20", "20",
-         "draw", "", "INSURANCE LOSES (-7)   20 v DEALER 20", {15, 0, 0, 0, 7}},
+         "draw", "", "INSURANCE LOSES (-7)\n20 v DEALER 20", {15, 0, 0, 0, 7}},
     };
     // clang-format on
     for (const Case& c : cases) {
