@@ -186,8 +186,14 @@ bool ChipTableScript::stakeStep() {
             return false;
         }
         if (storedBalance() <= 9) {
-            // Not even the automatic chip can be afforded: no round without a stake.
-            showNoChipsAlert();
+            // No round without a stake: a chip the balance covers is asked for, else the alert opens.
+            const bool anyAffordable =
+                std::any_of(selectChipList.begin(), selectChipList.end(),
+                            [&](Node* chip) { return dataOf(*chip).count <= storedBalance(); });
+            if (anyAffordable)
+                showMessage("Please place your bet first.");
+            else
+                showNoChipsAlert();
             return false;
         }
         setSelectChip(*selectChipList[0]);

@@ -60,8 +60,8 @@ struct ChipTableConfig {
     // Nodes whose images show the picked chip's selector sprite as an override.
     std::vector<std::string> previews;
     // Deal on an empty table: with a type here, one chip of 10 of that type is laid when the stored
-    // balance is above 9 (below that the no-chips alert opens and nothing is dealt); without, a message
-    // is shown.
+    // balance is above 9 (below that nothing is dealt: the player is asked for a chip the balance covers,
+    // or the no-chips alert opens when it covers none); without, a message is shown.
     std::optional<int> autoBetType;
     // Undo button "btnUndo" and doUndo.
     bool hasUndo = false;

@@ -247,10 +247,13 @@ TEST(ChipTable, EmptyDealLaysTheAutomaticTenWhenTheBalanceCoversIt) {
         EXPECT_EQ(t.game->deals, 1);
     }
     for (int balance : {0, 9}) {
-        // Nothing down and nothing affordable: the no-chips alert, and no round without a stake.
+        // Nothing down and less than 10: no round without a stake. The smallest chip (1) is affordable
+        // at 9, so the player is asked for it; at 0 nothing is, and the no-chips alert opens.
         Table t(balance);
         ASSERT_TRUE(t.app.click("btnDeal"));
-        EXPECT_TRUE(t.game->alert->activeSelf()) << balance;
+        EXPECT_EQ(t.game->alert->activeSelf(), balance == 0) << balance;
+        EXPECT_EQ(t.app.label("txtAlert"),
+                  balance == 0 ? "Please place your bet." : "Please place your bet first.");
         EXPECT_EQ(t.chipCount(), 0);
         EXPECT_EQ(t.game->deals, 0) << balance;
         EXPECT_EQ(t.game->state(), ChipTableScript::STATE_BET);

@@ -452,7 +452,7 @@ TEST(Blackjack, TheShoeIsReshuffledAtADealOnceMoreThan120CardsAreOut) {
     }
 }
 
-// Below 10 the alert opens instead (CardTables.DealWithNothingDownAndNothingAffordableOpensTheNoChipsAlert).
+// Below 10 nothing is dealt (CardTables.DealWithNothingDownBelowTenDealsNothing).
 TEST(Blackjack, DealWithNoChipsBetsTen) {
     struct Case {
         int balance;

@@ -458,25 +458,28 @@ TEST(PokerTables, SingleGameEditionsOpenTheirTable) {
     }
 }
 
-// Below 10 chips and with none down, Deal opens the no-chips alert and deals nothing, at every table
-// with an automatic bet.
-TEST(CardTables, DealWithNothingDownAndNothingAffordableOpensTheNoChipsAlert) {
-    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem", "btnBlackjack"}) {
-        SCOPED_TRACE(tile);
-        HeadlessApp app;
-        app.start();
-        app.prefs().setInt("balance", 9);
-        ASSERT_TRUE(app.click(tile));
-        app.frames(1);
-        ASSERT_TRUE(app.click("btnDeal"));
-        auto* game = app.screen<ChipTableScript>();
-        ASSERT_NE(game, nullptr);
-        EXPECT_TRUE(game->alert->activeInHierarchy());
-        EXPECT_EQ(game->state(), ChipTableScript::STATE_BET);
-        app.ticks(200);
-        EXPECT_EQ(game->state(), ChipTableScript::STATE_BET) << "no round was dealt";
-        EXPECT_EQ(app.prefs().getInt("balance"), 9);
-    }
+// Below the automatic 10 and with nothing down, Deal deals nothing at every table with an automatic bet:
+// with the 5 chip affordable it asks for a bet, with nothing affordable it opens the no-chips alert.
+TEST(CardTables, DealWithNothingDownBelowTenDealsNothing) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem", "btnBlackjack"})
+        for (int balance : {0, 4, 5, 9}) {
+            SCOPED_TRACE(std::string(tile) + " with " + std::to_string(balance));
+            HeadlessApp app;
+            app.start();
+            app.prefs().setInt("balance", balance);
+            ASSERT_TRUE(app.click(tile));
+            app.frames(1);
+            ASSERT_TRUE(app.click("btnDeal"));
+            auto* game = app.screen<ChipTableScript>();
+            ASSERT_NE(game, nullptr);
+            EXPECT_EQ(game->alert->activeInHierarchy(), balance < 5);
+            if (balance >= 5) {
+                EXPECT_EQ(app.label("txtAlert"), "Please place your bet first.");
+            }
+            app.ticks(200);
+            EXPECT_EQ(game->state(), ChipTableScript::STATE_BET) << "no round was dealt";
+            EXPECT_EQ(app.prefs().getInt("balance"), balance);
+        }
 }
 
 }  // namespace
