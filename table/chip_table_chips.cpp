@@ -143,6 +143,58 @@ int ChipTableScript::chipTotal(int typeID) const {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
 }
 
+std::vector<std::pair<int, std::int64_t>> ChipTableScript::areaTotals() const {
+    std::vector<std::pair<int, std::int64_t>> totals;  // in the order the areas were first laid
+    for (Node* chip : placedSlots()) {
+        if (!chip) continue;
+        const CustomData& data = dataOf(*chip);
+        auto it =
+            std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == data.typeID; });
+        if (it == totals.end())
+            totals.emplace_back(data.typeID, data.count);
+        else
+            it->second += data.count;
+    }
+    return totals;
+}
+
+std::int64_t ChipTableScript::compactedChipCount() const {
+    std::int64_t n = 0;
+    for (const auto& [type, total] : areaTotals()) n += static_cast<std::int64_t>(fewestChips(total).size());
+    return n;
+}
+
+void ChipTableScript::compactChips() {
+    struct Area {
+        int type;
+        std::int64_t total;
+        float x;  // where its first chip lay
+        Color color;
+    };
+    std::vector<Area> areas;
+    for (const auto& [type, total] : areaTotals()) {
+        const int t = type;
+        Node* first = *std::find_if(placedSlots().begin(), placedSlots().end(),
+                                    [&](Node* c) { return c && dataOf(*c).typeID == t; });
+        areas.push_back({type, total, dataOf(*first).targetX, first->image->color});
+    }
+    for (std::size_t i = 0; i < chipSlotsUsed_; ++i)
+        if (Node*& chip = chipList[i]) {
+            app().scene().destroy(chip);
+            chip = nullptr;
+        }
+    chipSlotsUsed_ = 0;
+    for (const Area& a : areas) {
+        const std::size_t first = chipSlotsUsed_;
+        for (int v : fewestChips(a.total)) layChip(a.type, v);
+        if (first == chipSlotsUsed_) continue;
+        moveChips(a.type, a.x - dataOf(*chipList[first]).targetX);
+        forEachChip([&](Node& chip, CustomData& data) {
+            if (data.typeID == a.type) chip.image->color = a.color;
+        });
+    }
+}
+
 std::vector<int> ChipTableScript::chipsOn(int typeID) const {
     std::vector<int> values;
     for (Node* chip : placedSlots())

@@ -246,14 +246,17 @@ bool ChipTableScript::takeExtraStake(int toType, const std::vector<int>& chips, 
         showMessage(refusal);
         return false;
     }
-    // The whole stake lies on the table, or none of it is taken.
+    // The whole stake lies on the table, or none of it is taken: as the chips given, else as the fewest
+    // chips of its sum, else after the table's chips are laid again as the fewest of each area's sum.
     const std::vector<int> laid =
         static_cast<std::int64_t>(chips.size()) <= freeChipSlots() ? chips : fewestChips(amount);
-    if (static_cast<std::int64_t>(laid.size()) > freeChipSlots()) {
+    const bool compact = static_cast<std::int64_t>(laid.size()) > freeChipSlots();
+    if (compact && static_cast<std::int64_t>(laid.size()) + compactedChipCount() > kMaxChips) {
         showMessage(kTableFull);
         return false;
     }
     const int left = balance::take(app().prefs(), static_cast<int>(amount));
+    if (compact) compactChips();
     for (int v : laid) layChip(toType, v);
     currentBet = static_cast<int>(std::min<std::int64_t>(currentBet + amount, INT32_MAX));
     if (aside) asideStake_ = static_cast<int>(std::min<std::int64_t>(asideStake_ + amount, INT32_MAX));

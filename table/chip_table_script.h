@@ -209,8 +209,10 @@ protected:
     bool stakeStep();
     // A stake taken mid-round (a raise, a double, a split, insurance) and laid on area `toType` as `chips`
     // (the stake is their sum), or, when the table cannot hold that many, as the same sum in the fewest
-    // chips. Refused before anything is taken or laid: with `refusal` when the stored balance is short,
-    // with kTableFull when not even the fewest chips fit, with kCannotSave while saves fail. Otherwise
+    // chips, if need be after every area's chips are laid again as the fewest of their sum (a table full
+    // to its 2000 chips). Refused before anything is taken or laid: with `refusal` when the stored
+    // balance is short, with kTableFull when even that leaves no room, with kCannotSave while saves
+    // fail. Otherwise
     // taken and saved, added to currentBet and the labels refreshed. An `aside` stake (insurance) counts
     // in currentBet but not in the BET label, which shows the stake on the hands.
     bool takeExtraStake(int toType, const std::vector<int>& chips, std::string_view refusal,
@@ -244,6 +246,11 @@ private:
     // addChip's steps after the affordability test; false when the chip found no room.
     bool layChip(int typeID, int count);
     int freeChipSlots() const;
+    // The chips each area's sum takes as the fewest chips, and the table laid again so: each area where
+    // its chips lay, in their look (a dimmed pair bet stays dimmed), with the same sums.
+    std::int64_t compactedChipCount() const;
+    void compactChips();
+    std::vector<std::pair<int, std::int64_t>> areaTotals() const;
     // The tag on the top chip of area typeID shows the area's total; the chips below carry none.
     void setStackTag(int typeID);
     void checkConfig();

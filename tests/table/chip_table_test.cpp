@@ -373,21 +373,21 @@ TEST(ChipTable, AStakeMidRoundIsCheckedTakenSavedAndLaid) {
     EXPECT_EQ(t.game->rebetCount, 2) << "mid-round chips are not logged for Rebet";
 }
 
-// Near the table's 2000 chips a mid-round stake is laid whole, in fewer chips of higher value when the
-// copies do not fit, and refused before anything is taken when not even those fit.
-TEST(ChipTable, AStakeMidRoundAtTheTablesLimitIsLaidWholeOrNotTaken) {
+// Near the table's 2000 chips a mid-round stake is laid whole: in fewer chips of higher value when the
+// copies do not fit, and when not even those fit, after the table's own chips are laid again as the
+// fewest of their sum, where they lay. Nothing that lies on the table changes its sum.
+TEST(ChipTable, AStakeMidRoundAtTheTablesLimitIsLaidWhole) {
     struct Case {
         const char* what;
         int tableChips;  // chips of 5 on area 1 before the deal
         std::vector<int> stake;
-        bool taken;
-        std::size_t chipsLaid;
+        std::size_t stakeChips, tableChipsAfter;
     };
     const Case cases[] = {
-        {"copies fit: one for one", 1000, std::vector<int>(1000, 5), true, 1000},
-        {"copies do not fit: 6000 as six chips of 1000", 1200, std::vector<int>(1200, 5), true, 6},
-        {"one free slot: 6000 needs six", 1999, std::vector<int>(1200, 5), false, 0},
-        {"a full table", 2000, {5}, false, 0},
+        {"copies fit: one for one", 1000, std::vector<int>(1000, 5), 1000, 1000},
+        {"copies do not fit: 6000 as six chips of 1000", 1200, std::vector<int>(1200, 5), 6, 1200},
+        {"one free slot: the table's 9995 as 19 chips, then six", 1999, std::vector<int>(1200, 5), 6, 19},
+        {"a full table: its 10000 as one chip", 2000, {5}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -395,17 +395,18 @@ TEST(ChipTable, AStakeMidRoundAtTheTablesLimitIsLaidWholeOrNotTaken) {
         ASSERT_TRUE(t.app.click("selectChip1"));  // 5
         for (int i = 0; i < c.tableChips; ++i) t.game->addChip(1, 5);
         ASSERT_TRUE(t.app.click("btnDeal"));
+        const float x = dataOf(*t.game->chipList[0]).targetX;
         const int balance = t.app.prefs().getInt("balance");
-        std::int64_t amount = 0;
+        int amount = 0;
         for (int v : c.stake) amount += v;
-        EXPECT_EQ(t.game->takeExtraStake(2, c.stake, "Not enough chips!"), c.taken);
-        EXPECT_EQ(t.game->chipsOn(2).size(), c.chipsLaid);
-        EXPECT_EQ(t.game->chipTotal(2), c.taken ? amount : 0) << "what lies is what was taken";
-        EXPECT_EQ(t.app.prefs().getInt("balance"), balance - (c.taken ? amount : 0));
-        EXPECT_EQ(t.game->currentBet, 5 * c.tableChips + (c.taken ? amount : 0));
-        if (!c.taken) {
-            EXPECT_EQ(t.app.label("txtAlert"), ChipTableScript::kTableFull);
-        }
+        ASSERT_TRUE(t.game->takeExtraStake(2, c.stake, "Not enough chips!"));
+        EXPECT_EQ(t.game->chipsOn(2).size(), c.stakeChips);
+        EXPECT_EQ(t.game->chipTotal(2), amount) << "what lies is what was taken";
+        EXPECT_EQ(t.game->chipsOn(1).size(), c.tableChipsAfter);
+        EXPECT_EQ(t.game->chipTotal(1), 5 * c.tableChips);
+        EXPECT_NEAR(dataOf(*t.game->chipList[0]).targetX, x, 6) << "the area's chips stay where they lay";
+        EXPECT_EQ(t.app.prefs().getInt("balance"), balance - amount);
+        EXPECT_EQ(t.game->currentBet, 5 * c.tableChips + amount);
     }
 }
 

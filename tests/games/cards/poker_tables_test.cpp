@@ -295,40 +295,50 @@ TEST(CasinoHoldem, EachSidesCardsOutsideItsFiveAreShaded) {
 }
 
 // A raise on a table near its 2000 chips: 1,200 ante chips of 5 (one Rebet) leave no room for a copy of
-// each, so the raise lies as fewer chips of its whole sum, and is paid in full.
+// each, so the raise lies as fewer chips of its whole sum; on a table full to 2000 the table's chips are
+// laid again as fewer chips first (a lost pair bet stays dimmed). The raise is paid in full.
 TEST(PokerTables, ARaiseAtTheTablesLimitIsLaidAndPaidInFull) {
     struct Case {
         const char* tile;
         const char* player;
         const char* dealer;
         const char* board;
+        int anteChips, pairChips;  // of 5, from one Rebet
         int returned;
     };
     const Case cases[] = {
-        {"btnThreeCardPoker", "5h 5c Kd", "3s 3d 9c", "", 12000 + 12000},         // ante 2, raise 2
-        {"btnCaribbean", "2h 5h 9h Jh Kh", "6s 6d 2c Jc 8d", "", 12000 + 36000},  // a flush: raise 6
-        {"btnCaribbean", "Qh Jc 8d 4s 2c", "Ks Qd 9c 5h 3d", "", 12000 + 6000},   // no qualifier
-        {"btnHoldem", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", 18000 + 24000},         // a flush: ante 3
+        {"btnThreeCardPoker", "5h 5c Kd", "3s 3d 9c", "", 1200, 0, 12000 + 12000},         // ante 2, raise 2
+        {"btnThreeCardPoker", "Qh 7c 2d", "Js 9d 4c", "", 1000, 1000, 10000 + 5000},       // a full table
+        {"btnCaribbean", "2h 5h 9h Jh Kh", "6s 6d 2c Jc 8d", "", 1200, 0, 12000 + 36000},  // a flush: raise 6
+        {"btnCaribbean", "Qh Jc 8d 4s 2c", "Ks Qd 9c 5h 3d", "", 1200, 0, 12000 + 6000},   // no qualifier
+        {"btnCaribbean", "2h 5h 9h Jh Kh", "6s 6d 2c Jc 8d", "", 2000, 0, 20000 + 60000},  // a full table
+        {"btnHoldem", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", 1200, 0, 18000 + 24000},         // a flush: ante 3
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tile) + " " + c.player);
-        Table t(c.tile, 20000);
-        t.game->rebetCount = 1200;
-        for (int i = 0; i < 1200; ++i) {
-            t.game->rebetTypeList[static_cast<std::size_t>(i)] = poker::kAnteArea;
+        SCOPED_TRACE(std::string(c.tile) + " " + c.player + " " + std::to_string(c.anteChips));
+        Table t(c.tile, 40000);
+        t.game->rebetCount = c.anteChips + c.pairChips;
+        for (int i = 0; i < t.game->rebetCount; ++i) {
+            t.game->rebetTypeList[static_cast<std::size_t>(i)] =
+                i < c.anteChips ? poker::kAnteArea : poker::kPairBetArea;
             t.game->rebetCountList[static_cast<std::size_t>(i)] = 5;
         }
         ASSERT_TRUE(t.app.click("btnRebet"));
-        ASSERT_EQ(t.game->chipTotal(poker::kAnteArea), 6000);
+        const int ante = 5 * c.anteChips, pair = 5 * c.pairChips;
+        ASSERT_EQ(t.game->chipTotal(poker::kAnteArea), ante);
         t.deal(c.player, c.dealer, c.board);
         t.until(S::STATE_RAISE_FOLD);
         ASSERT_TRUE(t.app.click("btnRaise"));
-        const int raise = 6000 * t.game->rules().raiseAntes;
-        EXPECT_EQ(t.balance(), 20000 - 6000 - raise);
+        const int raise = ante * t.game->rules().raiseAntes;
+        EXPECT_EQ(t.balance(), 40000 - ante - pair - raise);
         EXPECT_EQ(t.game->chipTotal(poker::kRaiseArea), raise) << "the whole raise lies on the table";
+        EXPECT_EQ(t.game->chipTotal(poker::kAnteArea), ante);
+        EXPECT_EQ(t.game->chipTotal(poker::kPairBetArea), pair);
+        for (Node* chip : t.chips(poker::kPairBetArea))
+            EXPECT_TRUE(Table::dimmed(chip)) << "the lost pair bet";
         t.until(S::STATE_PAYMENT);
         EXPECT_EQ(t.label("txtCurrentWin"), std::to_string(c.returned));
-        EXPECT_EQ(t.balance(), 20000 - 6000 - raise + c.returned);
+        EXPECT_EQ(t.balance(), 40000 - ante - pair - raise + c.returned);
     }
 }
 
