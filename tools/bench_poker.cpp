@@ -1,6 +1,7 @@
 // Times the poker ranking, the hot loop of every poker simulation: classifying five-card hands (all
 // 2,598,960 of them, per pass) and picking the best five of seven for a fixed random sample of seven-card
-// sets, with the tie-breaks the tables use.
+// sets, with the tie-breaks the tables use; then what the ranking's speed decides: a Hold'em raise
+// decision over every completion of a flop, and video poker's best hold over every draw of a deal.
 //
 //   bench_poker [Google Benchmark flags]     (build with the release preset)
 
@@ -11,7 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "games/cards/holdem_analysis.h"
 #include "games/cards/poker_rank.h"
+#include "games/cards/video_poker_trainer.h"
 
 namespace {
 
@@ -102,6 +105,36 @@ void holdemShowdown(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
 }
 BENCHMARK(holdemShowdown)->Unit(benchmark::kMillisecond);
+
+// A Hold'em decision as the coach and the simulator's optimal player take it: the player's two cards and
+// the flop, summed over every turn, river and dealer pair. Time per decision.
+void holdemDecision(benchmark::State& state) {
+    const auto sets = cardSample<5>(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& s = sets[i++ % sets.size()];
+        const std::array<int, 2> own{s[0], s[1]};
+        const std::array<int, 3> flop{s[2], s[3], s[4]};
+        benchmark::DoNotOptimize(holdemChoice(own, flop));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(holdemDecision)->Unit(benchmark::kMillisecond);
+
+// Video poker's best hold of a dealt hand: all 32 holds over every draw from the 47 unseen cards. Time
+// per deal.
+void videoPokerBestHold(benchmark::State& state) {
+    using namespace chipstack::videopoker;
+    const HandTypeTable table;
+    const auto deals = cardSample<5>(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& d = deals[i++ % deals.size()];
+        benchmark::DoNotOptimize(analyseHolds(table, Hand{d[0], d[1], d[2], d[3], d[4]}));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(videoPokerBestHold)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <vector>
 
 namespace chipstack::poker {
 namespace {
@@ -197,6 +198,234 @@ std::uint64_t bestFiveCounts(std::uint64_t counts) {
     if (pairs && !(pairs & (kTwoBit | kThreeBit)))
         return nib(pairs, 2) + nib(topRanks(present & ~pairs, 3), 1);
     return 0;
+}
+
+// ---- The tables: every five-card hand's class, read off its ranks ----
+//
+// The 7,462 classes are the five-card hands that tie, numbered from the worst up. Five to seven cards
+// without a flush are ranked by their multiset of ranks: a CardSet's base-5 count of them splits into a
+// low field (two to seven) and a high one (eight to ace), and each field's table gives its part of the
+// multiset's place among those of its size, so one addition numbers every multiset densely. With five or
+// more of one suit the flush is the best five (the other two cards cannot make a full house), read off
+// that suit's ranks.
+
+constexpr int kLowRanks = 6, kHighRanks = 7;
+constexpr int kLowKeys = 15625, kHighKeys = 78125;  // 5^6, 5^7
+constexpr std::uint64_t kLowField = (1u << detail::kHighShift) - 1;
+constexpr std::uint64_t kHighField = (1u << 17) - 1;
+constexpr std::uint64_t kFlushBits = std::uint64_t{0x8888} << detail::kSuitShift;
+constexpr std::size_t kClassCount = 7462;
+constexpr std::size_t kFiveCardVariants = 4;  // indexed by Variant; ThreeCard's entries unused
+
+struct RankTables {
+    // By hand size 5, 6, 7: the low field's part of the multiset number, and the class of the best five.
+    std::array<std::vector<std::uint16_t>, 3> low;
+    std::vector<std::uint16_t> high;  // the high field's part, the same for every size
+    std::array<std::vector<std::uint16_t>, 3> best;
+    std::vector<std::uint16_t> flush;  // by one suit's rank bits (five or more)
+    // By class: each variant's type and handKey, and the ranks as counts (a nibble a rank, two lowest).
+    std::array<std::array<std::uint8_t, kClassCount>, kFiveCardVariants> type{};
+    std::array<std::array<std::uint32_t, kClassCount>, kFiveCardVariants> key{};
+    std::array<std::uint64_t, kClassCount> counts{};
+
+    std::size_t index(std::uint64_t code, int size) const {
+        const auto n = static_cast<std::size_t>(size - 5);
+        return std::size_t{low[n][code & kLowField]} + high[(code >> detail::kHighShift) & kHighField];
+    }
+    // The class of five to seven cards with this code and card mask.
+    unsigned classOf(std::uint64_t code, std::uint64_t cards, int size) const {
+        if (const std::uint64_t f = code & kFlushBits) {
+            const int suit = (std::countr_zero(f) - static_cast<int>(detail::kSuitShift) - 3) / 4;
+            return flush[(cards >> (13 * suit)) & 0x1FFFu];
+        }
+        return best[static_cast<std::size_t>(size - 5)][index(code, size)];
+    }
+};
+
+// A field's multisets by size: the place of each key among the keys of its size, and how many there are.
+struct FieldPlaces {
+    std::vector<std::uint16_t> place;
+    std::vector<int> size;
+    std::array<std::size_t, 8> count{};
+};
+FieldPlaces fieldPlaces(int ranks, int keys) {
+    FieldPlaces f;
+    f.place.assign(static_cast<std::size_t>(keys), 0);
+    f.size.assign(static_cast<std::size_t>(keys), 99);
+    for (int key = 0; key < keys; ++key) {
+        int n = 0;
+        for (int k = 0, v = key; k < ranks; ++k, v /= 5) n += v % 5;
+        if (n > 7) continue;
+        f.size[static_cast<std::size_t>(key)] = n;
+        f.place[static_cast<std::size_t>(key)] =
+            static_cast<std::uint16_t>(f.count[static_cast<std::size_t>(n)]++);
+    }
+    return f;
+}
+
+// Calls f(counts) for every multiset of n ranks (at most four of a rank), counts indexed two = 0 .. ace = 12.
+template <class F>
+void forEachMultiset(int n, F&& f) {
+    std::array<int, 13> counts{};
+    auto walk = [&](auto&& self, int rank, int left) -> void {
+        if (rank == 12) {
+            if (left <= 4) {
+                counts[12] = left;
+                f(counts);
+            }
+            return;
+        }
+        for (int c = std::min(4, left); c >= 0; --c) {
+            counts[static_cast<std::size_t>(rank)] = c;
+            self(self, rank + 1, left - c);
+        }
+    };
+    walk(walk, 0, n);
+}
+
+std::uint64_t codeOf(const std::array<int, 13>& counts) {
+    std::uint64_t code = 0;
+    for (int r = 0; r < 13; ++r) {
+        const int id = (r + 1) % 13;  // a card of this rank
+        code += static_cast<std::uint64_t>(counts[static_cast<std::size_t>(r)]) *
+                (detail::kCardCodes[static_cast<std::size_t>(id)] &
+                 (kLowField | kHighField << detail::kHighShift));
+    }
+    return code;
+}
+
+// Orders every five-card hand as checkWin breaks ties, without the variants' not-qualified cut: the high
+// cards below ace-king are ordered like the rest.
+std::uint32_t orderKey(const Shape& s) {
+    const int type = typeOfFive(s, Variant::Caribbean);
+    return keyOf(s, type == kNotQualified ? kAceKing : type, Variant::Caribbean);
+}
+
+RankTables buildRankTables() {
+    RankTables t;
+    const FieldPlaces lowPlaces = fieldPlaces(kLowRanks, kLowKeys);
+    const FieldPlaces highPlaces = fieldPlaces(kHighRanks, kHighKeys);
+    t.high = highPlaces.place;
+    for (int n = 5; n <= 7; ++n) {
+        // Multisets of n ranks ordered by how many lie in the low field, then by each field's place.
+        std::array<std::size_t, 9> base{};
+        for (int k = 0; k <= n; ++k)
+            base[static_cast<std::size_t>(k + 1)] =
+                base[static_cast<std::size_t>(k)] + lowPlaces.count[static_cast<std::size_t>(k)] *
+                                                        highPlaces.count[static_cast<std::size_t>(n - k)];
+        auto& low = t.low[static_cast<std::size_t>(n - 5)];
+        low.assign(kLowKeys, 0);
+        for (std::size_t key = 0; key < kLowKeys; ++key) {
+            const int k = lowPlaces.size[key];
+            if (k > n) continue;
+            low[key] = static_cast<std::uint16_t>(base[static_cast<std::size_t>(k)] +
+                                                  lowPlaces.place[key] *
+                                                      highPlaces.count[static_cast<std::size_t>(n - k)]);
+        }
+        t.best[static_cast<std::size_t>(n - 5)].assign(base[static_cast<std::size_t>(n + 1)], 0);
+    }
+
+    // The classes: one hand of each rank multiset and of each flush, ordered.
+    struct Pattern {
+        std::uint32_t order;
+        std::array<int, 5> cards;
+    };
+    std::vector<Pattern> patterns;
+    forEachMultiset(5, [&](const std::array<int, 13>& counts) {
+        std::array<int, 5> cards{};
+        std::size_t n = 0;
+        for (int r = 0; r < 13; ++r)
+            for (int s = 0; s < counts[static_cast<std::size_t>(r)]; ++s) cards[n++] = s * 13 + (r + 1) % 13;
+        if (std::all_of(counts.begin(), counts.end(), [](int c) { return c <= 1; }))
+            cards[4] += 13;  // no flush
+        patterns.push_back({orderKey(shapeOf<5>(cards.data())), cards});
+    });
+    for (unsigned mask = 0; mask < (1u << 13); ++mask) {
+        if (std::popcount(mask) != 5) continue;
+        std::array<int, 5> cards{};
+        std::size_t n = 0;
+        for (int r = 0; r < 13; ++r)
+            if (mask >> r & 1u) cards[n++] = (r + 1) % 13;
+        patterns.push_back({orderKey(shapeOf<5>(cards.data())), cards});
+    }
+    std::sort(patterns.begin(), patterns.end(),
+              [](const Pattern& a, const Pattern& b) { return a.order < b.order; });
+    const auto classOfOrder = [&](std::uint32_t order) {
+        return static_cast<std::uint16_t>(
+            std::lower_bound(patterns.begin(), patterns.end(), order,
+                             [](const Pattern& p, std::uint32_t o) { return p.order < o; }) -
+            patterns.begin());
+    };
+    for (std::size_t c = 0; c < patterns.size(); ++c) {
+        const Shape s = shapeOf<5>(patterns[c].cards.data());
+        for (Variant v : {Variant::Caribbean, Variant::Holdem, Variant::JacksOrBetter}) {
+            const int type = typeOfFive(s, v);
+            t.type[static_cast<std::size_t>(v)][c] = static_cast<std::uint8_t>(type);
+            t.key[static_cast<std::size_t>(v)][c] = keyOf(s, type, v);
+        }
+        for (int id : patterns[c].cards)
+            t.counts[c] += std::uint64_t{1}
+                           << (4 * std::countr_zero(kCardBits[static_cast<std::size_t>(id)].rank));
+    }
+
+    // Five ranks are their class; six and seven the best of dropping one rank.
+    forEachMultiset(5, [&](const std::array<int, 13>& counts) {
+        std::array<int, 5> cards{};
+        std::size_t n = 0;
+        for (int r = 0; r < 13; ++r)
+            for (int s = 0; s < counts[static_cast<std::size_t>(r)]; ++s) cards[n++] = s * 13 + (r + 1) % 13;
+        if (std::all_of(counts.begin(), counts.end(), [](int c) { return c <= 1; })) cards[4] += 13;
+        t.best[0][t.index(codeOf(counts), 5)] = classOfOrder(orderKey(shapeOf<5>(cards.data())));
+    });
+    for (int n = 6; n <= 7; ++n)
+        forEachMultiset(n, [&](std::array<int, 13> counts) {
+            const std::uint64_t code = codeOf(counts);
+            std::uint16_t best = 0;
+            for (std::size_t r = 0; r < 13; ++r) {
+                if (counts[r] == 0) continue;
+                --counts[r];
+                best =
+                    std::max(best, t.best[static_cast<std::size_t>(n - 6)][t.index(codeOf(counts), n - 1)]);
+                ++counts[r];
+            }
+            t.best[static_cast<std::size_t>(n - 5)][t.index(code, n)] = best;
+        });
+
+    // Flushes: five ranks of a suit are their class, more the best of dropping one.
+    t.flush.assign(1u << 13, 0);
+    for (unsigned mask = 0; mask < (1u << 13); ++mask) {
+        const int bits = std::popcount(mask);
+        if (bits < 5) continue;
+        if (bits == 5) {
+            std::array<int, 5> cards{};
+            std::size_t n = 0;
+            for (int r = 0; r < 13; ++r)
+                if (mask >> r & 1u) cards[n++] = (r + 1) % 13;
+            t.flush[mask] = classOfOrder(orderKey(shapeOf<5>(cards.data())));
+            continue;
+        }
+        for (unsigned rest = mask; rest; rest &= rest - 1)
+            t.flush[mask] = std::max(t.flush[mask], t.flush[mask & ~(rest & -rest)]);
+    }
+    return t;
+}
+
+const RankTables& rankTables() {
+    static const RankTables tables = buildRankTables();  // built once, read-only after
+    return tables;
+}
+
+HandRank rankOf(const RankTables& t, unsigned cls, Variant v) {
+    const auto vi = static_cast<std::size_t>(v);
+    return {t.key[vi][cls], t.type[vi][cls]};
+}
+
+unsigned classOfFive(const RankTables& t, std::span<const int> cards) {
+    std::uint64_t code = detail::kSuitBias;
+    for (std::size_t k = 0; k < 5; ++k) code += detail::kCardCodes[static_cast<std::size_t>(cards[k])];
+    if (code & kFlushBits)
+        return t.flush[(code >> detail::kRankBitShift) & 0x1FFFu];  // five ranks of one suit
+    return t.best[0][t.index(code, 5)];
 }
 
 template <std::size_t N>
@@ -411,7 +640,8 @@ int getThreeCard(std::span<int> values) {
 
 int getType(std::span<const int> cards, Variant variant) {
     if (variant == Variant::ThreeCard) return typeOfThree(shapeOf<3>(cards.data()));
-    return typeOfFive(shapeOf<5>(cards.data()), variant);
+    const RankTables& t = rankTables();
+    return t.type[static_cast<std::size_t>(variant)][classOfFive(t, cards)];
 }
 
 std::uint32_t handKey(std::span<const int> cards, Variant variant) {
@@ -419,8 +649,41 @@ std::uint32_t handKey(std::span<const int> cards, Variant variant) {
         const Shape s = shapeOf<3>(cards.data());
         return keyOf(s, typeOfThree(s), variant);
     }
-    const Shape s = shapeOf<5>(cards.data());
-    return keyOf(s, typeOfFive(s, variant), variant);
+    const RankTables& t = rankTables();
+    return t.key[static_cast<std::size_t>(variant)][classOfFive(t, cards)];
+}
+
+int CardSet::size() const {
+    return std::popcount(cards_);
+}
+
+HandRank CardSet::best(Variant variant) const {
+    const RankTables& t = rankTables();
+    return rankOf(t, t.classOf(counts_, cards_, size()), variant);
+}
+
+HandRank CardSet::bestByRanks(Variant variant) const {
+    const RankTables& t = rankTables();
+    return rankOf(t, t.best[static_cast<std::size_t>(size() - 5)][t.index(counts_, size())], variant);
+}
+
+HandRank bestFiveRank(std::span<const int, 7> cards, Variant variant) {
+    const RankTables& t = rankTables();
+    std::uint64_t code = detail::kSuitBias;
+    for (int c : cards) code += detail::kCardCodes[static_cast<std::size_t>(c)];
+    unsigned cls;
+    if (const std::uint64_t f = code & kFlushBits) {
+        const unsigned suit =
+            static_cast<unsigned>(std::countr_zero(f) - static_cast<int>(detail::kSuitShift) - 3) / 4;
+        unsigned ranks = 0;
+        for (int c : cards)
+            if (kCardBits[static_cast<std::size_t>(c)].suit == suit)
+                ranks |= kCardBits[static_cast<std::size_t>(c)].rank;
+        cls = t.flush[ranks];
+    } else {
+        cls = t.best[2][t.index(code, 7)];
+    }
+    return rankOf(t, cls, variant);
 }
 
 int checkWin(std::span<const int> playerCards, int playerType, std::span<const int> bankerCards,
