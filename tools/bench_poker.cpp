@@ -3,12 +3,14 @@
 // sets, with the tie-breaks the tables use; then what the ranking's speed decides: a Hold'em raise
 // decision over every completion of a flop, and video poker's best hold over every draw of a deal.
 //
-//   bench_poker [Google Benchmark flags]     (build with the release preset)
+//   bench_poker [Google Benchmark flags]     (build with the release preset; one core: taskset -c N)
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -86,6 +88,18 @@ void bestFiveOfSeven(benchmark::State& state) {
 }
 BENCHMARK(bestFiveOfSeven)->Unit(benchmark::kMillisecond);
 
+// The best five of seven ranked without choosing the cards (handKey and type), as the analyses read it.
+void rankSevenCards(benchmark::State& state) {
+    const auto sets = cardSample<7>(1 << 18);
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (const auto& s : sets) sum += bestFiveRank(s).key;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
+}
+BENCHMARK(rankSevenCards)->Unit(benchmark::kMillisecond);
+
 // A whole Hold'em showdown: both sides' best five, their types and the comparison. Nine cards: the
 // board, the player's two and the dealer's two.
 void holdemShowdown(benchmark::State& state) {
@@ -138,4 +152,16 @@ BENCHMARK(videoPokerBestHold)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The ranking's tables are built on first use: that cost is timed once, before the benchmarks run.
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    const int type = getType(std::array{0, 1, 2, 3, 4}, Variant::Caribbean);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::printf("ranking tables built on first use in %.1f ms (a wheel straight flush is type %d)\n",
+                took.count(), type);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -147,59 +147,6 @@ std::uint32_t keyOf(const Shape& s, int type, Variant v) {
     return order << 26 | primary << 13 | secondary;
 }
 
-// The highest run of five ranks in a rank set (A-2-3-4-5 the lowest), 0 when there is none.
-std::uint32_t highestRun(std::uint32_t ranks) {
-    for (int low = 8; low >= 0; --low) {
-        const std::uint32_t run = 0x1Fu << low;
-        if ((ranks & run) == run) return run;
-    }
-    return (ranks & kWheel5) == kWheel5 ? kWheel5 : 0;
-}
-
-// The n highest ranks of a set.
-std::uint32_t topRanks(std::uint32_t ranks, int n) {
-    std::uint32_t top = 0;
-    for (int k = 0; k < n && ranks; ++k) {
-        const std::uint32_t bit = 1u << (std::bit_width(ranks) - 1);
-        top |= bit;
-        ranks &= ~bit;
-    }
-    return top;
-}
-
-// Rank counts (a nibble a rank, two at the bottom) of the best Hold'em five without a flush among
-// seven cards' counts; 0 when no five qualifies (nothing better than a pair of threes).
-std::uint64_t bestFiveCounts(std::uint64_t counts) {
-    std::uint32_t present = 0, pairs = 0, trips = 0, quads = 0;
-    for (int r = 0; r < 13; ++r) {
-        const auto c = static_cast<unsigned>((counts >> (4 * r)) & 0xF);
-        const std::uint32_t bit = 1u << r;
-        if (c >= 1) present |= bit;
-        if (c == 2) pairs |= bit;
-        if (c == 3) trips |= bit;
-        if (c == 4) quads |= bit;
-    }
-    const auto nib = [](std::uint32_t rankSet, unsigned times) {
-        std::uint64_t v = 0;
-        for (; rankSet; rankSet &= rankSet - 1) v += std::uint64_t{times} << (4 * std::countr_zero(rankSet));
-        return v;
-    };
-    if (quads) return nib(quads, 4) + nib(topRanks(present & ~quads, 1), 1);
-    if (trips && (std::popcount(trips) >= 2 || pairs)) {
-        const std::uint32_t trip = topRanks(trips, 1);
-        return nib(trip, 3) + nib(topRanks((trips | pairs) & ~trip, 1), 2);
-    }
-    if (const std::uint32_t run = highestRun(present)) return nib(run, 1);
-    if (trips) return nib(trips, 3) + nib(topRanks(present & ~trips, 2), 1);
-    if (std::popcount(pairs) >= 2) {
-        const std::uint32_t two = topRanks(pairs, 2);
-        return nib(two, 2) + nib(topRanks(present & ~two, 1), 1);
-    }
-    if (pairs && !(pairs & (kTwoBit | kThreeBit)))
-        return nib(pairs, 2) + nib(topRanks(present & ~pairs, 3), 1);
-    return 0;
-}
-
 // ---- The tables: every five-card hand's class, read off its ranks ----
 //
 // The 7,462 classes are the five-card hands that tie, numbered from the worst up. Five to seven cards
@@ -227,6 +174,7 @@ struct RankTables {
     std::array<std::array<std::uint8_t, kClassCount>, kFiveCardVariants> type{};
     std::array<std::array<std::uint32_t, kClassCount>, kFiveCardVariants> key{};
     std::array<std::uint64_t, kClassCount> counts{};
+    std::array<std::uint16_t, kClassCount> ranks{};  // the ranks as bits
 
     std::size_t index(std::uint64_t code, int size) const {
         const auto n = static_cast<std::size_t>(size - 5);
@@ -363,9 +311,11 @@ RankTables buildRankTables() {
             t.type[static_cast<std::size_t>(v)][c] = static_cast<std::uint8_t>(type);
             t.key[static_cast<std::size_t>(v)][c] = keyOf(s, type, v);
         }
-        for (int id : patterns[c].cards)
-            t.counts[c] += std::uint64_t{1}
-                           << (4 * std::countr_zero(kCardBits[static_cast<std::size_t>(id)].rank));
+        for (int id : patterns[c].cards) {
+            const std::uint16_t bit = kCardBits[static_cast<std::size_t>(id)].rank;
+            t.counts[c] += std::uint64_t{1} << (4 * std::countr_zero(bit));
+            t.ranks[c] |= bit;
+        }
     }
 
     // Five ranks are their class; six and seven the best of dropping one rank.
@@ -694,16 +644,17 @@ int checkWin(std::span<const int> playerCards, int playerType, std::span<const i
 }
 
 std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
-    // The best five are read off the seven at once; only which of several equal fives the board-first
-    // order of trial reaches first needs a search, and that compares rank counts, not hands.
+    // The best five's class is read off the seven at once; only which of several equal fives the
+    // board-first order of trial reaches first needs a search, and that compares rank counts, not hands.
+    const RankTables& t = rankTables();
     std::array<std::uint64_t, 7> count{};  // a card as one count in its rank's nibble
     std::uint64_t counts = 0;
-    std::array<std::uint32_t, 4> suitRanks{};
+    std::uint64_t code = detail::kSuitBias;
     for (std::size_t k = 0; k < 7; ++k) {
-        const CardBits c = kCardBits[static_cast<std::size_t>(cards[k])];
-        count[k] = std::uint64_t{1} << (4 * std::countr_zero(c.rank));
+        const auto id = static_cast<std::size_t>(cards[k]);
+        count[k] = std::uint64_t{1} << (4 * std::countr_zero(kCardBits[id].rank));
         counts += count[k];
-        suitRanks[c.suit] |= c.rank;
+        code += detail::kCardCodes[id];
     }
     const auto keep = [&](auto&& wanted) {
         std::array<int, 5> five{};
@@ -713,13 +664,16 @@ std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
         return five;
     };
 
-    // Five or more of one suit: no full house or four of a kind fits in the other two cards, so the
-    // best is the highest straight flush or the five highest of that suit, and no other five equals it.
-    for (unsigned suit = 0; suit < 4; ++suit) {
-        const std::uint32_t ranks = suitRanks[suit];
-        if (std::popcount(ranks) < 5) continue;
-        std::uint32_t best = highestRun(ranks);
-        if (best == 0) best = topRanks(ranks, 5);
+    // Five or more of one suit: the best is that suit's cards of the flush's ranks, and no other five
+    // equals it.
+    if (const std::uint64_t f = code & kFlushBits) {
+        const auto suit =
+            static_cast<unsigned>(std::countr_zero(f) - static_cast<int>(detail::kSuitShift) - 3) / 4;
+        unsigned ranks = 0;
+        for (int c : cards)
+            if (kCardBits[static_cast<std::size_t>(c)].suit == suit)
+                ranks |= kCardBits[static_cast<std::size_t>(c)].rank;
+        const unsigned best = t.ranks[t.flush[ranks]];
         return keep([&](std::size_t k) {
             const CardBits c = kCardBits[static_cast<std::size_t>(cards[k])];
             return c.suit == suit && (best & c.rank);
@@ -727,14 +681,15 @@ std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
     }
 
     // Otherwise the best five are a multiset of ranks; any five with the same ranks is as good.
-    const std::uint64_t best = bestFiveCounts(counts);
-    if (best == 0) return keep([](std::size_t k) { return k < 5; });  // nothing qualifies: the board
-    const std::uint64_t dropped = counts - best;
-    if (count[5] + count[6] == dropped) return keep([](std::size_t k) { return k < 5; });
+    const unsigned cls = t.best[2][t.index(code, 7)];
+    const auto board = [](std::size_t k) { return k < 5; };
+    if (t.type[static_cast<std::size_t>(Variant::Holdem)][cls] == kNotQualified) return keep(board);
+    const std::uint64_t dropped = counts - t.counts[cls];
+    if (count[5] + count[6] == dropped) return keep(board);
     for (std::size_t i = 0; i < 6; ++i)
         for (std::size_t j = i + 1; j < 7; ++j)
             if (count[i] + count[j] == dropped) return keep([&](std::size_t k) { return k != i && k != j; });
-    return keep([](std::size_t k) { return k < 5; });  // not reached
+    return keep(board);  // not reached
 }
 
 std::string_view ribbonKey(int type, Variant variant) {
