@@ -63,6 +63,18 @@ BENCHMARK_CAPTURE(classifyFiveCards, caribbean, Variant::Caribbean)->Unit(benchm
 BENCHMARK_CAPTURE(classifyFiveCards, holdem, Variant::Holdem)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(classifyFiveCards, jacks_or_better, Variant::JacksOrBetter)->Unit(benchmark::kMillisecond);
 
+// The same on a fixed random sample, where neighbouring hands share no cards.
+void classifyRandomFiveCards(benchmark::State& state) {
+    const auto hands = cardSample<5>(1 << 20);
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (const auto& h : hands) sum += static_cast<std::uint64_t>(getType(h, Variant::Holdem));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hands.size()));
+}
+BENCHMARK(classifyRandomFiveCards)->Unit(benchmark::kMillisecond);
+
 void keyFiveCards(benchmark::State& state) {
     const auto hands = allFiveCardHands();
     for (auto _ : state) {

@@ -12,8 +12,8 @@
 //   JacksOrBetter  five cards; a pair counts only from jacks up (type 9), 0 below it: a hand that pays
 //                  nothing. Classification and ribbons only; such hands are never compared.
 //
-// Five-card hands are classified by table lookups: tables built on first use (a few milliseconds, under
-// half a megabyte, read-only after) give every five to seven cards the class of their best five, one of
+// Five-card hands are classified by table lookups: tables built on first use (a few milliseconds, about
+// 640 kB, read-only after) give every five to seven cards the class of their best five, one of
 // the 7,462 ways five cards can differ, and each class its type and key in every variant. The hand tests
 // and checkWin below follow the rules step by step and are what the tables are checked against.
 
