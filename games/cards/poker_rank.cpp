@@ -164,6 +164,18 @@ constexpr std::uint64_t kFlushBits = std::uint64_t{0x8888} << detail::kSuitShift
 constexpr std::size_t kClassCount = 7462;
 constexpr std::size_t kFiveCardVariants = 4;  // indexed by Variant; ThreeCard's entries unused
 
+// The suit that holds five or more of the cards, from a CardSet code's fourth bits (flushBits non-zero).
+unsigned flushSuit(std::uint64_t flushBits) {
+    return static_cast<unsigned>(std::countr_zero(flushBits) - static_cast<int>(detail::kSuitShift) - 3) / 4;
+}
+unsigned suitRanks(std::span<const int> cards, unsigned suit) {
+    unsigned ranks = 0;
+    for (int c : cards)
+        if (kCardBits[static_cast<std::size_t>(c)].suit == suit)
+            ranks |= kCardBits[static_cast<std::size_t>(c)].rank;
+    return ranks;
+}
+
 struct RankTables {
     // By hand size 5, 6, 7: the low field's part of the multiset number, and the class of the best five.
     std::array<std::vector<std::uint16_t>, 3> low;
@@ -182,10 +194,7 @@ struct RankTables {
     }
     // The class of five to seven cards with this code and card mask.
     unsigned classOf(std::uint64_t code, std::uint64_t cards, int size) const {
-        if (const std::uint64_t f = code & kFlushBits) {
-            const int suit = (std::countr_zero(f) - static_cast<int>(detail::kSuitShift) - 3) / 4;
-            return flush[(cards >> (13 * suit)) & 0x1FFFu];
-        }
+        if (const std::uint64_t f = code & kFlushBits) return flush[(cards >> (13 * flushSuit(f))) & 0x1FFFu];
         return best[static_cast<std::size_t>(size - 5)][index(code, size)];
     }
 };
@@ -274,9 +283,13 @@ RankTables buildRankTables() {
     }
 
     // The classes: one hand of each rank multiset and of each flush, ordered.
+    // The classes: one hand of each rank multiset (where its class goes in the five-card table) and of each
+    // flush (where it goes in the flush table), ordered.
     struct Pattern {
         std::uint32_t order;
         std::array<int, 5> cards;
+        std::vector<std::uint16_t>* table;
+        std::size_t at;
     };
     std::vector<Pattern> patterns;
     forEachMultiset(5, [&](const std::array<int, 13>& counts) {
@@ -286,25 +299,22 @@ RankTables buildRankTables() {
             for (int s = 0; s < counts[static_cast<std::size_t>(r)]; ++s) cards[n++] = s * 13 + (r + 1) % 13;
         if (std::all_of(counts.begin(), counts.end(), [](int c) { return c <= 1; }))
             cards[4] += 13;  // no flush
-        patterns.push_back({orderKey(shapeOf<5>(cards.data())), cards});
+        patterns.push_back(
+            {orderKey(shapeOf<5>(cards.data())), cards, &t.best[0], t.index(codeOf(counts), 5)});
     });
+    t.flush.assign(1u << 13, 0);
     for (unsigned mask = 0; mask < (1u << 13); ++mask) {
         if (std::popcount(mask) != 5) continue;
         std::array<int, 5> cards{};
         std::size_t n = 0;
         for (int r = 0; r < 13; ++r)
             if (mask >> r & 1u) cards[n++] = (r + 1) % 13;
-        patterns.push_back({orderKey(shapeOf<5>(cards.data())), cards});
+        patterns.push_back({orderKey(shapeOf<5>(cards.data())), cards, &t.flush, mask});
     }
     std::sort(patterns.begin(), patterns.end(),
               [](const Pattern& a, const Pattern& b) { return a.order < b.order; });
-    const auto classOfOrder = [&](std::uint32_t order) {
-        return static_cast<std::uint16_t>(
-            std::lower_bound(patterns.begin(), patterns.end(), order,
-                             [](const Pattern& p, std::uint32_t o) { return p.order < o; }) -
-            patterns.begin());
-    };
     for (std::size_t c = 0; c < patterns.size(); ++c) {
+        (*patterns[c].table)[patterns[c].at] = static_cast<std::uint16_t>(c);
         const Shape s = shapeOf<5>(patterns[c].cards.data());
         for (Variant v : {Variant::Caribbean, Variant::Holdem, Variant::JacksOrBetter}) {
             const int type = typeOfFive(s, v);
@@ -318,15 +328,7 @@ RankTables buildRankTables() {
         }
     }
 
-    // Five ranks are their class; six and seven the best of dropping one rank.
-    forEachMultiset(5, [&](const std::array<int, 13>& counts) {
-        std::array<int, 5> cards{};
-        std::size_t n = 0;
-        for (int r = 0; r < 13; ++r)
-            for (int s = 0; s < counts[static_cast<std::size_t>(r)]; ++s) cards[n++] = s * 13 + (r + 1) % 13;
-        if (std::all_of(counts.begin(), counts.end(), [](int c) { return c <= 1; })) cards[4] += 13;
-        t.best[0][t.index(codeOf(counts), 5)] = classOfOrder(orderKey(shapeOf<5>(cards.data())));
-    });
+    // Six and seven ranks: the best of dropping one rank.
     for (int n = 6; n <= 7; ++n)
         forEachMultiset(n, [&](std::array<int, 13> counts) {
             const std::uint64_t code = codeOf(counts);
@@ -341,19 +343,9 @@ RankTables buildRankTables() {
             t.best[static_cast<std::size_t>(n - 5)][t.index(code, n)] = best;
         });
 
-    // Flushes: five ranks of a suit are their class, more the best of dropping one.
-    t.flush.assign(1u << 13, 0);
+    // Flushes of more than five ranks: the best of dropping one.
     for (unsigned mask = 0; mask < (1u << 13); ++mask) {
-        const int bits = std::popcount(mask);
-        if (bits < 5) continue;
-        if (bits == 5) {
-            std::array<int, 5> cards{};
-            std::size_t n = 0;
-            for (int r = 0; r < 13; ++r)
-                if (mask >> r & 1u) cards[n++] = (r + 1) % 13;
-            t.flush[mask] = classOfOrder(orderKey(shapeOf<5>(cards.data())));
-            continue;
-        }
+        if (std::popcount(mask) <= 5) continue;
         for (unsigned rest = mask; rest; rest &= rest - 1)
             t.flush[mask] = std::max(t.flush[mask], t.flush[mask & ~(rest & -rest)]);
     }
@@ -621,19 +613,8 @@ HandRank bestFiveRank(std::span<const int, 7> cards, Variant variant) {
     const RankTables& t = rankTables();
     std::uint64_t code = detail::kSuitBias;
     for (int c : cards) code += detail::kCardCodes[static_cast<std::size_t>(c)];
-    unsigned cls;
-    if (const std::uint64_t f = code & kFlushBits) {
-        const unsigned suit =
-            static_cast<unsigned>(std::countr_zero(f) - static_cast<int>(detail::kSuitShift) - 3) / 4;
-        unsigned ranks = 0;
-        for (int c : cards)
-            if (kCardBits[static_cast<std::size_t>(c)].suit == suit)
-                ranks |= kCardBits[static_cast<std::size_t>(c)].rank;
-        cls = t.flush[ranks];
-    } else {
-        cls = t.best[2][t.index(code, 7)];
-    }
-    return rankOf(t, cls, variant);
+    const std::uint64_t f = code & kFlushBits;
+    return rankOf(t, f ? t.flush[suitRanks(cards, flushSuit(f))] : t.best[2][t.index(code, 7)], variant);
 }
 
 int checkWin(std::span<const int> playerCards, int playerType, std::span<const int> bankerCards,
@@ -667,13 +648,8 @@ std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
     // Five or more of one suit: the best is that suit's cards of the flush's ranks, and no other five
     // equals it.
     if (const std::uint64_t f = code & kFlushBits) {
-        const auto suit =
-            static_cast<unsigned>(std::countr_zero(f) - static_cast<int>(detail::kSuitShift) - 3) / 4;
-        unsigned ranks = 0;
-        for (int c : cards)
-            if (kCardBits[static_cast<std::size_t>(c)].suit == suit)
-                ranks |= kCardBits[static_cast<std::size_t>(c)].rank;
-        const unsigned best = t.ranks[t.flush[ranks]];
+        const unsigned suit = flushSuit(f);
+        const unsigned best = t.ranks[t.flush[suitRanks(cards, suit)]];
         return keep([&](std::size_t k) {
             const CardBits c = kCardBits[static_cast<std::size_t>(cards[k])];
             return c.suit == suit && (best & c.rank);

@@ -355,6 +355,17 @@ TEST(PokerRank, HandKeysOrderHandsAsCheckWinDoes) {
     }
 }
 
+// Calls f with each of the 2,598,960 five-card hands, ascending ids.
+template <class F>
+void forEveryFiveCardHand(F&& f) {
+    std::vector<int> h(5);
+    for (h[0] = 0; h[0] < 52; ++h[0])
+        for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
+            for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
+                for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
+                    for (h[4] = h[3] + 1; h[4] < 52; ++h[4]) f(h);
+}
+
 std::string idsText(const std::vector<int>& ids) {
     std::ostringstream o;
     for (int id : ids) o << id << ' ';
@@ -383,24 +394,19 @@ TEST(PokerRank, EveryFiveCardHandIsKeyedInCheckWinsOrder) {
     for (Variant v : {kCaribbean, kHoldem}) {
         std::map<std::uint32_t, std::pair<std::vector<int>, int>> firstOfKey;  // its hand and type
         long long faults = 0;
-        std::vector<int> h(5);
-        for (h[0] = 0; h[0] < 52; ++h[0])
-            for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
-                for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
-                    for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
-                        for (h[4] = h[3] + 1; h[4] < 52; ++h[4]) {
-                            const std::uint32_t key = handKey(h, v);
-                            const int type = getType(h, v);
-                            const HandRank set = CardSet(h).best(v);
-                            if (set.key != key || set.type != type) ++faults;
-                            const auto [at, fresh] = firstOfKey.try_emplace(key, h, type);
-                            if (fresh) continue;
-                            const auto& [first, firstType] = at->second;
-                            if (firstType != type)
-                                ++faults;
-                            else if (type != notQualifiedType(v) && checkWin(h, type, first, type, v) != kTie)
-                                ++faults;
-                        }
+        forEveryFiveCardHand([&](const std::vector<int>& h) {
+            const std::uint32_t key = handKey(h, v);
+            const int type = getType(h, v);
+            const HandRank set = CardSet(h).best(v);
+            if (set.key != key || set.type != type) ++faults;
+            const auto [at, fresh] = firstOfKey.try_emplace(key, h, type);
+            if (fresh) return;
+            const auto& [first, firstType] = at->second;
+            if (firstType != type)
+                ++faults;
+            else if (type != notQualifiedType(v) && checkWin(h, type, first, type, v) != kTie)
+                ++faults;
+        });
         EXPECT_EQ(faults, 0);
         // 7,462 ways to differ; one key for the 1,277 - 164 high cards below ace-king, or in Hold'em for
         // every high card and the 2 * 220 pairs of twos and threes.
@@ -538,24 +544,19 @@ TEST(PokerRank, EveryFiveCardHandCountsAsCombinatoricsSay) {
 
     std::map<int, long long> seenC, seenH, seenJ;
     long long mismatches = 0;
-    std::vector<int> h(5);
-    for (h[0] = 0; h[0] < 52; ++h[0])
-        for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
-            for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
-                for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
-                    for (h[4] = h[3] + 1; h[4] < 52; ++h[4]) {
-                        const int c = getType(h, kCaribbean);
-                        const int hd = getType(h, kHoldem);
-                        const int j = getType(h, kJacks);
-                        ++seenC[c];
-                        ++seenH[hd];
-                        ++seenJ[j];
-                        // The tests in order agree; Hold'em and jacks differ only at the pair.
-                        if (c != typeByTests(h, kCaribbean)) ++mismatches;
-                        if (c < 9 && (hd != c || j != c)) ++mismatches;
-                        if (c >= 9 && (hd == 9) != checkOnePair(h, kHoldem)) ++mismatches;
-                        if (c >= 9 && (j == 9) != checkJacksOrBetter(h)) ++mismatches;
-                    }
+    forEveryFiveCardHand([&](const std::vector<int>& h) {
+        const int c = getType(h, kCaribbean);
+        const int hd = getType(h, kHoldem);
+        const int j = getType(h, kJacks);
+        ++seenC[c];
+        ++seenH[hd];
+        ++seenJ[j];
+        // The tests in order agree; Hold'em and jacks differ only at the pair.
+        if (c != typeByTests(h, kCaribbean)) ++mismatches;
+        if (c < 9 && (hd != c || j != c)) ++mismatches;
+        if (c >= 9 && (hd == 9) != checkOnePair(h, kHoldem)) ++mismatches;
+        if (c >= 9 && (j == 9) != checkJacksOrBetter(h)) ++mismatches;
+    });
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(seenC, caribbean);
     EXPECT_EQ(seenH, holdem);
