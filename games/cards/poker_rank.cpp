@@ -153,8 +153,8 @@ std::uint32_t keyOf(const Shape& s, int type, Variant v) {
 // without a flush are ranked by their multiset of ranks: a CardSet's base-5 count of them splits into a
 // low field (two to seven) and a high one (eight to ace), and each field's table gives its part of the
 // multiset's place among those of its size, so one addition numbers every multiset densely. With five or
-// more of one suit the flush is the best five (the other two cards cannot make a full house), read off
-// that suit's ranks.
+// more of one suit the flush is the best five (the other two cards can make no full house or four of a
+// kind), read off that suit's ranks.
 
 constexpr int kLowRanks = 6, kHighRanks = 7;
 constexpr int kLowKeys = 15625, kHighKeys = 78125;  // 5^6, 5^7
@@ -282,7 +282,6 @@ RankTables buildRankTables() {
         t.best[static_cast<std::size_t>(n - 5)].assign(base[static_cast<std::size_t>(n + 1)], 0);
     }
 
-    // The classes: one hand of each rank multiset and of each flush, ordered.
     // The classes: one hand of each rank multiset (where its class goes in the five-card table) and of each
     // flush (where it goes in the flush table), ordered.
     struct Pattern {
