@@ -11,7 +11,7 @@ int creditChips(App& app, std::int64_t amount, std::string_view source) {
     return balance::pay(app.prefs(), app.log(), amount,
                         {.game = std::string(kCreditGame),
                          .edition = app.identifier(),
-                         .time = app.clock().now().format(),
+                         .time = app.clock().now(),
                          .outcome = std::string(source)});
 }
 

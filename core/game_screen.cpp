@@ -36,7 +36,7 @@ void GameScreenScript::payRound(std::int64_t returned,
                                 std::vector<std::pair<std::string, std::int64_t>> stakes) {
     RoundRecord record{.game = std::string(gameId()),
                        .edition = app().identifier(),
-                       .time = app().clock().now().format(),
+                       .time = app().clock().now(),
                        .stakes = std::move(stakes),
                        .outcome = describeRound(),
                        .seconds = ticksSinceRound_ / timing::kTicksPerSecond};
@@ -332,7 +332,7 @@ void GameScreenScript::onBtnHistory() {
         row.button = Button{.onClick = [this, index](Node&) { onRecallRow(index); }};
         recall::text(row, "#" + std::to_string(r.seq), {-kRowWidth / 2 + 70, 14}, {120, 30}, 22,
                      recall::kGold, TextAlign::Center, true);
-        recall::text(row, shortTime(r.time), {-kRowWidth / 2 + 70, -16}, {130, 26}, 18);
+        recall::text(row, shortTime(r.time.format()), {-kRowWidth / 2 + 70, -16}, {130, 26}, 18);
         Node& art = row.addChild(makeNode("art", {-kRowWidth / 2 + 150 + kArtWidth / 2, 0}));
         drawRecall(art, RoundOutcome::parse(r.outcome), {kArtWidth, kRowHeight - 14});
         const std::int64_t net = r.returned - r.staked();
@@ -357,7 +357,7 @@ void GameScreenScript::onRecallRow(int index) {
     recallRows_->setActive(false);
     recallDetail_ = &recall->addChild(makeNode("detail"));
     Node& d = *recallDetail_;
-    recall::text(d, "ROUND #" + std::to_string(r.seq) + "   " + r.time, {0, 330}, {1600, 50}, 34,
+    recall::text(d, "ROUND #" + std::to_string(r.seq) + "   " + r.time.format(), {0, 330}, {1600, 50}, 34,
                  recall::kGold, TextAlign::Center, true);
     Node& art = d.addChild(makeNode("art", {0, 90}));
     drawRecall(art, RoundOutcome::parse(r.outcome), {1500, 300});

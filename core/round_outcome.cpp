@@ -30,19 +30,23 @@ RoundOutcome RoundOutcome::parse(std::string_view text) {
 }
 
 RoundOutcome& RoundOutcome::add(std::string_view name, std::vector<int> values) {
+    if (fields_.empty()) fields_.reserve(6);  // every game writes a handful of fields: one allocation
     fields_.emplace_back(std::string(name), std::move(values));
     return *this;
 }
 
 std::string RoundOutcome::text() const {
     std::string out;
+    out.reserve(96);
+    char digits[16];
     for (const auto& [name, values] : fields_) {
         if (!out.empty()) out += ' ';
         out += name;
         out += ':';
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (i) out += ',';
-            out += std::to_string(values[i]);
+            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, values[i]);
+            out.append(digits, end);
         }
     }
     return out;

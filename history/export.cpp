@@ -5,7 +5,7 @@ namespace {
 
 std::string csvText(const std::string& text) {
     std::string t = text;
-    if (!t.empty() && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@')) t.insert(0, "'");
+    if (!t.empty() && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@')) t = "'" + t;
     if (t.find_first_of(",\"\n\r") == std::string::npos) return t;
     std::string out = "\"";
     for (const char c : t) {
@@ -21,7 +21,7 @@ void writeCsv(const RoundBook& book, std::ostream& out) {
     out << kCsvHeader << "\n";
     for (const RoundRecord* r : book.allKept()) {
         const std::int64_t staked = r->staked();
-        out << r->seq << ',' << csvText(r->game) << ',' << csvText(r->edition) << ',' << csvText(r->time)
+        out << r->seq << ',' << csvText(r->game) << ',' << csvText(r->edition) << ',' << csvText(r->time.format())
             << ',' << csvText(stakesText(r->stakes)) << ',' << staked << ',' << csvText(r->outcome) << ','
             << r->returned << ',' << r->returned - staked << ',' << r->balanceAfter << ',' << r->seconds
             << "\n";

@@ -28,6 +28,8 @@ struct RawPrefValue {
 // taken) until a later save succeeds.
 class Prefs {
 public:
+    // The history keeps this many rounds of each game whole.
+    explicit Prefs(std::size_t keptPerGame = RoundBook::kKeptPerGame) : rounds_(keptPerGame) {}
     virtual ~Prefs() = default;
     virtual bool hasKey(std::string_view key) const = 0;
     virtual int getInt(std::string_view key, int defaultValue = 0) const = 0;

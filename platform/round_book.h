@@ -12,13 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace chipstack {
 
 struct RoundRecord {
     std::int64_t seq = 0;  // the book's running number, across games, oldest first
     std::string game;      // the registry id of the game, or kCreditGame
     std::string edition;   // the application identifier it was played under
-    std::string time;      // the stored moment form, "YYYY-MM-DD HH:MM:SS" local time
+    LocalDateTime time;    // when it was paid (stored as "YYYY-MM-DD HH:MM:SS", local time)
     std::vector<std::pair<std::string, std::int64_t>> stakes;  // bet area and what it held
     std::string outcome;  // what was dealt, thrown, drawn or spun, in the game's own compact form
     std::int64_t returned = 0;

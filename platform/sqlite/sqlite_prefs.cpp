@@ -283,7 +283,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::loadHistory() {
         rounds_.restore({.seq = sqlite3_column_int64(stmt.get(), 0),
                          .game = columnText(stmt.get(), 1),
                          .edition = columnText(stmt.get(), 2),
-                         .time = columnText(stmt.get(), 3),
+                         .time = LocalDateTime::parse(columnText(stmt.get(), 3)).value_or(LocalDateTime{}),
                          .stakes = parseStakes(columnText(stmt.get(), 4)),
                          .outcome = columnText(stmt.get(), 5),
                          .returned = sqlite3_column_int64(stmt.get(), 6),
@@ -453,11 +453,11 @@ std::optional<SqlitePrefs::SaveError> SqlitePrefs::commitPending() {
     };
     for (const RoundRecord& r : pendingRounds_) {
         sqlite3_stmt* stmt = insertRound_.get();
-        const std::string stakes = stakesText(r.stakes);
+        const std::string stakes = stakesText(r.stakes), time = r.time.format();
         sqlite3_bind_int64(stmt, 1, r.seq);
         text(stmt, 2, r.game);
         text(stmt, 3, r.edition);
-        text(stmt, 4, r.time);
+        text(stmt, 4, time);
         text(stmt, 5, stakes);
         text(stmt, 6, r.outcome);
         sqlite3_bind_int64(stmt, 7, r.returned);

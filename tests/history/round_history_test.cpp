@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/headless_app.h"
+#include "app/store_commands.h"
 #include "core/balance.h"
 #include "core/pref_keys.h"
 #include "core/round_outcome.h"
@@ -25,6 +26,7 @@
 #include "games/chance/roulette_script.h"
 #include "games/chance/slot_script.h"
 #include "history/export.h"
+#include "platform/sdl/instance_lock.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/temp_dir.h"
 #include "sim/sim.h"
@@ -194,7 +196,7 @@ TEST(RoundHistory, AKillAtAnyMomentLeavesTheRoundAndItsPaymentTogetherOrNeither)
 RoundRecord round(std::string game, std::int64_t stake, std::int64_t returned, std::int64_t seconds = 2) {
     return {.game = std::move(game),
             .edition = "com.chipstack.casino",
-            .time = "2026-12-23 12:00:00",
+            .time = LocalDateTime::fromCivil(2026, 12, 23, 12),
             .stakes = {{"a", stake}},
             .outcome = "n:" + std::to_string(returned % 37),
             .returned = returned,
@@ -350,6 +352,132 @@ TEST(RoundHistory, TheCsvHasAHeaderAndOneRowPerRoundThatParsesBack) {
     EXPECT_EQ(rows[1][8], "75");
     EXPECT_EQ(rows[2][1], "credit");
     EXPECT_EQ(rows[2][7], "300");
+}
+
+// The panel draws what the record says, not what the table shows now: a record put in the book by hand is
+// drawn with its own pictures, newest first, and opens larger with its stakes by area.
+TEST(RoundHistory, TheRecallPanelDrawsTheRecordedRoundsNewestFirst) {
+    struct Case {
+        std::string tile, game, outcome, picture;
+    };
+    const std::vector<Case> cases = {
+        {"btnRoulette", "roulette", "n:17", "roulette/roulette_record_17"},
+        {"btnBaccarat", "baccarat", "p:0,13 b:51", "card/card_K_1"},
+        {"btnSicbo", "sicbo", "d:6,6,2", "sicbo/sicbo_dice_6_1"},
+        {"btnKeno", "keno", "k:5,9 n:9,1,2,3,4,6,7,8,10,11,12,13,14,15,16,17,18,19,20,21 b:10",
+         "keno/keno_result_9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        HeadlessApp app;
+        RoundRecord older = round(c.game, 10, 0);
+        older.outcome = c.outcome;
+        app.prefs().addRound(older);
+        RoundRecord newest = round(c.game, 25, 60);
+        newest.stakes = {{"first", 5}, {"second", 20}};
+        newest.outcome = c.outcome;
+        app.prefs().addRound(newest);
+        app.prefs().addRound(round("other", 10, 0));  // another game's round stays off this panel
+        app.start();
+        ASSERT_TRUE(app.click(c.tile));
+        app.frames(1);
+        ASSERT_TRUE(app.click("btnHistory"));
+        Node* recall = app.find("recall");
+        ASSERT_TRUE(recall && recall->activeSelf());
+        EXPECT_FALSE(recall->findPath("txtEmpty")->activeSelf());
+        Node* row0 = recall->findPath("rows/round0");
+        ASSERT_TRUE(row0);
+        EXPECT_TRUE(recall->findPath("rows/round1"));
+        EXPECT_FALSE(recall->findPath("rows/round2"));
+        std::vector<std::string> texts, pictures;
+        for (const auto& n : row0->children())
+            if (n->label) texts.push_back(n->label->text);
+        for (const auto& n : row0->findPath("art")->children()) {
+            if (n->image) pictures.push_back(n->image->sprite);
+            for (const auto& m : n->children())
+                if (m->image) pictures.push_back(m->image->sprite);
+        }
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "#2"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "+35"), texts.end());
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), c.picture), pictures.end());
+
+        ASSERT_TRUE(app.clickNode(row0));
+        bool stakesShown = false;
+        for (const auto& n : recall->findPath("detail")->children())
+            stakesShown |= n->label && n->label->text == "STAKES   first 5    second 20";
+        EXPECT_TRUE(stakesShown);
+        app.holdBack(true);  // the back key: first to the rows, then the panel closes
+        app.ticks(1);
+        app.holdBack(false);
+        app.ticks(1);
+        EXPECT_TRUE(recall->activeSelf());
+        app.holdBack(true);
+        app.ticks(1);
+        app.holdBack(false);
+        app.ticks(1);
+        EXPECT_FALSE(recall->activeSelf());
+    }
+}
+
+TEST(RoundHistory, TheRealityCheckPausesBetweenRoundsOnceItsTimeHasCome) {
+    for (const int minutes : {0, 30, 60}) {
+        SCOPED_TRACE(minutes);
+        HeadlessApp app;
+        app.prefs().setInt(prefkeys::kRealityCheck, minutes);
+        sim::openFromLobby(app, "roulette");
+        const sim::GameSpec roulette = sim::catalogue().front();
+        auto player = roulette.makePlayer(app, roulette.bets.front(), roulette.strategies.front());
+        player->play();
+        Node* check = app.find("realityCheck");
+        EXPECT_EQ(check, nullptr) << "not before its time";
+        app.clock().advanceSeconds(31 * 60);
+        player->play();
+        check = app.find("realityCheck");
+        if (minutes != 30) {
+            EXPECT_EQ(check, nullptr);
+            continue;
+        }
+        ASSERT_NE(check, nullptr);
+        const std::string said = check->findPath("txtRealityCheck")->label->text;
+        EXPECT_NE(said.find("31 minutes"), std::string::npos) << said;
+        const std::int64_t net = balance::read(app.prefs()) - 1'000'000'000;
+        EXPECT_NE(said.find(net < 0 ? "down" : net > 0 ? "up" : "even"), std::string::npos) << said;
+        // The round waits while it is open; Continue lets it go on, Leave goes to the lobby.
+        auto* table = app.screen<RouletteScript>();
+        const int before = table->gameCount;
+        app.ticks(50);
+        EXPECT_EQ(table->gameCount, before);
+        ASSERT_TRUE(app.click("btnRealityContinue"));
+        app.ticks(5);
+        EXPECT_GT(table->gameCount, before);
+        app.clock().advanceSeconds(30 * 60);
+        player->play();
+        ASSERT_TRUE(app.click("btnRealityLeave"));
+        app.frames(1);
+        EXPECT_EQ(app.screen<RouletteScript>(), nullptr);
+        EXPECT_TRUE(app.app().lobby()->activeSelf());
+    }
+}
+
+TEST(RoundHistory, TheStoreCommandsRefuseWhileAGameHoldsTheFolderAndExportOtherwise) {
+    test::TempDir dir;
+    playSome(dir.path());
+    CommandLine cl{.dataDir = dir.path(), .exportFile = dir / "rounds.csv"};
+    {
+        InstanceLock::Result held = InstanceLock::acquire(dir.path());
+        ASSERT_TRUE(held);
+        EXPECT_EQ(runStoreCommand(cl), 1);
+        EXPECT_FALSE(std::filesystem::exists(dir / "rounds.csv"));
+        CommandLine backup{.dataDir = dir.path(), .backupFile = dir / "b.backup"};
+        EXPECT_EQ(runStoreCommand(backup), 1);
+        EXPECT_FALSE(std::filesystem::exists(dir / "b.backup"));
+    }
+    EXPECT_EQ(runStoreCommand(cl), 0);
+    std::ifstream in(dir / "rounds.csv");
+    std::string line;
+    int rows = -1;
+    while (std::getline(in, line)) ++rows;
+    EXPECT_EQ(rows, 6);
 }
 
 }  // namespace
