@@ -6,7 +6,7 @@
 namespace chipstack::history {
 
 std::optional<std::pair<double, double>> GameFigures::band() const {
-    if (!expected || allTime.rounds <= 0) return std::nullopt;
+    if (!expected || allTime.rounds < kBandRounds || sigma <= 0) return std::nullopt;
     const double half = kBandZ * sigma / std::sqrt(double(allTime.rounds));
     return std::pair{*expected - half, *expected + half};
 }

@@ -35,7 +35,8 @@ struct GameFigures {
     double visitRealised() const {
         return visit.staked > 0 ? double(visit.returned) / double(visit.staked) : 0;
     }
-    // The 99.9 % band (expected ± 3.29 σ/√rounds) for the all-time rounds; nullopt without a figure.
+    // The 99.9 % band (expected ± 3.29 σ/√rounds) for the all-time rounds; nullopt without a figure or
+    // before kBandRounds rounds, when σ is not yet measured well enough to draw it.
     std::optional<std::pair<double, double>> band() const;
 };
 
@@ -55,6 +56,7 @@ struct Statistics {
 
 inline constexpr std::size_t kBalanceRounds = 500;
 inline constexpr double kBandZ = 3.29;
+inline constexpr std::int64_t kBandRounds = 30;
 
 // Rounds numbered `visitStart` and later belong to this visit.
 Statistics computeStatistics(const RoundBook& book, std::int64_t visitStart, const AreaReturn& areaReturn);

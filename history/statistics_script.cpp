@@ -124,7 +124,10 @@ void StatisticsScript::refresh() {
         set("realised", percent(f->realised()), f->visit.rounds ? percent(f->visitRealised()) : "-");
         set("expected", f->expected ? percent(*f->expected) : "-", "");
         const auto band = f->band();
-        set("band", band ? range(std::max(0.0, band->first), band->second) : "-",
+        set("band",
+            band          ? range(std::max(0.0, band->first), band->second)
+            : f->expected ? "after 30 rounds"
+                          : "-",
             band ? (f->realised() >= band->first && f->realised() <= band->second ? "within" : "outside")
                  : "");
         set("biggest", withThousands(f->allTime.biggestWin), withThousands(f->visit.biggestWin));
