@@ -21,10 +21,10 @@ void writeCsv(const RoundBook& book, std::ostream& out) {
     out << kCsvHeader << "\n";
     for (const RoundRecord* r : book.allKept()) {
         const std::int64_t staked = r->staked();
-        out << r->seq << ',' << csvText(r->game) << ',' << csvText(r->edition) << ',' << csvText(r->time.format())
-            << ',' << csvText(stakesText(r->stakes)) << ',' << staked << ',' << csvText(r->outcome) << ','
-            << r->returned << ',' << r->returned - staked << ',' << r->balanceAfter << ',' << r->seconds
-            << "\n";
+        out << r->seq << ',' << csvText(r->game) << ',' << csvText(r->edition) << ','
+            << csvText(r->time.format()) << ',' << csvText(stakesText(r->stakes)) << ',' << staked << ','
+            << csvText(r->outcome) << ',' << r->returned << ',' << r->returned - staked << ','
+            << r->balanceAfter << ',' << r->seconds << "\n";
     }
 }
 
