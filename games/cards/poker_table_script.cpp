@@ -260,6 +260,12 @@ std::string_view PokerTableScript::headline(const Showdown& s) const {
     }
 }
 
+TooltipSurroundings PokerTableScript::tooltipSurroundings() const {
+    TooltipSurroundings around = ChipTableScript::tooltipSurroundings();
+    around.areas.push_back(canvasBox(*raise));  // the raise spot takes chips too
+    return around;
+}
+
 std::string PokerTableScript::tooltipFor(const Node& area) const {
     if (&area == btnAnte) return std::string(poker_.anteTooltip);
     if (&area == btnPair) return std::string(poker_.pairTooltip);

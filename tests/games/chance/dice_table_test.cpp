@@ -298,8 +298,8 @@ TEST(FishPrawnCrab, OnePicturePerFaceAndFourteenGamesOfHistory) {
     for (Node* d : t.game->diceList) EXPECT_FALSE(d->image->enabled);
 }
 
-// Hover or key focus on an area shows its name and payout beside it; it goes when the pointer and the
-// focus have both left, and when the dice are thrown.
+// Hover or key focus on an area shows its name and payout beside it, clear of the header; it goes when
+// the pointer leaves, when the focus leaves, and when the dice are thrown.
 template <class Table>
 void expectTooltips(std::initializer_list<std::pair<int, const char*>> cases) {
     Table t;
@@ -310,7 +310,11 @@ void expectTooltips(std::initializer_list<std::pair<int, const char*>> cases) {
         EXPECT_TRUE(support::tooltipBeside(*t.app.find("tooltip"), t.area(area)));
     }
     t.app.pointAt(t.game->btnDeal);
-    EXPECT_NE(t.app.find("tooltip"), nullptr) << "the area still has the key focus";
+    EXPECT_EQ(t.app.find("tooltip"), nullptr) << "the tooltip leaves with the pointer, focus or not";
+    t.app.pointAt(&t.area(cases.begin()->first));
+    ASSERT_NE(t.app.find("tooltip"), nullptr);
+    t.app.scene().pointerLeave();
+    EXPECT_EQ(t.app.find("tooltip"), nullptr) << "and when the pointer leaves the window";
     t.app.scene().select(t.game->btnDeal);
     EXPECT_EQ(t.app.find("tooltip"), nullptr);
     // Keys alone: focus on an area shows it, and Spin takes it away with the areas.
