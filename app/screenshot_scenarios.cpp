@@ -315,6 +315,17 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.ticks(15);
          }},
         {"blackjack-split", [](HeadlessApp& app) { blackjackSplit(app); }},
+        // Both split hands settled: the result line names both against the dealer on one line.
+        {"blackjack-split-payment",
+         [](HeadlessApp& app) {
+             if (BlackjackScript* game = blackjackSplit(app)) {
+                 app.click("btnStand");
+                 for (int i = 0; i < 600 && game->state() != BlackjackScript::STATE_PAYMENT; ++i)
+                     app.ticks(1);
+                 app.ticks(40);
+             }
+             app.frames(2);
+         }},
         {"blackjack-insurance",
          [](HeadlessApp& app) {
              blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
@@ -368,6 +379,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          [](HeadlessApp& app) {
              fishPrawnCrabWithChips(app);
              throwDice(app, {1, 3, 1}, false);
+         }},
+        // The widest result: three long names and a five-figure win, still on one line.
+        {"fishprawncrab-long-banner",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 90000);
+             diceTableWithChips(
+                 app, "btnFishPrawnCrab",
+                 {{"selectChip5", 3}, {"selectChip5", 3}, {"selectChip5", 4}, {"selectChip5", 3}});
+             throwDice(app, {4, 5, 4}, false);
          }},
         {"sicbo-rules", [](HeadlessApp& app) { rulesOf(app, "btnSicbo"); }},
         {"fishprawncrab-rules", [](HeadlessApp& app) { rulesOf(app, "btnFishPrawnCrab"); }},

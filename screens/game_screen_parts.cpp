@@ -27,7 +27,7 @@ Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
     Node& result = sprite(root, "resultPanel", "common/panel", pos, size);
     label(result, "txtResult", "", {0, 0}, {size.width - 40, size.height - 20},
-          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true});
+          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true, .oneLine = true});
     result.setActive(false);
     return result;
 }

@@ -271,7 +271,7 @@ void DiceTableScript::setHistory(const dice::Faces& newest) {
     dice::pushHistory(history, newest);
     for (std::size_t i = 0; i < historyList.size(); ++i) {
         dataOf(*historyList[i]).diceID = history[i];
-        historyList[i]->image->overrideSprite = dieSprite(history[i]);
+        historyList[i]->image->overrideSprite = historySprite(history[i]);
     }
     for (std::size_t g = 0; g < historyText.size(); ++g)
         historyText[g]->label->text = std::string(historyMark(historyFaces(static_cast<int>(g))));

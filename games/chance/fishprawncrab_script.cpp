@@ -26,4 +26,15 @@ const std::string& FishPrawnCrabScript::dieSprite(int face) {
     return keys.at(static_cast<std::size_t>(face - 1));
 }
 
+const std::string& FishPrawnCrabScript::historySprite(int face) {
+    // "fishprawncrab/history_die<face>": the top face alone.
+    static const auto keys = [] {
+        std::array<std::string, dice::kFaces> k;
+        for (int f = 1; f <= dice::kFaces; ++f)
+            k[static_cast<std::size_t>(f - 1)] = "fishprawncrab/history_die" + std::to_string(f);
+        return k;
+    }();
+    return keys.at(static_cast<std::size_t>(face - 1));
+}
+
 }  // namespace chipstack

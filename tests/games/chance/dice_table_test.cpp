@@ -193,7 +193,7 @@ TEST(Sicbo, HistoryKeepsTenGamesNewestFirstWithTheirMarks) {
     EXPECT_EQ(t.game->historyText[1]->label->text, "-");
     EXPECT_EQ(t.game->historyText[2]->label->text, "B");
     EXPECT_EQ(t.game->historyList.size(), 30u);
-    EXPECT_EQ(t.game->historyList[3]->image->overrideSprite.rfind("sicbo/sicbo_dice_4_", 0), 0u);
+    EXPECT_EQ(t.game->historyList[3]->image->overrideSprite, "sicbo/history_die4") << "the top face alone";
     for (int g = 3; g < 10; ++g) {
         t.place(sicbo::kSmall, 1);
         t.throwDice({5, 6, 6});
@@ -294,7 +294,7 @@ TEST(FishPrawnCrab, OnePicturePerFaceAndFourteenGamesOfHistory) {
     EXPECT_EQ(t.game->historyFaces(0), (Faces{15 % 6, 3, 6})) << "the newest row is the last throw";
     EXPECT_EQ(t.game->historyFaces(13), (Faces{2, 3, 6})) << "fourteen rows: the first throw dropped out";
     for (Node* d : t.game->historyList)
-        EXPECT_EQ(d->image->overrideSprite, "fishprawncrab/dice" + std::to_string(dataOf(*d).diceID));
+        EXPECT_EQ(d->image->overrideSprite, "fishprawncrab/history_die" + std::to_string(dataOf(*d).diceID));
     for (Node* d : t.game->diceList) EXPECT_FALSE(d->image->enabled);
 }
 
