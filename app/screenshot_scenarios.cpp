@@ -421,6 +421,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnSlot");
              app.frames(2);
          }},
+        // With 160 chips the two dearest levels wear their price, and opening one says why it stays shut.
+        {"slots-levels-locked",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 160);
+             app.click("btnSlot");
+             app.frames(2);
+             app.click("btnLevel5");
+             app.frames(2);
+         }},
         {"slots", [](HeadlessApp& app) { slotMachine(app, 1); }},
         {"slots-win",
          [](HeadlessApp& app) {

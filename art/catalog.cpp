@@ -322,6 +322,7 @@ std::vector<CatalogGroup> catalog() {
         slot.push_back({"slot_machine/bg_" + lv, 960, 540});
     }
     slot.push_back({"slot_machine/chooser_bg", 960, 540});
+    slot.push_back({"slot_machine/level_lock", 240, 64});
     slot.push_back({"slot_machine/glass_top", 1056, 120});
     slot.push_back({"slot_machine/glass_bottom", 1056, 120});
     for (const char* path : {"1_33333", "2_22222", "3_11111", "4_32123", "5_12321"})

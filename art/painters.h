@@ -83,6 +83,9 @@ void paintSlotButton(Canvas& c, std::string_view which);
 void paintSlotMeter(Canvas& c, std::string_view caption);
 void paintSlotLevelCard(Canvas& c, int level);
 void paintSlotChooserBackground(Canvas& c);
+// The plate laid over a level card's PLAY plate while its least spin is above the balance: a padlock at
+// the left, room for the price on the right.
+void paintSlotLevelLock(Canvas& c);
 
 // Poker tables: a printed betting spot ("pair", "ante", "play", "raise"), its win glow, the betting arrow.
 void paintPokerSpot(Canvas& c, std::string_view which);
