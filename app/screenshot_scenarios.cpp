@@ -263,6 +263,24 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnRewardOK");
              app.frames(200);
          }},
+        {"advert-failed",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(40);
+         },
+         {.advertFailsToOpen = true}},
+        {"store-checkout-cancelled",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btn5600");
+             app.frames(31);
+             app.click("btnCheckoutCancel");
+             app.frames(31);
+         }},
         {"rewards", [](HeadlessApp& app) { app.frames(40); }},
         {"review",
          [](HeadlessApp& app) {
