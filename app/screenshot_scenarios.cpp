@@ -282,6 +282,16 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.frames(31);
          }},
         {"rewards", [](HeadlessApp& app) { app.frames(40); }},
+        // Both rewards claimed a few seconds ago: their own pictures dimmed, the clocks counting.
+        {"rewards-waiting",
+         [](HeadlessApp& app) {
+             app.frames(2);
+             app.click("btnTimeReward");
+             app.click("btnDailyReward");
+             app.click("btnReviewCancel");
+             app.clock().advanceSeconds(4);
+             app.frames(61);
+         }},
         {"review",
          [](HeadlessApp& app) {
              app.clock().advanceSeconds(24 * 3600);

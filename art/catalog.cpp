@@ -272,7 +272,8 @@ std::vector<CatalogGroup> catalog() {
     store.push_back({"store/header", 900, 120});
     for (long n : kPacks) store.push_back({"store/pack_" + std::to_string(n), 380, 300});
     store.push_back({"store/free_chips", 380, 300});
-    for (auto k : {"common/btn_reward_time", "common/btn_reward_daily", "common/btn_reward_dim"})
+    for (auto k : {"common/btn_reward_time", "common/btn_reward_daily", "common/btn_reward_dim",
+                   "common/btn_reward_time_dim", "common/btn_reward_daily_dim"})
         store.push_back({k, 112, 112});
     store.push_back({"common/reward_label", 124, 40});
     store.push_back({"common/reward_glow", 180, 180});
