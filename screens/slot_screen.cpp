@@ -221,7 +221,7 @@ std::shared_ptr<Node> buildSlotScreen(App& app) {
     // The shared question speaks of a table; this is a machine.
     if (Node* title = r.findPath("leaveQuestion/title")) title->label->text = "LEAVE THE MACHINE?";
     if (Node* text = r.findPath("leaveQuestion/txtQuestion"))
-        text->label->text = "Leave now? The stake on this spin is lost.";
+        text->label->text = "If you leave now, the stake on this spin is lost.";
     buildRules(r, "Long-run return: " + returns::returnText("slot", "five-lines") +
                       " of the chips staked, for a player who keeps one bet.");
     root->setController<SlotScript>(app);
