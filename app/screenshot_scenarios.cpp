@@ -377,6 +377,14 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          }},
         {"keno", kenoWithMarks},
         {"keno-payment", kenoPayment},
+        // A board number clicked during the result display: betting opens with it marked, the eleventh
+        // mark replacing the oldest and saying so.
+        {"keno-eleventh-mark",
+         [](HeadlessApp& app) {
+             kenoPayment(app);
+             if (auto* game = app.screen<KenoScript>()) app.clickNode(&game->pickOf(60));
+             app.frames(2);
+         }},
         {"keno-rules",
          [](HeadlessApp& app) {
              kenoWithMarks(app);
