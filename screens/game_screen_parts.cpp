@@ -32,6 +32,14 @@ Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
     return result;
 }
 
+Node& handCaption(Node& root, std::string name, Vec3 pos, Size size) {
+    Node& plate = sprite(root, std::move(name), "common/panel", pos, size);
+    label(plate, "txt", "", {0, 0}, {size.width - 24, size.height - 8},
+          {.fontSize = size.height * 0.52f, .color = kCream, .bold = true});
+    plate.setActive(false);
+    return plate;
+}
+
 Node& tooltip(Node& root, Size size) {
     Node& tip = sprite(root, "tooltip", "common/panel", {}, size);
     label(tip, "txtTooltip", "", {0, 0}, {size.width - 30, size.height - 12},

@@ -80,8 +80,8 @@ struct ChipTableConfig {
     std::vector<std::string> lockedButtons;
 };
 
-// The outcome of a round for the result banner: "YOU WIN 40 (+30)" or "NO WIN (-10)", the net against
-// everything staked in the round.
+// The outcome of a round for the result banner: "YOU WIN 40 (+30)", "PUSH: 315 BACK" when the return
+// is just the stake, or "NO WIN (-10)", the net against everything staked in the round.
 std::string outcomeText(std::int64_t totalReturn, std::int64_t staked);
 
 // Where a bet area's tooltip of `tipSize` stands (its centre): whole on the canvas, beside the area and

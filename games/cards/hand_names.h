@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "games/cards/poker_rank.h"
 #include "games/cards/poker_table_rules.h"
@@ -30,6 +31,11 @@ std::string rankList(std::span<const int> cards);
 // "KINGS AND FIVES", "PAIR OF TENS", "ACE-KING" (Caribbean Stud's type 10), "KING HIGH".
 std::string handName(std::span<const int> cards, Variant variant);
 
+// The five a hand is named by: three or five cards as they are; of seven (Hold'em: the board's five,
+// then the own two) the best five, or, when none reaches a pair of fours, the pairs and high cards the
+// best five leaves out of account (a pair of twos is still a pair to the player).
+std::vector<int> namedFive(std::span<const int> cards, Variant variant);
+
 // The caption beside a side's ribbon: the name and the ranks, "PAIR OF TENS  10-10-K".
 std::string handCaption(std::span<const int> cards, Variant variant);
 
@@ -42,7 +48,7 @@ std::string_view sideRibbonKey(std::span<const int> cards, int type, Variant var
 // What decided a showdown of two hands of the same type that the dealer qualified for (`result` is
 // checkWin's). The first rank that differs decides: "KING HIGH BEATS QUEEN HIGH", "PAIR OF TENS BEATS
 // PAIR OF EIGHTS"; a single card after an equal made part is a kicker: "PAIRS OF EIGHTS, QUEEN
-// KICKER"; the same ranks: "SAME HAND: FLUSH, ACE HIGH". Empty when the types differ.
+// KICKER"; the same ranks: "BOTH HOLD FLUSH, ACE HIGH". Empty when the types differ.
 std::string deciderText(std::span<const int> playerCards, std::span<const int> bankerCards, Variant variant,
                         int result);
 

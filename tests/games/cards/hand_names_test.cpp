@@ -76,7 +76,7 @@ TEST(HandNames, TheBannerSaysWhatDecidedHandsOfOneType) {
         {"Ac Kd 9h 3s 2h", "As Kh 7c 4d 2d", Variant::Caribbean, "BOTH ACE-KING, NINE KICKER"},
         {"2c 3d 4h 5s 6h", "Ac 2d 3h 4s 5d", Variant::Caribbean,
          "STRAIGHT, SIX HIGH BEATS STRAIGHT, FIVE HIGH"},
-        {"Ah 9h 7h 4h 2h", "As 9s 7s 4s 2s", Variant::Caribbean, "SAME HAND: FLUSH, ACE HIGH"},
+        {"Ah 9h 7h 4h 2h", "As 9s 7s 4s 2s", Variant::Caribbean, "BOTH HOLD FLUSH, ACE HIGH"},
         {"Ah Kh 8h 4h 2h", "As Ks 7s 4s 2s", Variant::Caribbean, "ACE-HIGH FLUSHES, EIGHT KICKER"},
         {"7c 7d 7h Ks 4h", "7c 7d 7h Qs Jd", Variant::Holdem, "THREE SEVENS EACH, KING KICKER"},
         {"Kh Kc 2d", "Qs Qd 9c", Variant::ThreeCard, "PAIR OF KINGS BEATS PAIR OF QUEENS"},
