@@ -9,7 +9,8 @@
 
 namespace chipstack {
 
-// The plate `name` below `root`, or null when the template has none (or it carries no label "txt").
+// The plate `name` (or path, "count1/handName") below `root`, or null when the template has none (or it
+// carries no label "txt").
 Node* findCaption(Node& root, std::string_view name);
 // Shows `text` on the plate; an empty text hides it. A null plate is ignored.
 void setCaption(Node* caption, std::string_view text);

@@ -186,4 +186,17 @@ std::string baccaratName(std::span<const int> cardNums) {
     return "TOTAL " + std::to_string(total);
 }
 
+std::string baccaratCaption(std::span<const int> cardIds) {
+    if (cardIds.empty()) return {};
+    std::vector<int> nums;
+    std::string ranks;
+    for (int id : cardIds) {
+        const int rank = rankIndex(id);
+        nums.push_back(rank >= 9 ? 10 : rank + 1);
+        if (!ranks.empty()) ranks += '-';
+        ranks += rankSymbol(highValue(id));
+    }
+    return baccaratName(nums) + "  " + ranks;
+}
+
 }  // namespace chipstack::poker

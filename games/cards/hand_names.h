@@ -67,5 +67,7 @@ std::string blackjackName(std::span<const int> cardNums, bool natural);
 
 // A Baccarat side by its cards' values: "NATURAL 9" for an 8 or 9 on two cards, else "TOTAL 6".
 std::string baccaratName(std::span<const int> cardNums);
+// A Baccarat side by its card ids, with its cards in dealing order: "NATURAL 9  K-9", "TOTAL 6  4-2-Q".
+std::string baccaratCaption(std::span<const int> cardIds);
 
 }  // namespace chipstack::poker

@@ -122,6 +122,8 @@ TEST(HandNames, BlackjackAndBaccaratTotals) {
     EXPECT_EQ(baccaratName(std::vector<int>{10, 9}), "NATURAL 9");
     EXPECT_EQ(baccaratName(std::vector<int>{4, 2, 10}), "TOTAL 6");
     EXPECT_EQ(baccaratName(std::vector<int>{5, 3, 10}), "TOTAL 8");  // eight on three cards is no natural
+    EXPECT_EQ(baccaratCaption(cards("Kh 9c")), "NATURAL 9  K-9");
+    EXPECT_EQ(baccaratCaption(cards("4h 2c Qd")), "TOTAL 6  4-2-Q");
 }
 
 }  // namespace
