@@ -76,6 +76,9 @@ struct ChipTableConfig {
     int paymentState = 5;
     // Losing chips are dimmed to alpha 0.3 by loseChip.
     bool dimLosers = true;
+    // Deal on the last result repeats the round: the last bet laid again and dealt when the balance covers
+    // it (as Rebet then Deal), rather than only opening the betting state.
+    bool dealRepeatsRound = false;
     // Buttons beyond the shared ones that the stake step locks and doBet unlocks (the card games' bet areas).
     std::vector<std::string> lockedButtons;
 };
@@ -185,6 +188,8 @@ protected:
     }
     // The pointer and the focus have left a bet area (drop its highlight).
     virtual void areaHoverEnded(Node& area) { (void)area; }
+    // "Lower the bet" in the no-chips alert: the largest selector chip that fits, on the area refused.
+    void lowerBet() override;
     // A stake is at risk from the Deal until the payment.
     bool roundAtStake() const override { return state_ != STATE_BET && !inPayment(); }
     // Where the stack of this area sits from its anchor (so chips never hide the area's number or title).
@@ -229,6 +234,9 @@ protected:
 
 private:
     std::size_t chipSlotsUsed_ = 0;
+    // The chip and area "Lower the bet" lays, while the alert offers it.
+    Node* lowerChip_ = nullptr;
+    int lowerType_ = 0;
     void bindScreen() final;
     void createScreen() final;
     void tickScreen() final;

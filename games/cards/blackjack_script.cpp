@@ -37,6 +37,7 @@ ChipTableConfig BlackjackScript::tableConfig() {
     c.paymentTickFocus = "btnRebet";
     c.chipMessage = "Press Deal to start.";
     c.paymentState = STATE_PAYMENT;
+    c.dealRepeatsRound = true;
     c.dimLosers = false;
     c.lockedButtons = {"btnBet"};
     return c;

@@ -29,6 +29,7 @@ ChipTableConfig PokerTableScript::tableConfig(const PokerTableConfig& poker) {
     c.countUpSoundPeriod = 2;
     c.paymentTickFocus = "btnRebet";
     c.paymentState = STATE_PAYMENT;
+    c.dealRepeatsRound = true;
     c.lockedButtons = {"btnAnte"};
     if (poker.rules->hasPairBet) c.lockedButtons.emplace_back("btnPair");
     return c;

@@ -426,7 +426,7 @@ TEST(Blackjack, ManySeededRoundsKeepTheBooks) {
                 const std::size_t panel = row == BJ::kDealerRow ? 0 : row == BJ::kHandRow ? 1 : 3;
                 EXPECT_EQ(game->txtNumList[panel]->label->text, std::to_string(game->countCardNum(row)));
             }
-        ASSERT_TRUE(app.click("btnDeal"));  // the next betting state
+        ASSERT_TRUE(app.click("btnClear"));  // the next betting state (Deal would repeat the round)
     }
     EXPECT_GT(reshuffles, 0);
     EXPECT_GT(splits, 0);

@@ -434,8 +434,8 @@ TEST(PokerTables, KeysRaiseFoldAndDealButNotThroughTheRulesPanel) {
         EXPECT_TRUE(t.app.pressShortcut('r'));
         EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
         t.until(S::STATE_PAYMENT);
-        EXPECT_TRUE(t.enter());  // the payment gives way to the betting state
-        EXPECT_TRUE(t.enter());
+        EXPECT_TRUE(t.enter());  // on the result, Enter repeats the round
+        EXPECT_EQ(t.game->state(), S::STATE_PLAYER_OPEN);
         t.until(S::STATE_RAISE_FOLD);
         EXPECT_TRUE(t.app.pressShortcut('f'));
         EXPECT_TRUE(t.game->isFold);
