@@ -450,6 +450,44 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.holdBack(false);
              app.frames(2);
          }},
+        {"videopoker-lower-bet",
+         [](HeadlessApp& app) {
+             // Bet Max asks for 2500 of 1590: the alert offers the largest stake that fits.
+             app.prefs().setInt("balance", 1590);
+             app.click("btnVideoPoker");
+             app.frames(2);
+             app.click("btnBetMax");
+             app.click("btnDeal");
+             app.ticks(1);
+             app.frames(2);
+         }},
+        {"slots-lower-bet",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 474);
+             slotMachine(app, 5);
+             app.click("btnBetMax");
+             app.click("btnDeal");
+             app.ticks(1);
+             app.frames(2);
+         }},
+        {"threecard-fold",
+         [](HeadlessApp& app) {
+             pokerRound(app, "btnThreeCardPoker", true, false);
+             app.click("btnFold");
+             auto* game = app.screen<PokerTableScript>();
+             for (int i = 0; i < 400 && game && !game->inPayment(); ++i) app.ticks(1);
+             app.ticks(40);
+             app.frames(2);
+         }},
+        {"blackjack-short",
+         [](HeadlessApp& app) {
+             // 125 staked of 200: Double and Split cannot be paid, and say so when pressed.
+             app.prefs().setInt("balance", 200);
+             blackjackDealt(app, {{6, 0}, {12, 1}, {8, 2}, {8, 1}});
+             app.ticks(15);
+             app.click("btnDouble");
+             app.frames(2);
+         }},
         {"settings",
          [](HeadlessApp& app) {
              app.click("btnSettings");
