@@ -248,8 +248,12 @@ void BlackjackScript::doPlay() {
 
 void BlackjackScript::markStakeButtons() {
     const bool short_ = storedBalance() < startBet;
-    for (Node* b : {btnDouble, btnSplit})
-        if (b->image) b->image->color.a = short_ ? kUnaffordableAlpha : 1.0f;
+    const float alpha = short_ ? kUnaffordableAlpha : 1.0f;
+    for (Node* b : {btnDouble, btnSplit}) {
+        if (b->image) b->image->color.a = alpha;
+        for (const auto& part : b->children())  // the key badge fades with its button
+            if (part->image) part->image->color.a = alpha;
+    }
 }
 
 void BlackjackScript::doInsurance() {
