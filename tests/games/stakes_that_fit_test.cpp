@@ -53,6 +53,11 @@ TEST(StakesThatFit, LowerTheBetSetsTheLargestStakeTheBalanceCoversAndTheNextDeal
          {"btnBlackjack", "selectChip5"},
          "btnBet",
          500},
+        {"Keno: Bet Max on ten marks with 250, 20 a number fits",
+         250,
+         {"btnKeno", "btnBetMax"},
+         "btnDeal",
+         200},
         {"Video Poker with 30: no stake fits", 30, {"btnVideoPoker"}, "btnDeal", 0},
     };
     for (const Case& c : cases) {
