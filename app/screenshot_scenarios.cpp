@@ -479,6 +479,20 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.ticks(40);
              app.frames(2);
          }},
+        {"threecard-pair",
+         [](HeadlessApp& app) {
+             // Rounds folded until a pair bet wins at the decision: its win shows, paid at the end.
+             pokerRound(app, "btnThreeCardPoker", true, false);
+             auto* game = app.screen<PokerTableScript>();
+             for (int round = 0; round < 60 && game && game->txtCurrentWin->label->text == "0"; ++round) {
+                 app.click("btnFold");
+                 for (int i = 0; i < 400 && !game->inPayment(); ++i) app.ticks(1);
+                 app.click("btnDeal");  // the same bet again
+                 for (int i = 0; i < 400 && game->state() != PokerTableScript::STATE_RAISE_FOLD; ++i)
+                     app.ticks(1);
+             }
+             app.frames(2);
+         }},
         {"blackjack-short",
          [](HeadlessApp& app) {
              // 125 staked of 200: Double and Split cannot be paid, and say so when pressed.

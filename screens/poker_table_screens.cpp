@@ -162,7 +162,7 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     screenparts::handCaption(r, "bankerHandName", l.bankerCaption);
     screenparts::handCaption(r, "playerHandName", l.playerCaption);
     if (l.spots.size() > 2)  // with a pair bet: the note on its win, above its spot
-        screenparts::handCaption(r, "pairNote", {l.spots[0].pos.x - 30, l.spots[0].pos.y + 140}, {420, 44});
+        screenparts::handCaption(r, "pairNote", {l.spots[0].pos.x + 20, l.spots[0].pos.y + 140}, {540, 44});
     button(r, "btnRaise", "common/btn_green", "RAISE", l.raiseButton, {230, 92},
            call(r, &PokerTableScript::onBtnRaise), {.fontSize = 40, .bold = true})
         .button->shortcut = 'r';

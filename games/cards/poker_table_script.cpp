@@ -172,7 +172,7 @@ void PokerTableScript::doRaiseFold() {
             txtCurrentWin->label->text = std::to_string(win);
             // The win shows now but reaches the balance with the rest: say so, so it is not counted on.
             if (win > 0 && anteBet > 0)
-                setCaption(pairNote, "PAIR PLUS WINS " + std::to_string(win) + ", PAID AT THE END");
+                setCaption(pairNote, "PAIR PLUS WINS " + std::to_string(win) + ": PAID AT THE END");
         }
     }
     if (anteBet > 0) {

@@ -257,7 +257,7 @@ TEST(PokerTables, TheHandIsNamedWhenTheDecisionOpensAndAPairBetWinSaysWhenItIsPa
     three.deal("5h 5c Kd", "3s 3d 9c");
     three.until(S::STATE_RAISE_FOLD);
     EXPECT_EQ(three.game->playerCaption->findPath("txt")->label->text, "PAIR OF FIVES  5-5-K");
-    EXPECT_EQ(three.game->pairNote->findPath("txt")->label->text, "PAIR PLUS WINS 100, PAID AT THE END");
+    EXPECT_EQ(three.game->pairNote->findPath("txt")->label->text, "PAIR PLUS WINS 100: PAID AT THE END");
     EXPECT_EQ(three.label("txtAlert"), "Please select Raise or Fold.");
 
     // At Hold'em the hand so far is the own two and the flop; the board's last two are still face down.
