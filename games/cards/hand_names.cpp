@@ -102,22 +102,6 @@ std::string handName(std::span<const int> cards, Variant variant) {
     return high(g[0].value);
 }
 
-std::vector<int> namedFive(std::span<const int> cards, Variant variant) {
-    if (cards.size() != 7) return {cards.begin(), cards.end()};
-    const std::array<int, 5> best = getHighCardList(cards.first<7>());
-    if (getType(best, variant) != notQualifiedType(variant)) return {best.begin(), best.end()};
-    std::array<int, 14> counts{};
-    for (int id : cards) ++counts[static_cast<std::size_t>(highValue(id))];
-    std::vector<int> ordered(cards.begin(), cards.end());
-    std::stable_sort(ordered.begin(), ordered.end(), [&](int a, int b) {
-        const int ca = counts[static_cast<std::size_t>(highValue(a))],
-                  cb = counts[static_cast<std::size_t>(highValue(b))];
-        return ca != cb ? ca > cb : highValue(a) > highValue(b);
-    });
-    ordered.resize(5);
-    return ordered;
-}
-
 std::string handCaption(std::span<const int> cards, Variant variant) {
     if (cards.empty()) return {};
     return handName(cards, variant) + "  " + rankList(cards);

@@ -31,11 +31,6 @@ std::string rankList(std::span<const int> cards);
 // "KINGS AND FIVES", "PAIR OF TENS", "ACE-KING" (Caribbean Stud's type 10), "KING HIGH".
 std::string handName(std::span<const int> cards, Variant variant);
 
-// The five a hand is named by: three or five cards as they are; of seven (Hold'em: the board's five,
-// then the own two) the best five, or, when none reaches a pair of fours, the pairs and high cards the
-// best five leaves out of account (a pair of twos is still a pair to the player).
-std::vector<int> namedFive(std::span<const int> cards, Variant variant);
-
 // The caption beside a side's ribbon: the name and the ranks, "PAIR OF TENS  10-10-K".
 std::string handCaption(std::span<const int> cards, Variant variant);
 

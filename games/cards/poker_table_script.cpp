@@ -182,7 +182,7 @@ void PokerTableScript::doRaiseFold() {
         focus("btnRaise");
         enterCardState(STATE_RAISE_FOLD, 0);
     } else {
-        // Nothing to raise: a round with only a pair bet (or no stake) turns the dealer's cards at once.
+        // Nothing to raise: a round with only a pair bet turns the dealer's cards at once.
         isFold = true;
         doGiveBankerCard();
     }
@@ -190,13 +190,8 @@ void PokerTableScript::doRaiseFold() {
 
 void PokerTableScript::doRaise() {
     if (state() != STATE_RAISE_FOLD) return;
-    const std::int64_t stake = raiseStake(rules(), anteBet);
-    if (stake > storedBalance()) {  // also keeps a raise past 32 bits from reaching takeExtraStake
-        showMessage(kRaiseRefusal);
-        return;
-    }
-    if (!takeExtraStake(static_cast<int>(stake), kRaiseRefusal)) return;
-    copyChips(kAnteArea, kRaiseArea, rules().raiseAntes);
+    // The raise lies as copies of the ante's chips, or as fewer chips of its sum when the table is full.
+    if (!takeExtraStake(kRaiseArea, raiseChipValues(rules(), chipsOn(kAnteArea)), kRaiseRefusal)) return;
     doGiveBankerCard();
 }
 
@@ -231,13 +226,14 @@ std::vector<int> PokerTableScript::handOf(const std::vector<Node*>& own) const {
     return {best.begin(), best.end()};
 }
 
-std::vector<int> PokerTableScript::sevenOf(const std::vector<Node*>& own,
-                                           const std::vector<int>& hand) const {
+std::vector<int> PokerTableScript::shownHand(const std::vector<Node*>& own,
+                                             const std::vector<int>& hand) const {
     if (middleCard.empty()) return hand;
-    std::vector<int> ids;
-    for (Node* card : middleCard) ids.push_back(dataOf(*card).cardID);
-    for (Node* card : own) ids.push_back(dataOf(*card).cardID);
-    return ids;
+    std::array<int, 5> board{};
+    for (std::size_t i = 0; i < board.size(); ++i) board[i] = dataOf(*middleCard[i]).cardID;
+    const std::array<int, 2> two{dataOf(*own[0]).cardID, dataOf(*own[1]).cardID};
+    const auto five = shownHoldemFive(board, two);
+    return {five.begin(), five.end()};
 }
 
 std::vector<int> PokerTableScript::playerHand() const {
@@ -251,17 +247,11 @@ std::vector<int> PokerTableScript::bankerHand() const {
 void PokerTableScript::doPayment() {
     const std::vector<int> player = playerHand(), banker = bankerHand();
     const Showdown s = showdown(rules(), player, banker, isFold);
-    // At Hold'em the winning five stand out: every other card on the table is shaded.
-    if (!middleCard.empty() && s.result != kTie && !isFold) {
-        const std::vector<int>& five = s.result == kPlayerWins ? player : banker;
-        for (Node* card : allCards())
-            if (std::find(five.begin(), five.end(), dataOf(*card).cardID) == five.end())
-                card->image->color = kUnusedCard;
-    }
+    if (!middleCard.empty() && !isFold) shadeUnplayedCards();
     if (!isFold || poker_.bankerRibbonAfterFold) setRibbon(*bankerRibbon, s.bankerType);
-    // Named by what each side holds: at Hold'em a pair of twos is still a pair, though below the line.
-    const std::vector<int> playerNamed = namedFive(sevenOf(playerCard, player), rules().variant);
-    const std::vector<int> bankerNamed = namedFive(sevenOf(bankerCard, banker), rules().variant);
+    // Named by what each side shows: at Hold'em a pair of twos is still a pair, though below the line.
+    const std::vector<int> playerNamed = shownHand(playerCard, player);
+    const std::vector<int> bankerNamed = shownHand(bankerCard, banker);
     if (!poker_.playerRibbonAtOpen) {
         if (isFold)
             setRibbon(*playerRibbon, 0);
@@ -284,9 +274,29 @@ void PokerTableScript::doPayment() {
     enterPayment(pairWin_ + anteAndRaiseReturn(rules(), chips, s), headline(s, player, banker, chips));
 }
 
+void PokerTableScript::shadeUnplayedCards() {
+    std::array<int, 5> board{};
+    for (std::size_t i = 0; i < board.size(); ++i) board[i] = dataOf(*middleCard[i]).cardID;
+    const auto shown = [&](const std::vector<Node*>& own) {
+        const std::array<int, 2> two{dataOf(*own[0]).cardID, dataOf(*own[1]).cardID};
+        return shownHoldemFive(board, two);
+    };
+    const std::array<int, 5> playerFive = shown(playerCard), bankerFive = shown(bankerCard);
+    const auto in = [](const std::array<int, 5>& five, Node* card) {
+        return std::find(five.begin(), five.end(), dataOf(*card).cardID) != five.end();
+    };
+    // A side's own cards by its own five; a board card lit while either side plays it.
+    for (Node* card : playerCard)
+        if (!in(playerFive, card)) card->image->color = kUnusedCard;
+    for (Node* card : bankerCard)
+        if (!in(bankerFive, card)) card->image->color = kUnusedCard;
+    for (Node* card : middleCard)
+        if (!in(playerFive, card) && !in(bankerFive, card)) card->image->color = kUnusedCard;
+}
+
 std::string PokerTableScript::headline(const Showdown& s, std::span<const int> player,
                                        std::span<const int> banker, std::span<const PlacedChip> chips) const {
-    if (anteBet == 0) return {};  // only a pair bet, or no stake: nothing was played against the dealer
+    if (anteBet == 0) return {};  // only a pair bet: nothing was played against the dealer
     if (isFold) return foldText(netHadRaised(rules(), chips, player, banker));
     if (!s.dealerQualifies) return "NO QUALIFIER";  // the outcome says the rest
     const std::string why = deciderText(player, banker, rules().variant, s.result);

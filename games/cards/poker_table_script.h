@@ -123,10 +123,13 @@ private:
     static ChipTableConfig tableConfig(const PokerTableConfig& poker);
     std::vector<Node*>& row(CardRow r);
     std::vector<int> handOf(const std::vector<Node*>& own) const;
-    // At Hold'em the board's five and the own two; elsewhere `hand` itself.
-    std::vector<int> sevenOf(const std::vector<Node*>& own, const std::vector<int>& hand) const;
+    // The five a side shows: at Hold'em shownHoldemFive of the board and its own two; elsewhere `hand`.
+    std::vector<int> shownHand(const std::vector<Node*>& own, const std::vector<int>& hand) const;
     std::vector<Node*> allCards() const;
     void enterCardState(int cardState, int ticks);
+    // Hold'em's showdown: each side's cards outside the five it shows are shaded, and the board cards
+    // neither side plays.
+    void shadeUnplayedCards();
     // The result banner's headline of a showdown: what decided it, or what a fold gave away.
     std::string headline(const poker::Showdown& s, std::span<const int> player, std::span<const int> banker,
                          std::span<const poker::PlacedChip> chips) const;
