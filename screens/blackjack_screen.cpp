@@ -34,6 +34,8 @@ void countPanel(Node& r, int index, float x, float y) {
     sprite(panel, "badge", "blackjack/count_panel", badge, {104, 66});
     label(panel, "txtNum", "0", {badge.x, badge.y + 1}, {90, 52},
           {.fontSize = 38, .color = kGold, .bold = true, .shadow = true});
+    // The hand's name under its total ("SOFT 17"); the waiting split hand is named once it is played.
+    if (index != 2) screenparts::handCaption(panel, "handName", {badge.x - 30, badge.y - 58}, {176, 42});
     panel.setActive(false);
 }
 
