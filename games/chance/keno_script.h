@@ -101,8 +101,12 @@ protected:
     void tickScreen() override;
     // The stake is taken at Start and the win paid only at the end of the draw.
     bool roundAtStake() const override { return state_ == STATE_SHOW_BALL; }
+    // "Lower the bet": the largest stake per number the balance covers for every mark.
+    void lowerBet() override;
 
 private:
+    // The largest stake per number whose game the balance covers at the current marks; 0 when none does.
+    int affordableBetCount() const;
     void showBall();
     // A betting control pressed during the result display opens betting first.
     void endPaymentDisplay();
