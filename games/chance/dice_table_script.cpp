@@ -277,4 +277,10 @@ void DiceTableScript::setHistory(const dice::Faces& newest) {
         historyText[g]->label->text = std::string(historyMark(historyFaces(static_cast<int>(g))));
 }
 
+std::array<std::string, dice::kFaces> DiceTableScript::faceKeys(std::string_view prefix) {
+    std::array<std::string, dice::kFaces> keys;
+    for (int f = 1; f <= dice::kFaces; ++f) keys[static_cast<std::size_t>(f - 1)] = concat(prefix, f);
+    return keys;
+}
+
 }  // namespace chipstack

@@ -41,12 +41,7 @@ const std::string& SicboScript::dieSprite(int face) {
 
 const std::string& SicboScript::historySprite(int face) {
     // "sicbo/history_die<face>": the top face alone.
-    static const auto keys = [] {
-        std::array<std::string, dice::kFaces> k;
-        for (int f = 1; f <= dice::kFaces; ++f)
-            k[static_cast<std::size_t>(f - 1)] = "sicbo/history_die" + std::to_string(f);
-        return k;
-    }();
+    static const auto keys = faceKeys("sicbo/history_die");
     // The turn a tumbling die would show is still drawn, so a seeded session throws the dice it always did.
     (void)dieSprite(face);
     return keys.at(static_cast<std::size_t>(face - 1));
