@@ -88,6 +88,9 @@ void GameScreenScript::onBackPressed() {
         onNoCoinAlertClose();
     } else if (info->activeSelf()) {
         onInfo();
+        // Closed by the key, the panel hands the keys back to the game: Enter deals, as the panel says.
+        if (Node* deal = node().findDescendant("btnDeal"); deal && Scene::isClickable(*deal))
+            app().scene().select(deal);
     } else {
         requestLeave();
     }

@@ -32,12 +32,19 @@ public:
 
     Scene::Template slotCanvas;
     Node* txtBalance = nullptr;
+    Node* txtAlert = nullptr;
+    // Each level card's lock badge ("lock", with the label "txtLock"), shown while the balance cannot pay
+    // the level's least spin.
+    std::array<Node*, slot::kLevels> levelLocks{};
 
     // A level button: stores the level (no save of its own), opens the machine, closes the chooser.
     void onSlot(int level);
     // Back to the lobby (the Home button and the back key).
     void onBtnHome();
     void setCurrentBet();
+    // Shows the lock badge on every level whose least spin is above the balance.
+    void setLocks();
+    bool isLocked(int level) const;
 
     void onAttached() override;
     void onShown() override { setCurrentBet(); }
@@ -49,6 +56,7 @@ protected:
 
 private:
     long backPressesSeen_ = 0;
+    int locksShownFor_ = -1;  // the balance the badges were last set for
 };
 
 class SlotScript : public GameScreenScript {
