@@ -34,7 +34,6 @@ bool GameScreenScript::stakesAllowed() const {
 }
 
 void GameScreenScript::onAttached() {
-    backPressesSeen_ = app().scene().cancelPresses();
     txtBalance = &needLabel("txtBalance");
     btnHome = &needButton("btnHome");
     btnInfo = &needButton("btnInfo");
@@ -65,10 +64,7 @@ void GameScreenScript::onCreate() {
 void GameScreenScript::onTick() {
     // The back key acts once per press (a tap shorter than a tick counts too); holding it does not close
     // one panel after another.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = backCanvas && presses != backPressesSeen_;
-    backPressesSeen_ = presses;
-    if (pressed) {
+    if (takeCancelPress() && backCanvas) {
         onBackPressed();
         if (node().destroyed()) return;
     }

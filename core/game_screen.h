@@ -95,7 +95,6 @@ private:
     void showSpeed();
 
     int countUpSoundPeriod_;
-    long backPressesSeen_ = 0;
     // The focus when the leave question opened; only compared by address, never followed.
     const Node* focusBeforeLeave_ = nullptr;
 };

@@ -60,7 +60,6 @@ protected:
     std::string_view screenName() const override { return "lobby"; }
 
 private:
-    long backPressesSeen_ = 0;
     std::string lastGame_;  // the id of the game opened last, whose tile takes the focus on return
 };
 

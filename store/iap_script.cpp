@@ -86,9 +86,7 @@ void IAPScript::startServices() {
 void IAPScript::onTick() {
     // The back key closes the store's own panel first, then leaves; a sandbox panel over the store
     // (checkout, advert, review) takes the key itself.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = presses != backPressesSeen_;
-    backPressesSeen_ = presses;
+    const bool pressed = takeCancelPress();
     const bool sandboxOpen = app().scene().find("sandboxCheckout") || app().scene().find("sandboxAdvert") ||
                              app().scene().find("sandboxReview");
     if (pressed && !sandboxOpen) {
@@ -106,7 +104,6 @@ void IAPScript::onTick() {
 }
 
 void IAPScript::onShown() {
-    backPressesSeen_ = app().scene().cancelPresses();  // a press before the store opened is not for it
     onTick();
     // Arriving in the store puts the key focus on the first pack (the screen left behind is hidden next).
     const Node* top = app().scene().selected();

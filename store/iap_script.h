@@ -88,7 +88,6 @@ public:
     // rewards credit it).
     void onTick() override;
     Node* txtBalance = nullptr;
-    long backPressesSeen_ = 0;
     void onDestroy() override;
 
     void onBtn1000() { onPack(0); }

@@ -43,10 +43,7 @@ void SlotMenuScript::onCreate() {
 
 void SlotMenuScript::onTick() {
     // Each press of the back key counts, even one shorter than a tick.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = backCanvas && presses != backPressesSeen_;
-    backPressesSeen_ = presses;
-    if (pressed) onBtnHome();
+    if (takeCancelPress() && backCanvas) onBtnHome();
 }
 
 // --- Machine ---------------------------------------------------------------------------------------------

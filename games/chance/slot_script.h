@@ -46,9 +46,6 @@ public:
 
 protected:
     std::string_view screenName() const override { return "slot level chooser"; }
-
-private:
-    long backPressesSeen_ = 0;
 };
 
 class SlotScript : public GameScreenScript {
