@@ -172,6 +172,14 @@ void GameScreenScript::onNoCoinAlertCancel() {
     onShop();
 }
 
+void GameScreenScript::onChipsCredited(std::int64_t amount) {
+    const std::string& text = txtBalance->label->text;
+    std::int64_t shown = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    const bool readable = !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+    txtBalance->label->text = std::to_string(readable ? shown + amount : storedBalance());
+}
+
 bool GameScreenScript::countUpBalance(int gameCount) {
     const std::string& text = txtBalance->label->text;
     const int stored = storedBalance();

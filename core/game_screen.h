@@ -63,6 +63,11 @@ public:
     void onSpeedCycle();
     static std::string speedCaption(int speed);
 
+    // The balance label moves by the chips credited, so whatever it shows (the balance less the chips on
+    // the table, the balance, a count-up towards it) it shows them; a label that is no number shows the
+    // stored balance.
+    void onChipsCredited(std::int64_t amount) override;
+
     int storedBalance() const;
     int countUpSoundPeriod() const { return countUpSoundPeriod_; }
     // False while the chips cannot be saved: no new stake may be taken (the save guard says why).

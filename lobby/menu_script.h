@@ -55,6 +55,7 @@ public:
     void onSound();
     void setSound(int isEnable);
     void setCurrentBet();
+    void onChipsCredited(std::int64_t) override { setCurrentBet(); }
 
 protected:
     std::string_view screenName() const override { return "lobby"; }

@@ -98,6 +98,10 @@ void IAPScript::onTick() {
             onBtnBack();
         return;
     }
+    showBalance();
+}
+
+void IAPScript::showBalance() {
     if (!txtBalance) return;
     const std::string shown = std::to_string(balance::read(app().prefs()));
     if (txtBalance->label->text != shown) txtBalance->label->text = shown;
@@ -183,7 +187,7 @@ bool IAPScript::processPurchase(const Product& product, const std::string&) {
     bool known = false;
     for (const Pack& p : kPacks) {
         if (product.id == iapName + std::string(p.suffix)) {
-            balance::credit(app().prefs(), app().log(), p.coins);
+            creditChips(p.coins);
             txtAlert->label->text = "Purchase Success.";
             known = true;
             break;
@@ -319,7 +323,7 @@ void IAPScript::ShowRewardedVideo() {
 }
 
 void IAPScript::creditVideo() {
-    balance::credit(app().prefs(), app().log(), kVideoReward);
+    creditChips(kVideoReward);
     showMessage(kEarned);
 }
 

@@ -1,10 +1,8 @@
 #include "store/time_reward.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/app.h"
-#include "core/balance.h"
 #include "core/pref_keys.h"
 #include "platform/text.h"
 #include "store/ad_rate.h"
@@ -175,17 +173,7 @@ void TimeReward::onBtnDailyReward() {
 }
 
 void TimeReward::addCoin(int amount) {
-    if (Node* shown = app().scene().find("txtBalance"); shown && shown->label) {
-        const std::string& text = shown->label->text;
-        long long value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        // A label that does not show a plain number (mid-animation text) shows the new stored value.
-        if (ec == std::errc() && end == text.data() + text.size())
-            shown->label->text = std::to_string(value + amount);
-        else
-            shown->label->text = std::to_string(balance::read(app().prefs()) + amount);
-    }
-    balance::credit(app().prefs(), app().log(), amount);
+    creditChips(amount);  // the balance labels on display take the chips at once
 }
 
 void TimeReward::onBtnReviewOK() {

@@ -131,6 +131,11 @@ void SlotScript::onShown() {
     if (state_ == STATE_BET && !isAuto) focus("btnDeal");
 }
 
+void SlotScript::onChipsCredited(std::int64_t amount) {
+    GameScreenScript::onChipsCredited(amount);
+    txtCredit->label->text = txtBalance->label->text;  // the machine's second balance meter
+}
+
 void SlotScript::onBet() {
     betCount = slot::nextBet(betCount, level);
     setCurrentBet();

@@ -41,6 +41,7 @@ public:
 
     void onAttached() override;
     void onShown() override { setCurrentBet(); }
+    void onChipsCredited(std::int64_t) override { setCurrentBet(); }
     void onCreate() override;
     void onTick() override;
 
@@ -97,6 +98,7 @@ public:
 
     // Back from the store: the labels show the stored balance, and keys land on Spin again.
     void onShown() override;
+    void onChipsCredited(std::int64_t amount) override;
 
 protected:
     std::string_view screenName() const override { return "slot machine"; }
