@@ -49,7 +49,12 @@ void TimeReward::onCreate() {
 }
 
 LocalDateTime TimeReward::moment(std::string_view key) {
-    return readStoredMoment(app().prefs(), key, app().clock().now(), app().log());
+    // No write stores a moment further ahead than its wait (the review date's is a day), so one that is
+    // came from a clock set back or damage.
+    const std::int64_t longestWait = key == prefkeys::kTimeReward    ? timeRewardDelay
+                                     : key == prefkeys::kDailyReward ? kDailyWaitSeconds
+                                                                     : std::int64_t{addReviewDay} * 86400;
+    return readStoredMoment(app().prefs(), key, app().clock().now(), app().log(), longestWait);
 }
 
 void TimeReward::onFrame() {
@@ -155,7 +160,7 @@ void TimeReward::onBtnDailyReward() {
     soundClip->playSound();
     Prefs& prefs = app().prefs();
     const LocalDateTime now = app().clock().now();
-    prefs.setString(prefkeys::kDailyReward, now.addHours(24).format());
+    prefs.setString(prefkeys::kDailyReward, now.addSeconds(kDailyWaitSeconds).format());
     prefs.save();
     btnDailyReward->image->overrideSprite = "common/btn_reward_dim";
     setDailyText();
