@@ -221,7 +221,7 @@ void TimeReward::launchReview(ReviewTicket ticket) {
 
 std::string TimeReward::productPageUrl() const {
     const std::string host = app().prefs().getString(kProductPageHostKey);
-    if (host.empty()) return {};
+    if (host.empty() || !validHost(host)) return {};
     return "https://" + host + "/store/apps/details?id=" + app().identifier();
 }
 

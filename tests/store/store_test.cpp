@@ -351,11 +351,16 @@ TEST(Store, TheAdRatePageSetsTheRatioOnce) {
         const char* host;
         const char* body;
         double ratio;
+        const char* logged = "";
     };
     for (const Case c : {
              Case{"rates.example.test", "text****0.25|more****end", 0.25},
              Case{"rates.example.test", "text****0.25 no bar****end", 1},
              Case{"", "", 1},
+             Case{"rates.example.test", "****-3|****", 0,
+                  "[warning] ad-rate page: the share -3 is outside 0..1"},
+             Case{"rates.example.test", "****1e308|****", 1,
+                  "[warning] ad-rate page: the share 1e+308 is outside"},
          }) {
         SCOPED_TRACE(c.body);
         HeadlessApp app;
@@ -366,6 +371,9 @@ TEST(Store, TheAdRatePageSetsTheRatioOnce) {
         app.frames(3);
         EXPECT_DOUBLE_EQ(app.app().adRatio, c.ratio);
         EXPECT_EQ(app.http().requested.size(), *c.host ? 1u : 0u);
+        if (*c.logged) {
+            EXPECT_TRUE(app.log().contains(c.logged)) << testing::PrintToString(app.log().lines());
+        }
     }
 }
 
