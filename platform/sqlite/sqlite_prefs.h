@@ -68,7 +68,8 @@ private:
     };
     using Value = std::variant<std::int64_t, std::string, Odd>;
     struct OpenError {
-        bool damaged;  // the file's content is bad, as opposed to the file being out of reach
+        bool damaged;   // the file's content is bad, as opposed to the file being out of reach
+        bool diskFull;  // the disk has no room left
         std::string what;
     };
     struct CloseDb {
@@ -89,6 +90,7 @@ private:
     std::optional<OpenError> load();
     struct SaveError {
         int rc;
+        int systemErrno;
         std::string what;
     };
     std::optional<SaveError> commitPending();

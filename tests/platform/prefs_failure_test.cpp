@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "app/headless_app.h"
@@ -149,6 +150,51 @@ TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
         EXPECT_EQ(prefs->getInt("balance"), 1234);
         EXPECT_FALSE(prefs->unsaved().empty());
     }
+    umount(small.c_str());
+}
+
+// A disk with no room left at start, for a new data folder and for one with the chips of an earlier run:
+// the store is refused in the player's words, naming the folder, and the earlier chips are left as they
+// were.
+TEST(PrefsFailure, AFullDiskAtStartIsRefusedInPlainWordsNamingTheFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+    test::TempDir dir;
+    const fs::path small = dir / "small";
+    fs::create_directories(small);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    const fs::path earlier = small / "earlier";
+    {
+        MemoryLog log;
+        auto prefs = SqlitePrefs::open(earlier, log);
+        ASSERT_NE(prefs, nullptr);
+        prefs->setInt("balance", 4321);
+        prefs->save();
+    }
+    const fs::path fresh = small / "fresh";
+    fs::create_directories(fresh);
+    {
+        std::ofstream filler(small / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) filler.flush();
+    }
+    for (const fs::path& folder : {fresh, earlier}) {
+        SCOPED_TRACE(folder.string());
+        MemoryLog log;
+        std::string error;
+        auto prefs = SqlitePrefs::open(folder, log, &error);
+        EXPECT_EQ(prefs, nullptr);
+        EXPECT_NE(error.find("the disk is full"), std::string::npos) << error;
+        EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find("disk I/O error"), std::string::npos) << error;
+        EXPECT_TRUE(log.contains("[error]")) << "the store's own words stay in the log";
+    }
+    fs::remove(small / "filler");
+    MemoryLog log;
+    auto again = SqlitePrefs::open(earlier, log);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getInt("balance"), 4321);
+    again.reset();
     umount(small.c_str());
 }
 
