@@ -299,6 +299,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::load() {
         values_.clear();
         return fail(step, "reading the preferences");
     }
+    saved_ = values_;
     return std::nullopt;
 }
 
@@ -316,6 +317,7 @@ void SqlitePrefs::disconnect(bool keepFiles) {
     erase_.reset();
     db_.reset();
     values_.clear();
+    saved_.clear();
 }
 
 bool SqlitePrefs::hasKey(std::string_view key) const {
@@ -422,6 +424,15 @@ void SqlitePrefs::save() {
     if (!failure_.empty()) log_.info("preferences saved again to " + path_.string());
     failure_.clear();
     pending_.clear();
+    saved_ = values_;
+}
+
+std::optional<int> SqlitePrefs::savedInt(std::string_view key) const {
+    const auto it = saved_.find(key);
+    if (it == saved_.end()) return std::nullopt;
+    const auto* v = std::get_if<std::int64_t>(&it->second);
+    if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 std::optional<RawPrefValue> SqlitePrefs::raw(std::string_view key) const {

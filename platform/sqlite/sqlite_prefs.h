@@ -54,6 +54,7 @@ public:
     std::string saveFailure() const override { return failure_; }
     std::string location() const override { return path_.parent_path().string(); }
     std::vector<std::pair<std::string, std::string>> unsaved() const override;
+    std::optional<int> savedInt(std::string_view key) const override;
     std::optional<std::string> keepDamagedCopy() override;
 
     bool persistent() const { return db_ != nullptr; }
@@ -99,6 +100,7 @@ private:
     std::filesystem::path path_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, Value, std::less<>> saved_;                   // the values as the file holds them
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete the key
     std::string failure_;  // why the last save failed; empty after a good one
 

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/headless_app.h"
 #include "core/balance.h"
+#include "core/save_guard.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "temp_dir.h"
 
@@ -148,6 +150,7 @@ TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
         EXPECT_EQ(prefs->saveFailure(), "the disk is full");
         prefs->setInt("balance", 1234);
         EXPECT_EQ(prefs->getInt("balance"), 1234);
+        EXPECT_EQ(prefs->savedInt("balance"), 1000) << "what the next start would read";
         EXPECT_FALSE(prefs->unsaved().empty());
     }
     umount(small.c_str());
@@ -196,6 +199,62 @@ TEST(PrefsFailure, AFullDiskAtStartIsRefusedInPlainWordsNamingTheFolder) {
     EXPECT_EQ(again->getInt("balance"), 4321);
     again.reset();
     umount(small.c_str());
+}
+
+// At close, saves that fail are tried again for a short while; if they never work, the player is told
+// what is lost, in chips, and the log keeps every unsaved value.
+TEST(PrefsFailure, ClosingRetriesForAWhileThenNamesWhatIsLost) {
+    struct Case {
+        const char* what;
+        int balanceAtClose;       // 1000 was saved; -1: only a setting changed
+        int recoversAfterPauses;  // -1: never
+        std::optional<std::string> said;
+    };
+    for (const Case& c : {
+             Case{
+                 "a win", 1035, -1,
+                 "The last 35 chips won could not be saved: the disk is full. Chipstack will start next time "
+                 "with 1000 chips."},
+             Case{"a stake", 900, -1,
+                  "The last 100 chips staked could not be saved: the disk is full. Chipstack will start next "
+                  "time with 1000 chips."},
+             Case{"one chip", 1001, -1,
+                  "The last 1 chip won could not be saved: the disk is full. Chipstack will start next time "
+                  "with "
+                  "1000 chips."},
+             Case{"a setting", -1, -1, "Your latest settings could not be saved: the disk is full."},
+             Case{"saves come back in time", 1035, 3, std::nullopt},
+         }) {
+        SCOPED_TRACE(c.what);
+        MemoryPrefs prefs;
+        MemoryLog log;
+        prefs.setInt("balance", 1000);
+        prefs.save();
+        prefs.failSaves = true;
+        if (c.balanceAtClose >= 0)
+            prefs.setInt("balance", c.balanceAtClose);
+        else
+            prefs.setInt("Sound", 0);
+        prefs.save();  // the failure began during play
+        std::chrono::milliseconds paused{0};
+        int pauses = 0;
+        const auto said = saveBeforeClosing(prefs, log, kClosingPatience, [&](std::chrono::milliseconds p) {
+            paused += p;
+            if (++pauses == c.recoversAfterPauses) prefs.failSaves = false;
+        });
+        EXPECT_EQ(said, c.said);
+        if (c.said) {
+            EXPECT_GT(pauses, 3) << "tried again several times";
+            EXPECT_EQ(paused, kClosingPatience) << "for the whole of a short while, and no longer";
+            EXPECT_TRUE(log.contains("[error] at close, after retrying for 2000 ms: " + *c.said));
+            EXPECT_TRUE(log.contains(c.balanceAtClose >= 0 ? "balance = " + std::to_string(c.balanceAtClose)
+                                                           : std::string("Sound = 0")));
+        } else {
+            EXPECT_EQ(pauses, c.recoversAfterPauses);
+            EXPECT_FALSE(prefs.saveFailing());
+            EXPECT_EQ(prefs.savedInt("balance"), c.balanceAtClose);
+        }
+    }
 }
 
 // Stored balances of other kinds: whole numbers in another form are read and rewritten as integers;
