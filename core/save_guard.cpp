@@ -8,13 +8,19 @@
 
 namespace chipstack {
 
-std::string unsavedLossText(const Prefs& prefs) {
+std::optional<std::string> unsavedLossText(const Prefs& prefs) {
     const std::string reason =
         prefs.saveFailure().empty() ? "the file cannot be written" : prefs.saveFailure();
     // A balance that was never saved starts again at the first-run amount.
     const int saved = prefs.savedInt(prefkeys::kBalance).value_or(balance::kStartingBalance);
     const std::int64_t change = static_cast<std::int64_t>(balance::read(prefs)) - saved;
-    if (change == 0) return "Your latest settings could not be saved: " + reason + ".";
+    if (change == 0) {
+        const auto waiting = prefs.unsaved();
+        const bool onlyBalance = std::all_of(waiting.begin(), waiting.end(),
+                                             [](const auto& kv) { return kv.first == prefkeys::kBalance; });
+        if (onlyBalance) return std::nullopt;
+        return "Your latest settings could not be saved: " + reason + ".";
+    }
     const std::int64_t chips = change > 0 ? change : -change;
     return "The last " + std::to_string(chips) + (chips == 1 ? " chip " : " chips ") +
            (change > 0 ? "won" : "staked") + " could not be saved: " + reason +
@@ -38,9 +44,14 @@ std::optional<std::string> saveBeforeClosing(Prefs& prefs, Log& log, std::chrono
             log.info("the last changes were saved at close after " + std::to_string(waited.count()) + " ms");
         return std::nullopt;
     }
-    std::string text = unsavedLossText(prefs);
+    const std::optional<std::string> text = unsavedLossText(prefs);
+    if (!text) {
+        log.info("at close the store still cannot be written (" + prefs.saveFailure() +
+                 "), but what it holds is already saved");
+        return std::nullopt;
+    }
     std::string lines =
-        "at close, after retrying for " + std::to_string(waited.count()) + " ms: " + text + " Not saved:";
+        "at close, after retrying for " + std::to_string(waited.count()) + " ms: " + *text + " Not saved:";
     for (const auto& [key, value] : prefs.unsaved()) lines += "\n  " + key + " = " + value;
     log.error(lines);
     return text;

@@ -223,6 +223,7 @@ TEST(PrefsFailure, ClosingRetriesForAWhileThenNamesWhatIsLost) {
                   "with "
                   "1000 chips."},
              Case{"a setting", -1, -1, "Your latest settings could not be saved: the disk is full."},
+             Case{"a lost round", 1000, -1, std::nullopt},  // the same balance written again
              Case{"saves come back in time", 1035, 3, std::nullopt},
          }) {
         SCOPED_TRACE(c.what);
@@ -249,6 +250,8 @@ TEST(PrefsFailure, ClosingRetriesForAWhileThenNamesWhatIsLost) {
             EXPECT_TRUE(log.contains("[error] at close, after retrying for 2000 ms: " + *c.said));
             EXPECT_TRUE(log.contains(c.balanceAtClose >= 0 ? "balance = " + std::to_string(c.balanceAtClose)
                                                            : std::string("Sound = 0")));
+        } else if (c.recoversAfterPauses < 0) {
+            EXPECT_FALSE(log.contains("[error]"));
         } else {
             EXPECT_EQ(pauses, c.recoversAfterPauses);
             EXPECT_FALSE(prefs.saveFailing());
