@@ -153,8 +153,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& data
     if (err && err->diskFull) {
         prefs->disconnect();
         log.error("cannot open the preference file " + where + ": " + err->what);
-        return refuse("the disk is full: the data folder " + dataDir.string() +
-                      " has no room left for the preference file");
+        return refuse("the disk is full (data folder " + dataDir.string() + ")");
     }
     if (err) {
         prefs->disconnect();
