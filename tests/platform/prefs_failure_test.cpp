@@ -129,13 +129,31 @@ TEST(PrefsFailure, AReadOnlyFileOpensWithSavesFailingAndAReadOnlyFolderIsRefused
     }
 }
 
-TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
-    if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+// A small disk of its own (a tmpfs, which needs root), unmounted at the end of the test.
+struct SmallDisk {
+    explicit SmallDisk(int kilobytes) : path(dir / "small") {
+        fs::create_directories(path);
+        if (geteuid() != 0)
+            why = "mounting a small disk needs root";
+        else if (mount("tmpfs", path.c_str(), "tmpfs", 0,
+                       ("size=" + std::to_string(kilobytes) + "k").c_str()) != 0)
+            why = "cannot mount a tmpfs here";
+        else
+            mounted = true;
+    }
+    ~SmallDisk() {
+        if (mounted) umount(path.c_str());
+    }
     test::TempDir dir;
-    const fs::path small = dir / "small";
-    fs::create_directories(small);
-    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=96k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    fs::path path;
+    bool mounted = false;
+    std::string why;
+};
+
+TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
+    SmallDisk disk(96);
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    const fs::path& small = disk.path;
     {
         MemoryLog log;
         auto prefs = SqlitePrefs::open(small, log);
@@ -153,19 +171,15 @@ TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
         EXPECT_EQ(prefs->savedInt("balance"), 1000) << "what the next start would read";
         EXPECT_FALSE(prefs->unsaved().empty());
     }
-    umount(small.c_str());
 }
 
 // A disk with no room left at start, for a new data folder and for one with the chips of an earlier run:
 // the store is refused in the player's words, naming the folder, and the earlier chips are left as they
 // were.
 TEST(PrefsFailure, AFullDiskAtStartIsRefusedInPlainWordsNamingTheFolder) {
-    if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
-    test::TempDir dir;
-    const fs::path small = dir / "small";
-    fs::create_directories(small);
-    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    SmallDisk disk(256);
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    const fs::path& small = disk.path;
     const fs::path earlier = small / "earlier";
     {
         MemoryLog log;
@@ -198,7 +212,6 @@ TEST(PrefsFailure, AFullDiskAtStartIsRefusedInPlainWordsNamingTheFolder) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getInt("balance"), 4321);
     again.reset();
-    umount(small.c_str());
 }
 
 // At close, saves that fail are tried again for a short while; if they never work, the player is told
