@@ -10,6 +10,7 @@
 #include "core/balance.h"
 #include "core/pref_keys.h"
 #include "core/recall.h"
+#include "platform/text.h"
 #include "platform/timing.h"
 
 namespace chipstack {
@@ -88,7 +89,6 @@ bool GameScreenScript::stakesAllowed() const {
 }
 
 void GameScreenScript::onAttached() {
-    backPressesSeen_ = app().scene().cancelPresses();
     txtBalance = &needLabel("txtBalance");
     btnHome = &needButton("btnHome");
     btnInfo = &needButton("btnInfo");
@@ -132,10 +132,7 @@ void GameScreenScript::onTick() {
     if (ticksSinceRound_ < kLongestRoundTicks) ++ticksSinceRound_;
     // The back key acts once per press (a tap shorter than a tick counts too); holding it does not close
     // one panel after another.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = backCanvas && presses != backPressesSeen_;
-    backPressesSeen_ = presses;
-    if (pressed) {
+    if (takeCancelPress() && backCanvas) {
         onBackPressed();
         if (node().destroyed()) return;
     }
@@ -162,6 +159,9 @@ void GameScreenScript::onBackPressed() {
         onNoCoinAlertClose();
     } else if (info->activeSelf()) {
         onInfo();
+        // Closed by the key, the panel hands the keys back to the game: Enter deals, as the panel says.
+        if (Node* deal = node().findDescendant("btnDeal"); deal && Scene::isClickable(*deal))
+            app().scene().select(deal);
     } else {
         requestLeave();
     }
@@ -251,6 +251,14 @@ void GameScreenScript::onNoCoinAlertCancel() {
     onShop();
 }
 
+void GameScreenScript::onChipsCredited(std::int64_t amount) {
+    const std::string& text = txtBalance->label->text;
+    std::int64_t shown = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    const bool readable = !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+    txtBalance->label->text = std::to_string(readable ? shown + amount : storedBalance());
+}
+
 bool GameScreenScript::countUpBalance(int gameCount) {
     const std::string& text = txtBalance->label->text;
     const int stored = storedBalance();
@@ -265,12 +273,49 @@ bool GameScreenScript::countUpBalance(int gameCount) {
 }
 
 void GameScreenScript::showNoChipsAlert() {
+    layOutAlert(false);
+    if (Node* text = alert->findPath("txtMessage"); text && text->label)
+        text->label->text = std::string(kNoChipsText);
     alert->setActive(true);
+    focus(alertDefault_);
+}
+
+void GameScreenScript::showLowerBetAlert(std::int64_t asked, std::int64_t lowered) {
+    Node* lower = alert->findPath("btnLower");
+    if (!lower || lowered <= 0 || lowered >= asked) {
+        showNoChipsAlert();
+        return;
+    }
+    layOutAlert(true);
+    if (Node* text = alert->findPath("txtMessage"); text && text->label)
+        text->label->text =
+            concat("This bet needs ", asked, " chips; you have ", storedBalance(), ".\nLower the bet to ",
+                   lowered, ", watch a video for free chips, or visit the shop.");
+    alert->setActive(true);
+    focus(alertDefault_);
+}
+
+void GameScreenScript::layOutAlert(bool withLower) {
+    // Two buttons share the row, or three with "Lower the bet" first.
+    Node* lower = alert->findPath("btnLower");
+    if (lower) lower->setActive(withLower);
+    const bool three = lower && withLower;
+    alert->findPath("btnOK")->position.x = three ? 0.0f : -kAlertButtonGap / 2;
+    alert->findPath("btnCancel")->position.x = three ? kAlertButtonGap : kAlertButtonGap / 2;
+    if (three) lower->position.x = -kAlertButtonGap;
+    alertDefault_ = three ? "btnLower" : "btnCancel";
+}
+
+void GameScreenScript::onNoCoinAlertLower() {
+    alert->setActive(false);
+    lowerBet();
+    focus("btnDeal");
 }
 
 void GameScreenScript::keepFocusOnOpenPanel() {
     if (info->activeInHierarchy()) focus("info");
-    if (alert->activeInHierarchy()) focus("btnOK");  // the alert draws over the rules
+    // The alert draws over the rules; its default lets the player play on and never starts an advert.
+    if (alert->activeInHierarchy()) focus(alertDefault_);
 }
 
 void GameScreenScript::focus(std::string_view name) {

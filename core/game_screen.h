@@ -34,6 +34,12 @@ int countUpStep(int shown, int stored);
 
 class GameScreenScript : public ScreenScript {
 public:
+    // The no-chips alert's message when nothing smaller can be offered.
+    static constexpr std::string_view kNoChipsText =
+        "You don't have enough chips.\nWatch a video for free chips, or visit the shop.";
+    // The alert's buttons stand this far apart, centred on the panel: two, or three with "Lower the bet".
+    static constexpr float kAlertButtonGap = 300;
+
     // countUpSoundPeriod: during a count-up the chip sound plays on ticks that are a multiple of it.
     GameScreenScript(App& app, int countUpSoundPeriod);
 
@@ -64,6 +70,9 @@ public:
     void onNoCoinAlertCancel();
     // The alert's close control: only hides it.
     void onNoCoinAlertClose();
+    // The alert's "Lower the bet" ("alert/btnLower", optional): hides it and lowers the stake to the
+    // largest the balance covers (lowerBet), so the player plays on.
+    void onNoCoinAlertLower();
     // Home pressed or the back key with nothing to close: leaves, asking first while a stake is at risk.
     void requestLeave();
     void onLeaveStay();
@@ -88,6 +97,11 @@ public:
     virtual std::string describeRound() const { return {}; }
     // A gap between rounds longer than this counts as a pause, not as time played.
     static constexpr int kLongestRoundTicks = 300 * 50;
+
+    // The balance label moves by the chips credited, so whatever it shows (the balance less the chips on
+    // the table, the balance, a count-up towards it) it shows them; a label that is no number shows the
+    // stored balance.
+    void onChipsCredited(std::int64_t amount) override;
 
     int storedBalance() const;
     int countUpSoundPeriod() const { return countUpSoundPeriod_; }
@@ -117,7 +131,13 @@ protected:
     // One step of the balance label's count-up towards the stored balance at tick `gameCount`; an
     // unreadable label jumps to the stored value. True while the label still differs.
     bool countUpBalance(int gameCount);
+    // The no-chips alert: with nothing smaller to offer, its default is the shop, never the advert.
     void showNoChipsAlert();
+    // The alert for a stake of `asked` above the balance when `lowered` (above 0, below `asked`) fits: it
+    // says so and offers "Lower the bet" as its default, beside the free chips and the shop.
+    void showLowerBetAlert(std::int64_t asked, std::int64_t lowered);
+    // Lowers the stake to the one showLowerBetAlert offered; screens that offer one override it.
+    virtual void lowerBet() {}
     // While the rules panel or the no-chips alert is open, the keys stay on it.
     void keepFocusOnOpenPanel();
     void focus(std::string_view name);
@@ -130,12 +150,15 @@ private:
     void onBackPressed();
     void showSpeed();
 
+    void layOutAlert(bool withLower);
+
     int countUpSoundPeriod_;
     int ticksSinceRound_ = 0;
     Node* recallRows_ = nullptr;    // the rows drawn at the last opening; replaced at the next
     Node* recallDetail_ = nullptr;  // the larger drawing of one round
 
     long backPressesSeen_ = 0;
+    std::string_view alertDefault_ = "btnCancel";
     // The focus when the leave question opened; only compared by address, never followed.
     const Node* focusBeforeLeave_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/app.h"
+#include "core/balance.h"
 #include "core/store_screen.h"
 
 namespace chipstack {
@@ -34,6 +36,19 @@ void ScreenScript::openStore() {
     if (!iap) return;
     if (auto* store = iap->controller<ScreenScript>()) store->backCanvas = &node();
     iap->setActive(true);
+}
+
+int ScreenScript::creditChips(std::int64_t amount, std::string_view source) {
+    const int before = balance::read(app().prefs());
+    const int after = balance::pay(app().prefs(), app().log(), amount,
+                                   {.game = std::string(kCreditGame),
+                                    .edition = app().identifier(),
+                                    .time = app().clock().now(),
+                                    .outcome = std::string(source)});
+    for (Node* screen : app().scene().screensInDrawingOrder())
+        if (auto* script = screen->controller<ScreenScript>())
+            script->onChipsCredited(static_cast<std::int64_t>(after) - before);
+    return after;
 }
 
 void ScreenScript::showRewardedVideo() {

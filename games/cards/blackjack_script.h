@@ -62,6 +62,9 @@ public:
     Node* btnSplit = nullptr;
     std::array<Node*, 4> countList{};   // dealer, hand in play, waiting split hand, finished first hand
     std::array<Node*, 4> txtNumList{};  // their totals
+    // Optional plates under the dealer's, the hand in play's and the finished first hand's totals naming
+    // them ("SOFT 17", "BLACKJACK", "BUST 24"); the waiting hand has none.
+    std::array<Node*, 4> handNameList{};
     Node* insurance = nullptr;
     Node* insuranceCard = nullptr;     // the dealer's up card, shown in the insurance question
     Node* txtInsuranceCost = nullptr;  // what insurance costs, beside its question
@@ -135,6 +138,10 @@ private:
     // Moves the card of slot `from` to slot `to`, its holder by dx.
     void moveCard(int from, int to, float dx);
     blackjack::Hand handAt(int firstSlot) const;
+    // The row's name from its face-up cards beyond its total: BLACKJACK, SOFT 17, BUST 24; else empty.
+    std::string rowName(int firstSlot, bool natural) const;
+    // Double and Split show whenever the rules allow them, looking unaffordable when the balance is short.
+    void markStakeButtons();
 };
 
 }  // namespace chipstack

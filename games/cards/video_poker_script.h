@@ -111,6 +111,8 @@ protected:
     bool roundAtStake() const override {
         return state_ == STATE_DEAL || state_ == STATE_HOLD_SELECT || state_ == STATE_DRAW;
     }
+    // "Lower the bet": the largest stake step the balance covers.
+    void lowerBet() override;
 
 private:
     std::array<int, videopoker::kCardsPerHand> dealtHand_{};  // hand 1 as dealt, kept for the round's record

@@ -32,15 +32,23 @@ public:
 
     Scene::Template slotCanvas;
     Node* txtBalance = nullptr;
+    Node* txtAlert = nullptr;
+    // Each level card's lock badge ("lock", with the label "txtLock"), shown while the balance cannot pay
+    // the level's least spin.
+    std::array<Node*, slot::kLevels> levelLocks{};
 
     // A level button: stores the level (no save of its own), opens the machine, closes the chooser.
     void onSlot(int level);
     // Back to the lobby (the Home button and the back key).
     void onBtnHome();
     void setCurrentBet();
+    // Shows the lock badge on every level whose least spin is above the balance.
+    void setLocks();
+    bool isLocked(int level) const;
 
     void onAttached() override;
     void onShown() override { setCurrentBet(); }
+    void onChipsCredited(std::int64_t) override { setCurrentBet(); }
     void onCreate() override;
     void onTick() override;
 
@@ -48,7 +56,7 @@ protected:
     std::string_view screenName() const override { return "slot level chooser"; }
 
 private:
-    long backPressesSeen_ = 0;
+    int locksShownFor_ = -1;  // the balance the badges were last set for
 };
 
 class SlotScript : public GameScreenScript {
@@ -100,6 +108,7 @@ public:
 
     // Back from the store: the labels show the stored balance, and keys land on Spin again.
     void onShown() override;
+    void onChipsCredited(std::int64_t amount) override;
 
 protected:
     std::string_view screenName() const override { return "slot machine"; }
@@ -112,8 +121,12 @@ protected:
     void tickScreen() override;
     // The stake of a spin is at risk from Spin until the payment.
     bool roundAtStake() const override { return state_ == STATE_SPIN; }
+    // "Lower the bet": the largest stake per line the balance covers for all the lines.
+    void lowerBet() override;
 
 private:
+    // The largest stake per line (a step of the level) whose spin the balance covers; 0 when none does.
+    int affordableBet() const;
     int state_ = 0;
 };
 

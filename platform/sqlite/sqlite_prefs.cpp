@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -73,11 +74,16 @@ bool hasForeignContent(const std::filesystem::path& path) {
            (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0);
 }
 
+// A failure that comes down to a disk with no room left: SQLite's own "full", or an I/O error (a journal
+// or shared-memory file that cannot grow) whose system error says so.
+bool diskFull(int rc, int systemErrno) {
+    return (rc & 0xff) == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT;
+}
+
 // The reason a write failed, in the player's words.
-std::string plainReason(int rc) {
+std::string plainReason(int rc, int systemErrno) {
+    if (diskFull(rc, systemErrno)) return "the disk is full";
     switch (rc & 0xff) {
-        case SQLITE_FULL:
-            return "the disk is full";
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return "another program is holding the file";
@@ -147,6 +153,11 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& data
                                moved.string() + ". You start again with 1000 chips.";
         err = prefs->connect();
     }
+    if (err && err->diskFull) {
+        prefs->disconnect();
+        log.error("cannot open the preference file " + where + ": " + err->what);
+        return refuse("the disk is full (data folder " + dataDir.string() + ")");
+    }
     if (err) {
         prefs->disconnect();
         // SQLite's words for a folder it may not write in ("unable to open database file") say nothing to
@@ -161,7 +172,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& data
         sqlite3_db_readonly(prefs->db_.get(), "main") == 1) {
         const int rc = sqlite3_extended_errcode(prefs->db_.get());
         sqlite3_exec(prefs->db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        prefs->failure_ = plainReason(rc == SQLITE_OK ? SQLITE_READONLY : rc);
+        prefs->failure_ =
+            plainReason(rc == SQLITE_OK ? SQLITE_READONLY : rc, sqlite3_system_errno(prefs->db_.get()));
         log.error("the preference file " + where + " cannot be written: " + prefs->failure_);
     }
     log.info("preferences: " + std::to_string(prefs->values_.size()) + " keys from " + where);
@@ -172,7 +184,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::fail(int rc, std::string_view
     std::string what(during);
     what += ": ";
     what += db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
-    return OpenError{isDamage(rc), std::move(what)};
+    return OpenError{isDamage(rc), diskFull(rc, db_ ? sqlite3_system_errno(db_.get()) : 0), std::move(what)};
 }
 
 std::optional<SqlitePrefs::OpenError> SqlitePrefs::prepare(const char* sql, Stmt& out) {
@@ -185,7 +197,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::prepare(const char* sql, Stmt
 
 std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
     values_.clear();
-    if (hasForeignContent(path_)) return OpenError{true, "not an SQLite database"};
+    if (hasForeignContent(path_)) return OpenError{true, false, "not an SQLite database"};
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);  // a handle comes back even on failure and must be closed
@@ -214,7 +226,8 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
     if (step != SQLITE_DONE) return fail(step, "checking the file");
     if (problems.size() != 1 || problems.front() != "ok") {
         return OpenError{
-            true, "integrity check: " + (problems.empty() ? std::string("no answer") : problems.front())};
+            true, false,
+            "integrity check: " + (problems.empty() ? std::string("no answer") : problems.front())};
     }
     stmt.reset();
 
@@ -320,7 +333,8 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::checkShape() {
         std::string found;
         for (const auto& [name, pk] : columns)
             found += (found.empty() ? "" : ", ") + name + (pk ? " primary key" : "");
-        return OpenError{true, "table prefs has columns (" + found + ") instead of (key primary key, value)"};
+        return OpenError{true, false,
+                         "table prefs has columns (" + found + ") instead of (key primary key, value)"};
     }
     return std::nullopt;
 }
@@ -356,6 +370,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::load() {
         values_.clear();
         return fail(step, "reading the preferences");
     }
+    saved_ = values_;
     return std::nullopt;
 }
 
@@ -377,6 +392,7 @@ void SqlitePrefs::disconnect(bool keepFiles) {
     db_.reset();
     values_.clear();
     rounds_.clear();
+    saved_.clear();
 }
 
 bool SqlitePrefs::hasKey(std::string_view key) const {
@@ -431,7 +447,8 @@ std::optional<SqlitePrefs::SaveError> SqlitePrefs::commitPending() {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc == SQLITE_DONE || rc == SQLITE_ROW) return std::nullopt;
-        return SaveError{rc, std::string(sqlite3_errmsg(db)) + " (" + sqlite3_errstr(rc) + ")"};
+        return SaveError{rc, sqlite3_system_errno(db),
+                         std::string(sqlite3_errmsg(db)) + " (" + sqlite3_errstr(rc) + ")"};
     };
     if (auto e = run(begin_.get())) return e;
     for (const auto& [key, value] : pending_) {
@@ -511,7 +528,7 @@ void SqlitePrefs::save() {
             sqlite3_reset(rollback_.get());
         }
         const bool first = failure_.empty();
-        failure_ = plainReason(err->rc);
+        failure_ = plainReason(err->rc, err->systemErrno);
         // Retries come every few seconds while it lasts; the first failure is an error, the rest notes.
         const std::string line = "cannot save " + std::to_string(pending_.size()) +
                                  " preference changes to " + path_.string() + ": " + err->what +
@@ -528,6 +545,15 @@ void SqlitePrefs::save() {
     pendingRounds_.clear();
     pendingFolded_.clear();
     pendingTotals_.clear();
+    saved_ = values_;
+}
+
+std::optional<int> SqlitePrefs::savedInt(std::string_view key) const {
+    const auto it = saved_.find(key);
+    if (it == saved_.end()) return std::nullopt;
+    const auto* v = std::get_if<std::int64_t>(&it->second);
+    if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 std::optional<RawPrefValue> SqlitePrefs::raw(std::string_view key) const {
@@ -635,7 +661,7 @@ std::string SqlitePrefs::backup(const std::filesystem::path& dataDir, const std:
         SQLITE_OK)
         return "cannot write " + partial.string() + ": " + sqlite3_errmsg(to.db);
     if (const int rc = copyPages(from.db, to.db); rc != SQLITE_OK) {
-        const std::string why = plainReason(rc);
+        const std::string why = plainReason(rc, sqlite3_system_errno(to.db));
         sqlite3_close_v2(to.db);
         to.db = nullptr;
         std::filesystem::remove(partial, ec);
@@ -698,7 +724,7 @@ std::string SqlitePrefs::restore(const std::filesystem::path& dataDir, const std
             return "cannot write " + incoming.string() + ": " + sqlite3_errmsg(to.db);
         if (const int rc = copyPages(from.db, to.db); rc != SQLITE_OK) {
             std::filesystem::remove(incoming, ec);
-            return "cannot write " + incoming.string() + ": " + plainReason(rc);
+            return "cannot write " + incoming.string() + ": " + plainReason(rc, sqlite3_system_errno(to.db));
         }
     }
     if (std::filesystem::exists(store, ec)) {

@@ -58,6 +58,7 @@ public:
     std::string saveFailure() const override { return failure_; }
     std::string location() const override { return path_.parent_path().string(); }
     std::vector<std::pair<std::string, std::string>> unsaved() const override;
+    std::optional<int> savedInt(std::string_view key) const override;
     std::optional<std::string> keepDamagedCopy() override;
     void addRound(RoundRecord record) override;
 
@@ -82,7 +83,8 @@ private:
     };
     using Value = std::variant<std::int64_t, std::string, Odd>;
     struct OpenError {
-        bool damaged;  // the file's content is bad, as opposed to the file being out of reach
+        bool damaged;   // the file's content is bad, as opposed to the file being out of reach
+        bool diskFull;  // the disk has no room left
         std::string what;
     };
     struct CloseDb {
@@ -104,6 +106,7 @@ private:
     std::optional<OpenError> loadHistory();
     struct SaveError {
         int rc;
+        int systemErrno;
         std::string what;
     };
     std::optional<SaveError> commitPending();
@@ -112,6 +115,7 @@ private:
     std::filesystem::path path_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, Value, std::less<>> saved_;                   // the values as the file holds them
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete the key
     // History waiting for the next save: new records, records folded away, games whose totals changed.
     std::vector<RoundRecord> pendingRounds_;

@@ -153,9 +153,9 @@ TEST(RoundHistory, EveryGameRecordsWhatItShowedWithItsStakeReturnAndBalance) {
 TEST(RoundHistory, AKillAtAnyMomentLeavesTheRoundAndItsPaymentTogetherOrNeither) {
     test::TempDir dir;
     QuietLog log;
-    std::size_t seen = 0;
     std::optional<std::int64_t> storedBefore;
     std::int64_t lastSeq = 0;
+    int checked = 0;
     for (const int micros : {150'000, 230'000, 310'000, 370'000, 450'000, 530'000}) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -173,15 +173,18 @@ TEST(RoundHistory, AKillAtAnyMomentLeavesTheRoundAndItsPaymentTogetherOrNeither)
         // balance the last run left (its last stake taken and lost when it was killed mid-round).
         for (std::size_t i = 0; i < kept.size(); ++i) {
             if (kept[i].seq <= lastSeq) continue;
-            const std::optional<std::int64_t> before =
-                kept[i].seq == lastSeq + 1 ? storedBefore : std::optional(kept[i - 1].balanceAfter);
+            // (A round whose predecessor was folded away is not checked.)
+            const std::optional<std::int64_t> before = kept[i].seq == lastSeq + 1 ? storedBefore
+                                                       : i > 0 && kept[i - 1].seq == kept[i].seq - 1
+                                                           ? std::optional(kept[i - 1].balanceAfter)
+                                                           : std::nullopt;
             if (before) {
+                ++checked;
                 ASSERT_EQ(kept[i].balanceAfter, *before - kept[i].staked() + kept[i].returned) << kept[i].seq;
             }
         }
         if (kept.empty()) continue;  // killed before the first payment
         ASSERT_GE(kept.back().seq, lastSeq) << "a round that was saved is gone";
-        seen += static_cast<std::size_t>(kept.back().seq - lastSeq);
         lastSeq = kept.back().seq;
         // The stored balance is the last round's, or that less the next round's stake, saved at its Spin.
         const std::int64_t stored = balance::read(*prefs);
@@ -190,7 +193,7 @@ TEST(RoundHistory, AKillAtAnyMomentLeavesTheRoundAndItsPaymentTogetherOrNeither)
             << "stored " << stored << " after a last round that left " << last;
         storedBefore = stored;
     }
-    EXPECT_GT(seen, 10u) << "too few rounds were played to test anything";
+    EXPECT_GT(checked, 10) << "too few rounds were played to test anything";
 }
 
 RoundRecord round(std::string game, std::int64_t stake, std::int64_t returned, std::int64_t seconds = 2) {
