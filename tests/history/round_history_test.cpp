@@ -357,6 +357,23 @@ TEST(RoundHistory, TheCsvHasAHeaderAndOneRowPerRoundThatParsesBack) {
     EXPECT_EQ(rows[2][7], "300");
 }
 
+// Chips that come without a round are in the history too, as credits that name where they came from.
+TEST(RoundHistory, RewardsAreRecordedAsCreditsWithTheBalanceAfter) {
+    HeadlessApp app;
+    app.start();
+    app.frames(2);
+    ASSERT_TRUE(app.click("btnTimeReward"));
+    ASSERT_TRUE(app.click("btnDailyReward"));
+    const std::vector<const RoundRecord*> credits = app.prefs().rounds().latest(kCreditGame, 5);
+    ASSERT_EQ(credits.size(), 2u);
+    EXPECT_EQ(credits[1]->outcome, "timed reward");
+    EXPECT_EQ(credits[1]->returned, 50);
+    EXPECT_EQ(credits[0]->outcome, "daily reward");
+    EXPECT_EQ(credits[0]->returned, 200);
+    EXPECT_EQ(credits[0]->balanceAfter, balance::read(app.prefs()));
+    EXPECT_TRUE(app.prefs().rounds().latestRounds(5).empty()) << "credits are not rounds";
+}
+
 // The panel draws what the record says, not what the table shows now: a record put in the book by hand is
 // drawn with its own pictures, newest first, and opens larger with its stakes by area.
 TEST(RoundHistory, TheRecallPanelDrawsTheRecordedRoundsNewestFirst) {
