@@ -54,6 +54,7 @@ CanvasMapping SceneRenderer::mapping() const {
 void SceneRenderer::draw(const Scene& scene) {
     const CanvasMapping m = mapping();
     DrawList list = buildDrawList(scene, m);
+    for (DrawItem& item : list) paintAtDrawnSize(item);  // as a window shows the scene at rest
     drawList(list, m);
     invalid_ = true;  // what is on the target now was never presented
 }
@@ -155,7 +156,8 @@ void SceneRenderer::dropTextures() {
 
 SceneRenderer::Stats SceneRenderer::stats() const {
     const TextureCache::Stats c = cache_.stats();
-    return {c.textures, c.bytes, c.painted, c.paintMilliseconds, frames_, partialFrames_};
+    return {c.textures, c.bytes,        c.painted,   c.paintMilliseconds,
+            frames_,    partialFrames_, itemsDrawn_, pixelsDrawn_};
 }
 
 void SceneRenderer::useScale(float scale) {
@@ -174,6 +176,7 @@ void SceneRenderer::drawList(DrawList& list, const CanvasMapping& m) {
     if (m.scale <= 0) return;
     const std::vector<const Entry*> entries = cache_.texturesFor(list, m.scale);
     const SDL_Rect clip = toSdl(m.viewport());
+    pixelsDrawn_ += area(m.viewport());
     SDL_RenderSetClipRect(renderer_, &clip);  // keeps the letterbox bars black
     for (std::size_t i = 0; i < list.size(); ++i)
         if (entries[i]) drawItem(list[i], *entries[i]);
@@ -208,6 +211,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         const PixelRect clipped = intersect(a, vp);
         if (clipped.empty()) continue;
         const SDL_Rect clip = toSdl(clipped);
+        pixelsDrawn_ += area(clipped);
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -220,6 +224,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
+    ++itemsDrawn_;
     // A turning sprite has its tint painted in with its quick turn. One at rest keeps SDL's modulating
     // blend: its plain blend rounds differently, so a tint painted in beforehand would change the resting
     // picture by a few levels at soft edges.

@@ -65,6 +65,8 @@ public:
         double paintMilliseconds = 0;      // time spent painting and uploading, since construction
         std::int64_t framesDrawn = 0;
         std::int64_t partialFrames = 0;  // frames that drew only their changed areas
+        std::int64_t itemsDrawn = 0;     // textures copied, since construction
+        std::int64_t pixelsDrawn = 0;    // output pixels of the areas drawn again, since construction
     };
     Stats stats() const;
 
@@ -107,6 +109,8 @@ private:
     bool invalid_ = true;  // the next renderIfChanged draws whatever the list says
     std::int64_t frames_ = 0;
     std::int64_t partialFrames_ = 0;
+    std::int64_t itemsDrawn_ = 0;
+    std::int64_t pixelsDrawn_ = 0;
 };
 
 // A software renderer drawing into a memory surface, with no window or video driver: the screenshot mode

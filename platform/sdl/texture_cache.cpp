@@ -31,6 +31,7 @@ std::string textureKey(const DrawItem& item) {
         appendBytes(key, s.color.a);
         key.push_back(static_cast<char>(s.align));
         key.push_back(static_cast<char>((s.bold ? 1 : 0) | (s.serif ? 2 : 0) | (s.shadow ? 4 : 0)));
+        appendBytes(key, item.paintScale);
     }
     key += item.content;
     return key;
@@ -111,7 +112,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         job.item = &list[i];
         job.width = maxWidth_ > 0 ? std::min(list[i].pixelWidth, maxWidth_) : list[i].pixelWidth;
         job.height = maxHeight_ > 0 ? std::min(list[i].pixelHeight, maxHeight_) : list[i].pixelHeight;
-        job.pixelsPerUnit = pixelsPerUnit;
+        job.pixelsPerUnit = pixelsPerUnit * list[i].paintScale;
         // A key without a painter shows the placeholder and warns once: this thread's library keeps count.
         const bool here = !pool_ || (list[i].kind == DrawItem::Kind::Sprite && !art_.knows(list[i].content));
         (here ? mainJobs : jobs).push_back(std::move(job));
