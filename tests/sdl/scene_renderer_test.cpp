@@ -464,5 +464,53 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     EXPECT_EQ(sameAsWhole(), "");
 }
 
+// A reward due pulses its glow on every screen; Keno's balls come one by one. Each frame redraws only
+// around what changed (the board and the groups scaled to fit are not scaled again on every frame), and
+// the picture drawn in part is the whole frame's.
+TEST(SceneRendererLobby, APulsingGlowAndKenoBallsRedrawOnlyTheirOwnAreas) {
+    const auto scenarios = screenshotScenarios();
+    struct Row {
+        const char* scenario;
+        const char* click;  // null: the screen idles with the glow pulsing
+    };
+    for (const Row& row : {Row{"lobby", nullptr}, Row{"keno", nullptr}, Row{"keno", "btnDeal"},
+                           Row{"roulette", nullptr}, Row{"videopoker", nullptr}}) {
+        SCOPED_TRACE(std::string(row.scenario) + (row.click ? " then " + std::string(row.click) : ""));
+        const auto found = std::find_if(scenarios.begin(), scenarios.end(),
+                                        [&](const ScreenshotScenario& s) { return s.name == row.scenario; });
+        ASSERT_NE(found, scenarios.end());
+        HeadlessApp app;
+        app.start();
+        found->prepare(app);
+        MemoryLog log;
+        art::ArtLibrary art({}, log);
+        OffscreenTarget target(1280, 720);
+        SceneRenderer renderer(target.renderer(), art, log);
+        renderer.renderIfChanged(app.scene());
+        if (row.click) {
+            ASSERT_TRUE(app.click(row.click));
+        }
+        for (int i = 0; i <= TurnTracker::kRestFrames; ++i) {
+            app.frames(1);
+            renderer.renderIfChanged(app.scene());
+        }
+        const auto before = renderer.stats();
+        for (int i = 0; i < 90; ++i) {
+            app.frames(1);
+            renderer.renderIfChanged(app.scene());
+        }
+        const auto after = renderer.stats();
+        const std::int64_t drawn = after.framesDrawn - before.framesDrawn;
+        ASSERT_GE(drawn, 10) << "the glow pulses, or the balls come";
+        EXPECT_EQ(after.partialFrames - before.partialFrames, drawn);
+        EXPECT_LT((after.pixelsDrawn - before.pixelsDrawn) / drawn, 1280 * 720 / 25)
+            << "pixels drawn again a frame";
+        OffscreenTarget whole(1280, 720);
+        SceneRenderer reference(whole.renderer(), art, log);
+        reference.draw(app.scene());
+        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "");
+    }
+}
+
 }  // namespace
 }  // namespace chipstack
