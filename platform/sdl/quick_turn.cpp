@@ -84,4 +84,26 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
         run(std::false_type{});
 }
 
+void blendOnto(std::uint32_t* over, int pitch, const std::uint32_t* under, const PixelRect& area) {
+    // v / 255 rounded, for v up to 255 * 255: exact, and plain integer arithmetic the compiler vectorises.
+    const auto div255 = [](std::uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
+    for (int y = 0; y < area.h; ++y) {
+        std::uint32_t* o = over + std::size_t(y) * std::size_t(pitch);
+        const std::uint32_t* u = under + std::size_t(y) * std::size_t(area.w);
+        for (int x = 0; x < area.w; ++x) {
+            const std::uint32_t s = o[x], d = u[x], a = s >> 24, na = 255 - a;
+            // Most of a turning sprite is opaque or empty: only its soft edges are blended.
+            if (a == 255) continue;
+            if (a == 0) {
+                o[x] = d;
+                continue;
+            }
+            const std::uint32_t r = div255(((s >> 16) & 0xff) * a + ((d >> 16) & 0xff) * na);
+            const std::uint32_t g = div255(((s >> 8) & 0xff) * a + ((d >> 8) & 0xff) * na);
+            const std::uint32_t b = div255((s & 0xff) * a + (d & 0xff) * na);
+            o[x] = 0xff000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 }  // namespace chipstack

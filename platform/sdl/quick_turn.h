@@ -23,4 +23,8 @@ struct PixelView {
 void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::uint32_t* out,
                  int pitch);
 
+// Blends the straight-alpha pixels of `over` (rows of `pitch`) onto the opaque `under` (area.w a row), in
+// place in `over`: the result is opaque, ready for a plain copy.
+void blendOnto(std::uint32_t* over, int pitch, const std::uint32_t* under, const PixelRect& area);
+
 }  // namespace chipstack

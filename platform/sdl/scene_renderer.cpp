@@ -16,6 +16,10 @@ SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return !inner.empty() && intersect(outer, inner) == inner;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log,
@@ -33,6 +37,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           SDL_RendererInfo info;
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
+      targetFormat_(options.targetFormat),
       cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {}
 
 SceneRenderer::~SceneRenderer() {
@@ -213,11 +218,60 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         const SDL_Rect clip = toSdl(clipped);
         pixelsDrawn_ += area(clipped);
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &clip);
+        // A turning sprite whose bounds hold the whole area: what lies under it is kept, so while that
+        // stays as it was only the sprite and what lies over it are drawn.
+        std::size_t turning = list.size();
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (entries[i] && overlapping(bounds[i], clipped)) drawItem(list[i], *entries[i]);
+            if (list[i].turning && entries[i] && entries[i]->pixels && !list[i].brightened() &&
+                list[i].source && contains(intersect(bounds[i], vp), clipped)) {
+                turning = i;
+                break;
+            }
+        std::size_t from = 0;
+        const std::vector<std::uint32_t>* backing = nullptr;
+        if (turning < list.size()) {
+            QuickTurn& turn = quickTurns_[list[turning].source];
+            const PixelRect whole = intersect(bounds[turning], vp);
+            DrawList under;
+            for (std::size_t i = 0; i < turning; ++i)
+                if (entries[i] && overlapping(bounds[i], whole)) under.push_back(list[i]);
+            if (!turn.backing.empty() && turn.under == under && turn.backingArea == whole) {
+                from = turning;
+                backing = &turn.backing;
+            } else if (clipped == whole) {
+                // Drawn here in full, then read back once as the backing of the frames that follow.
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, &clip);
+                for (std::size_t i = 0; i < turning; ++i)
+                    if (entries[i] && overlapping(bounds[i], clipped)) drawItem(list[i], *entries[i]);
+                turn.backing.resize(std::size_t(whole.w) * std::size_t(whole.h));
+                if (SDL_RenderReadPixels(renderer_, &clip, SDL_PIXELFORMAT_ARGB8888, turn.backing.data(),
+                                         whole.w * 4) == 0) {
+                    turn.under = std::move(under);
+                    turn.backingArea = whole;
+                    turn.madeFor = DrawItem{};  // the texture is made again, onto this backing
+                    for (std::uint32_t& p : turn.backing) p |= 0xff000000u;
+                    backing = &turn.backing;
+                } else {
+                    turn.backing.clear();
+                }
+                from = turning;
+            }
+        }
+        if (from == 0) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (std::size_t i = from; i < list.size(); ++i) {
+            if (!entries[i] || !overlapping(bounds[i], clipped)) continue;
+            if (i == turning && backing && quickTurn(list[i], *entries[i], backing)) {
+                ++itemsDrawn_;
+                continue;
+            }
+            drawItem(list[i], *entries[i]);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     cache_.trim();
@@ -260,29 +314,39 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
                           static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry) {
+bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
+                              const std::vector<std::uint32_t>* backing) {
     if (!entry.pixels || item.brightened() || !item.source) return false;
     QuickTurn& turn = quickTurns_[item.source];
-    const PixelRect area = itemBounds(item);
-    if (!turn.texture || !(turn.madeFor == item) || turn.area != area) {
-        if (!turn.texture || turn.area.w != area.w || turn.area.h != area.h) {
+    const PixelRect area = backing ? turn.backingArea : itemBounds(item);
+    const bool composed = backing != nullptr;
+    if (!turn.texture || !(turn.madeFor == item) || turn.area != area || turn.composed != composed) {
+        // Composed, the texture is opaque and copied plainly: in the target's own format if it is XRGB.
+        const std::uint32_t format = composed && targetFormat_ == SDL_PIXELFORMAT_RGB888 && !stage_
+                                         ? targetFormat_
+                                         : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+        Uint32 madeFormat = 0;
+        int madeW = 0, madeH = 0;
+        if (turn.texture) SDL_QueryTexture(turn.texture, &madeFormat, nullptr, &madeW, &madeH);
+        if (!turn.texture || madeW != area.w || madeH != area.h || madeFormat != format) {
             if (turn.texture) SDL_DestroyTexture(turn.texture);
-            turn.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             area.w, area.h);
+            turn.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
             if (!turn.texture) {
                 quickTurns_.erase(item.source);
                 return false;
             }
-            SDL_SetTextureBlendMode(turn.texture, SDL_BLENDMODE_BLEND);
         }
+        SDL_SetTextureBlendMode(turn.texture, composed ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(turn.texture, nullptr, &pixels, &pitch) != 0) return false;
-        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area,
-                    static_cast<std::uint32_t*>(pixels), pitch / 4);
+        auto* out = static_cast<std::uint32_t*>(pixels);
+        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area, out, pitch / 4);
+        if (composed) blendOnto(out, pitch / 4, backing->data(), area);
         SDL_UnlockTexture(turn.texture);
         turn.madeFor = item;
         turn.area = area;
+        turn.composed = composed;
     }
     turn.usedInFrame = frames_;
     const SDL_Rect dst = toSdl(area);

@@ -79,8 +79,10 @@ private:
                    const CanvasMapping& mapping, const std::vector<PixelRect>& areas);
     void drawItem(const DrawItem& item, const Entry& entry);
     void copy(const DrawItem& item, SDL_Texture* texture);
-    // A turning sprite while it moves: turned here, the quick way, and copied once.
-    bool quickTurn(const DrawItem& item, const Entry& entry);
+    // A turning sprite while it moves: turned here, the quick way, and copied once. With `backing` (what
+    // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.
+    bool quickTurn(const DrawItem& item, const Entry& entry,
+                   const std::vector<std::uint32_t>* backing = nullptr);
     void dropQuickTurns();
     void dropStage();
     // Every texture is painted for one output scale; a new scale makes them all stale.
@@ -89,6 +91,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<PaintPool> pool_;  // null: everything is painted on the calling thread
     bool keepsPicture_ = false;        // the software renderer: the target keeps its pixels after a present
+    std::uint32_t targetFormat_ = 0;
     TextureCache cache_;
     float cachedScale_ = 0;
 
@@ -96,7 +99,13 @@ private:
         SDL_Texture* texture = nullptr;
         PixelRect area;
         DrawItem madeFor;
+        bool composed = false;  // the texture holds the sprite blended onto its backing
         std::int64_t usedInFrame = 0;
+        // What the items under the sprite show within its bounds, while they stay as they were: a frame
+        // that redraws only the sprite's own area copies it in one go instead of drawing them again.
+        std::vector<std::uint32_t> backing;
+        PixelRect backingArea;
+        DrawList under;  // the items drawn before the sprite that reach its bounds, as they were
     };
     std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
     TurnTracker turns_;

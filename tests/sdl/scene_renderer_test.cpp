@@ -14,6 +14,7 @@
 #include "games/chance/roulette_script.h"
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
+#include "platform/sdl/quick_turn.h"
 #include "platform/temp_dir.h"
 
 namespace chipstack {
@@ -509,6 +510,26 @@ TEST(SceneRendererLobby, APulsingGlowAndKenoBallsRedrawOnlyTheirOwnAreas) {
         SceneRenderer reference(whole.renderer(), art, log);
         reference.draw(app.scene());
         EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "");
+    }
+}
+
+// A turning sprite blended onto what lies under it gives the straight-alpha blend, rounded, and an
+// opaque result, whatever its coverage.
+TEST(QuickTurn, BlendsOntoTheBackingAsStraightAlpha) {
+    const std::vector<std::uint32_t> over = {0x00ff0000u, 0xff00ff00u, 0x80ff8040u, 0x01ffffffu, 0xfe102030u};
+    const std::vector<std::uint32_t> under = {0xff123456u, 0xff000000u, 0xff0000ffu, 0xff000000u,
+                                              0xffffffffu};
+    std::vector<std::uint32_t> out = over;
+    blendOnto(out.data(), static_cast<int>(out.size()), under.data(),
+              {0, 0, static_cast<int>(out.size()), 1});
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double a = (over[i] >> 24) / 255.0;
+        EXPECT_EQ(out[i] >> 24, 0xffu);
+        for (int shift : {0, 8, 16}) {
+            const double want = ((over[i] >> shift) & 0xff) * a + ((under[i] >> shift) & 0xff) * (1 - a);
+            EXPECT_NEAR(double((out[i] >> shift) & 0xff), want, 0.5 + 1e-9) << "channel at bit " << shift;
+        }
     }
 }
 
