@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
 
     auto t = Steady::now();
     renderer.renderIfChanged(app.scene(), true);
-    std::printf("first frame (paint, upload, draw): %.1f ms\n", msSince(t));
+    std::printf("first frame (paint, upload, draw): %.1f ms, %zu textures of %.1f MB\n", msSince(t),
+                renderer.stats().cachedTextures, double(renderer.stats().cachedBytes) / (1 << 20));
 
     t = Steady::now();
     int drawn = 0;
