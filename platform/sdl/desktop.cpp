@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <time.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -350,6 +353,13 @@ WindowOptions fitWindow(const WindowOptions& asked, int desktopWidth, int deskto
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, art::ArtLibrary& art,
                                                    Log& log) {
+#if defined(__GLIBC__)
+    // Textures and painted bitmaps are large and come and go with the screens. glibc would raise its
+    // mapping threshold after the first is freed and keep the later ones in its heaps for good; a fixed
+    // threshold gives each its own mapping, returned when it goes. Few heaps: the paint threads' share.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // The desktop's own screen-saver setting holds until the game asks to stay awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -28,8 +28,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
       pool_([&]() -> std::unique_ptr<PaintPool> {
           if (!renderer) throw std::logic_error("SceneRenderer: no SDL renderer given");
           int threads = options.paintThreads;
+          // Three besides this one: more paint a new screen little sooner (its largest pictures bound it)
+          // and each keeps its own fonts and heap, a few MB apiece.
           if (threads < 0)
-              threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 7);
+              threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
           if (threads <= 0) return nullptr;
           return std::make_unique<PaintPool>(threads, art.assetsDir(), log);
       }()),
@@ -187,7 +189,7 @@ void SceneRenderer::drawList(DrawList& list, const CanvasMapping& m) {
         if (entries[i]) drawItem(list[i], *entries[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Only now: the frame's own textures are the most recently used, so they go last.
-    cache_.trim();
+    cache_.trim(area(m.viewport()));
 }
 
 void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entry*>& entries,
@@ -274,7 +276,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    cache_.trim();
+    cache_.trim(area(m.viewport()));
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {

@@ -27,7 +27,8 @@ struct SDL_Texture;
 namespace chipstack {
 
 struct SceneRendererOptions {
-    std::size_t cacheBytes = std::size_t(256) << 20;  // textures beyond this go, least recently used first
+    // Textures beyond this go, least recently used first (the frame being drawn keeps all it needs).
+    std::size_t cacheBytes = std::size_t(24) << 20;
     // Threads that paint the textures a frame is missing, each with its own ArtLibrary, beside the calling
     // thread; -1 picks from the cores. Painting a screen's artwork is what a new screen waits for.
     int paintThreads = -1;

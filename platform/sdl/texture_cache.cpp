@@ -1,6 +1,9 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +12,8 @@
 
 namespace chipstack {
 namespace {
+
+constexpr std::size_t kTrimAfterBytes = std::size_t(4) << 20;
 
 template <class T>
 void appendBytes(std::string& key, const T& value) {
@@ -94,6 +99,7 @@ TextureCache::~TextureCache() {
 }
 
 std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list, float pixelsPerUnit) {
+    ++frame_;
     std::vector<const Entry*> out(list.size(), nullptr);
     std::unordered_map<std::string, std::vector<std::size_t>> missing;  // key -> items that need it
     std::vector<PaintJob> jobs, mainJobs;
@@ -102,6 +108,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         std::string key = textureKey(list[i]);
         if (auto it = entries_.find(key); it != entries_.end()) {
             lru_.splice(lru_.begin(), lru_, it->second.lru);
+            it->second.usedInFrame = frame_;
             out[i] = &it->second;
             continue;
         }
@@ -119,6 +126,13 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         (here ? mainJobKeys : jobKeys).push_back(std::move(key));
     }
     if (!missing.empty()) {
+        // Room first: older textures go before the new ones are painted, not after, so a new screen's
+        // pictures (and, while they are painted, their bitmaps) do not come on top of all of the last
+        // screen's.
+        std::size_t coming = 0;
+        for (const auto* batch : {&jobs, &mainJobs})
+            for (const PaintJob& job : *batch) coming += std::size_t(job.width) * std::size_t(job.height) * 4;
+        makeRoom(2 * coming);
         const auto start = std::chrono::steady_clock::now();
         if (pool_) pool_->paint(jobs, art_);
         for (PaintJob& job : mainJobs) job.run(art_);
@@ -129,9 +143,15 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 unpremultiply(job.bitmap);
                 const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
                                            job.item->angle != 0);
+                job.bitmap = {};  // uploaded: its memory goes now, not with the whole batch
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
         }
+#if defined(__GLIBC__)
+        // A new screen's worth: the painters' and the last screen's freed memory goes back to the system
+        // (the heaps keep it otherwise, between the pieces still in use).
+        if (coming >= kTrimAfterBytes) malloc_trim(0);
+#endif
         paintMs_ +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
@@ -161,6 +181,7 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     }
     lru_.push_front(key);
     entry.lru = lru_.begin();
+    entry.usedInFrame = frame_;
     bytes_ += entry.bytes;
     return &entries_.emplace(std::move(key), entry).first->second;
 }
@@ -192,14 +213,31 @@ SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
     return tex;
 }
 
-void TextureCache::trim() {
-    while (bytes_ > capBytes_ && !lru_.empty()) {
-        auto it = entries_.find(lru_.back());
-        lru_.pop_back();
-        if (it == entries_.end()) continue;
-        SDL_DestroyTexture(it->second.texture);
-        bytes_ -= it->second.bytes;
-        entries_.erase(it);
+void TextureCache::drop(std::unordered_map<std::string, Entry>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    lru_.erase(it->second.lru);
+    entries_.erase(it);
+}
+
+void TextureCache::makeRoom(std::size_t coming) {
+    // Least recently used first; what this frame uses is at the front, and stays however large.
+    while (bytes_ + coming > capBytes_ && !lru_.empty()) {
+        const auto it = entries_.find(lru_.back());
+        if (it->second.usedInFrame == frame_) break;
+        drop(it);
+    }
+}
+
+void TextureCache::trim(long long outputPixels) {
+    makeRoom(0);
+    if (outputPixels <= 0) return;
+    for (auto it = lru_.end(); it != lru_.begin();) {
+        const auto entry = entries_.find(*--it);
+        if (entry->second.usedInFrame + kLargeKeptFrames >= frame_) break;  // the rest are newer
+        if (4LL * entry->second.width * entry->second.height < outputPixels) continue;
+        it = std::next(it);  // stays valid: the entry dropped is the one before it
+        drop(entry);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The textures of the sprites and labels a renderer draws, painted once per content and pixel size and
-// kept until the cache passes its byte cap (least recently used first) or the output scale changes.
+// kept until the cache passes its byte cap (least recently used first, never one the frame being drawn
+// uses) or the output scale changes. A picture of a quarter of the output or more goes once it has not
+// been drawn for a few seconds: a screen that is not shown keeps no backdrop.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +42,7 @@ public:
         // turn can sample them; empty otherwise.
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;
         std::list<std::string>::iterator lru;
+        std::int64_t usedInFrame = 0;
     };
     struct Stats {
         std::size_t textures = 0;
@@ -57,18 +60,25 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of every item, painting the missing ones for `pixelsPerUnit` output pixels per canvas
-    // unit; null where painting or uploading failed. Marks the items whose texture is round.
+    // The texture of every item of a frame, painting the missing ones for `pixelsPerUnit` output pixels per
+    // canvas unit; null where painting or uploading failed. Marks the items whose texture is round.
     std::vector<const Entry*> texturesFor(DrawList& list, float pixelsPerUnit);
 
-    // Drops textures beyond the cap; call once a frame is drawn, so its own textures are the newest.
-    void trim();
+    // Frames a full-size picture stays after it was last drawn.
+    static constexpr std::int64_t kLargeKeptFrames = 180;
+
+    // Drops textures beyond the cap, and full-size pictures not drawn for a while (`outputPixels`: the
+    // output's area); call once a frame is drawn. What the last frame drew stays.
+    void trim(long long outputPixels = 0);
     void clear();
     Stats stats() const;
 
 private:
     const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
     SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
+    void drop(std::unordered_map<std::string, Entry>::iterator it);
+    // Drops the least recently used textures that this frame does not use until `coming` more bytes fit.
+    void makeRoom(std::size_t coming);
 
     SDL_Renderer* renderer_;
     art::ArtLibrary& art_;
@@ -81,6 +91,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> lru_;  // most recently used first
     std::size_t bytes_ = 0;
+    std::int64_t frame_ = 0;  // counts calls of texturesFor
     std::int64_t painted_ = 0;
     double paintMs_ = 0;
     bool warnedUploadFailure_ = false;

@@ -260,15 +260,28 @@ TEST_F(RenderFixture, TexturesArePaintedOncePerSizeAndTheCacheStaysWithinItsCap)
     renderer.draw(scene);
     EXPECT_EQ(renderer.stats().texturesPainted, 4);
 
-    // Room for the big texture only: the frame is still whole, and the older texture goes.
+    // Room for the big texture only: the frame is still whole and keeps both, since it shows both; once
+    // the small one is no longer shown, it goes.
     OffscreenTarget small(1920, 1080);
     SceneRenderer capped(small.renderer(), *art, log, {.cacheBytes = 100 * 100 * 4});
     capped.draw(scene);
-    EXPECT_EQ(capped.stats().cachedTextures, 1u);
-    EXPECT_LE(capped.stats().cachedBytes, std::size_t(100 * 100 * 4));
+    EXPECT_EQ(capped.stats().cachedTextures, 2u);
     const art::Bitmap out = small.readPixels();
     EXPECT_RGB_NEAR(at(out, 960 - 300, 540), 255, 255, 255, 2);
     EXPECT_RGB_NEAR(at(out, 960, 540 - 300), 255, 255, 255, 2);
+    root().children().back()->setActive(false);
+    capped.draw(scene);
+    EXPECT_EQ(capped.stats().cachedTextures, 1u);
+    EXPECT_LE(capped.stats().cachedBytes, std::size_t(100 * 100 * 4));
+
+    // A full-size picture goes a while after its screen stops showing it, even within the cap.
+    Node& backdrop = sprite("common/white", {0, 0}, {kCanvasWidth, kCanvasHeight});
+    SceneRenderer roomy(small.renderer(), *art, log);
+    roomy.draw(scene);
+    EXPECT_EQ(roomy.stats().cachedTextures, 2u);
+    backdrop.setActive(false);
+    for (std::int64_t i = 0; i <= TextureCache::kLargeKeptFrames; ++i) roomy.draw(scene);
+    EXPECT_EQ(roomy.stats().cachedTextures, 1u);
 }
 
 TEST(SceneRendererLobby, ScreenshotIsLetterboxedAndPaintedAndEqualWithOrWithoutPaintThreads) {
