@@ -8,10 +8,34 @@
 
 namespace chipstack {
 
+namespace {
+
+// v / 255 rounded, for v up to 255 * 255.
+std::uint32_t div255(std::uint32_t v) {
+    return (v + 128 + ((v + 128) >> 8)) >> 8;
+}
+
+// The straight-alpha pixel s over the opaque pixel d.
+std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24, na = 255 - a;
+    const std::uint32_t r = div255(((s >> 16) & 0xff) * a + ((d >> 16) & 0xff) * na);
+    const std::uint32_t g = div255(((s >> 8) & 0xff) * a + ((d >> 8) & 0xff) * na);
+    const std::uint32_t b = div255((s & 0xff) * a + (d & 0xff) * na);
+    return 0xff000000u | (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
 void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::uint32_t* out,
-                 int pitch) {
+                 int pitch, const std::uint32_t* backing) {
     if (area.empty()) return;
-    for (int y = 0; y < area.h; ++y) std::fill_n(out + std::size_t(y) * std::size_t(pitch), area.w, 0u);
+    for (int y = 0; y < area.h; ++y) {
+        std::uint32_t* row = out + std::size_t(y) * std::size_t(pitch);
+        if (backing)
+            std::copy_n(backing + std::size_t(y) * std::size_t(area.w), area.w, row);
+        else
+            std::fill_n(row, area.w, 0u);
+    }
     if (source.width <= 0 || source.height <= 0 || item.width <= 0 || item.height <= 0) return;
     const double rad = item.angle * M_PI / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
@@ -52,7 +76,7 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
             last[std::size_t(y)] =
                 std::min(area.w, static_cast<int>(std::ceil(item.centerX + half - area.x)) + 1);
         }
-    const auto run = [&](auto tinted) {
+    const auto run = [&](auto tinted, auto onto) {
         // In blocks of a few rows by a few dozen pixels, so a steep turn still reads the source from a
         // handful of cache lines at a time.
         constexpr int kRows = 8, kColumns = 32;
@@ -74,35 +98,30 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
                                 p = (std::uint32_t(tintA[p >> 24]) << 24) |
                                     (std::uint32_t(tintR[(p >> 16) & 0xff]) << 16) |
                                     (std::uint32_t(tintG[(p >> 8) & 0xff]) << 8) | tintB[p & 0xff];
-                        dst[x] = p;
+                        if constexpr (decltype(onto)::value) {
+                            // Most of a turning sprite is opaque or empty: only its soft edges blend.
+                            const std::uint32_t a = p >> 24;
+                            if (a == 255)
+                                dst[x] = p;
+                            else if (a != 0)
+                                dst[x] = over(p, dst[x]);
+                        } else {
+                            dst[x] = p;
+                        }
                     }
                 }
     };
-    if (item.tinted())
-        run(std::true_type{});
-    else
-        run(std::false_type{});
-}
-
-void blendOnto(std::uint32_t* over, int pitch, const std::uint32_t* under, const PixelRect& area) {
-    // v / 255 rounded, for v up to 255 * 255: exact, and plain integer arithmetic the compiler vectorises.
-    const auto div255 = [](std::uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
-    for (int y = 0; y < area.h; ++y) {
-        std::uint32_t* o = over + std::size_t(y) * std::size_t(pitch);
-        const std::uint32_t* u = under + std::size_t(y) * std::size_t(area.w);
-        for (int x = 0; x < area.w; ++x) {
-            const std::uint32_t s = o[x], d = u[x], a = s >> 24, na = 255 - a;
-            // Most of a turning sprite is opaque or empty: only its soft edges are blended.
-            if (a == 255) continue;
-            if (a == 0) {
-                o[x] = d;
-                continue;
-            }
-            const std::uint32_t r = div255(((s >> 16) & 0xff) * a + ((d >> 16) & 0xff) * na);
-            const std::uint32_t g = div255(((s >> 8) & 0xff) * a + ((d >> 8) & 0xff) * na);
-            const std::uint32_t b = div255((s & 0xff) * a + (d & 0xff) * na);
-            o[x] = 0xff000000u | (r << 16) | (g << 8) | b;
-        }
+    const bool tinted = item.tinted();
+    if (backing) {
+        if (tinted)
+            run(std::true_type{}, std::true_type{});
+        else
+            run(std::false_type{}, std::true_type{});
+    } else {
+        if (tinted)
+            run(std::true_type{}, std::false_type{});
+        else
+            run(std::false_type{}, std::false_type{});
     }
 }
 

@@ -246,7 +246,8 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_RenderFillRect(renderer_, &clip);
                 for (std::size_t i = 0; i < turning; ++i)
-                    if (entries[i] && overlapping(bounds[i], clipped)) drawItem(list[i], *entries[i]);
+                    if (entries[i] && overlapping(bounds[i], clipped))
+                        drawItem(list[i], *entries[i], &clipped);
                 turn.backing.resize(std::size_t(whole.w) * std::size_t(whole.h));
                 if (SDL_RenderReadPixels(renderer_, &clip, SDL_PIXELFORMAT_ARGB8888, turn.backing.data(),
                                          whole.w * 4) == 0) {
@@ -272,14 +273,14 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
                 ++itemsDrawn_;
                 continue;
             }
-            drawItem(list[i], *entries[i]);
+            drawItem(list[i], *entries[i], &clipped);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     cache_.trim(area(m.viewport()));
 }
 
-void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
+void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip) {
     ++itemsDrawn_;
     // A turning sprite has its tint painted in with its quick turn. One at rest keeps SDL's modulating
     // blend: its plain blend rounds differently, so a tint painted in beforehand would change the resting
@@ -288,8 +289,18 @@ void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
     SDL_Texture* tex = entry.texture;
     SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
     SDL_SetTextureAlphaMod(tex, item.a);
-    // A plain copy is several times faster than blending in the software renderer (the backdrop).
-    const bool plain = entry.opaque && item.a == 255 && drawnAtPaintedSize(item);
+    // A plain copy is several times faster than blending in the software renderer (the backdrop); so is
+    // one of the opaque inside of a texture with soft edges, where only that inside is drawn.
+    bool plain = false;
+    if (item.a == 255 && entry.opaqueInset >= 0 && drawnAtPaintedSize(item)) {
+        if (entry.opaqueInset == 0) {
+            plain = true;
+        } else if (clip) {
+            const PixelRect r = paintedRect(item);
+            const int k = entry.opaqueInset;
+            plain = contains(PixelRect{r.x + k, r.y + k, r.w - 2 * k, r.h - 2 * k}, intersect(*clip, r));
+        }
+    }
     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy(item, tex);
     if (item.brightened()) {
@@ -343,8 +354,8 @@ bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
         int pitch = 0;
         if (SDL_LockTexture(turn.texture, nullptr, &pixels, &pitch) != 0) return false;
         auto* out = static_cast<std::uint32_t*>(pixels);
-        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area, out, pitch / 4);
-        if (composed) blendOnto(out, pitch / 4, backing->data(), area);
+        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area, out, pitch / 4,
+                    composed ? backing->data() : nullptr);
         SDL_UnlockTexture(turn.texture);
         turn.madeFor = item;
         turn.area = area;

@@ -78,7 +78,8 @@ private:
     // Draws again only inside the areas, over what the target already shows.
     void drawAreas(const DrawList& list, const std::vector<const Entry*>& entries,
                    const CanvasMapping& mapping, const std::vector<PixelRect>& areas);
-    void drawItem(const DrawItem& item, const Entry& entry);
+    // `clip`: the part of the output being drawn, when it is less than the whole.
+    void drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip = nullptr);
     void copy(const DrawItem& item, SDL_Texture* texture);
     // A turning sprite while it moves: turned here, the quick way, and copied once. With `backing` (what
     // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.

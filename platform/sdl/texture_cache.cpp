@@ -60,6 +60,19 @@ void unpremultiply(art::Bitmap& bitmap) {
     }
 }
 
+int opaqueInset(const art::Bitmap& bitmap) {
+    int inset = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width);
+        const int fromEdgeY = std::min(y, bitmap.height - 1 - y);
+        // Only pixels deeper than the inset found so far can deepen it.
+        for (int x = inset; x < bitmap.width - inset; ++x)
+            if ((row[x] >> 24) != 0xff)
+                inset = std::max(inset, std::min({fromEdgeY, x, bitmap.width - 1 - x}) + 1);
+    }
+    return 4 * inset > std::min(bitmap.width, bitmap.height) ? -1 : inset;
+}
+
 bool withinInscribedEllipse(const art::Bitmap& bitmap) {
     if (bitmap.width < 8 || bitmap.height < 8) return false;
     const double rx = bitmap.width / 2.0, ry = bitmap.height / 2.0;
@@ -173,6 +186,7 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.height = straight.height;
     entry.bytes = std::size_t(straight.width) * std::size_t(straight.height) * 4;
     entry.opaque = opaque;
+    entry.opaqueInset = opaque ? 0 : opaqueInset(straight);
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
     // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
     if (sprite && (entry.round || turned)) {

@@ -26,6 +26,10 @@ namespace chipstack {
 // Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
 void unpremultiply(art::Bitmap& bitmap);
 
+// How far in from the bitmap's edges its last pixel that is not opaque lies: beyond that inset every pixel
+// is opaque. -1 when that inset would leave less than half of each side.
+int opaqueInset(const art::Bitmap& bitmap);
+
 // Whether every pixel with any coverage lies within the ellipse inscribed in the bitmap (a disc, a chip, a
 // wheel), give or take a pixel: such a sprite reaches no further than that ellipse however it turns.
 bool withinInscribedEllipse(const art::Bitmap& bitmap);
@@ -37,7 +41,10 @@ public:
         int width = 0, height = 0;
         std::size_t bytes = 0;
         bool opaque = false;  // every pixel opaque: drawn without blending when its alpha is full
-        bool round = false;   // see withinInscribedEllipse
+        // Within this many pixels of the edges lie all the pixels that are not opaque (soft edges, round
+        // corners): a part of the texture further in is drawn without blending too. -1: none such.
+        int opaqueInset = -1;
+        bool round = false;  // see withinInscribedEllipse
         // The straight pixels, kept for sprites that turn (round ones, or turned when painted) so a quick
         // turn can sample them; empty otherwise.
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;

@@ -115,6 +115,19 @@ TEST(Unpremultiply, RestoresStraightColour) {
     EXPECT_EQ(b.pixels[4], 0x01ffffffu);
 }
 
+// Where a texture with soft edges is opaque: a part drawn from further in than its inset needs no blend.
+TEST(OpaqueInset, IsHowFarInTheLastPixelThatIsNotOpaqueLies) {
+    const auto bitmap = [](std::initializer_list<std::pair<int, int>> soft) {
+        art::Bitmap b{12, 12, std::vector<std::uint32_t>(144, 0xff204060u)};
+        for (auto [x, y] : soft) b.pixels[std::size_t(y * 12 + x)] = 0x80204060u;
+        return b;
+    };
+    EXPECT_EQ(opaqueInset(bitmap({})), 0);
+    EXPECT_EQ(opaqueInset(bitmap({{11, 0}, {0, 11}, {5, 11}})), 1) << "soft edge pixels";
+    EXPECT_EQ(opaqueInset(bitmap({{1, 1}, {10, 2}})), 2) << "a rounded corner";
+    EXPECT_EQ(opaqueInset(bitmap({{6, 6}})), -1) << "a hole in the middle";
+}
+
 TEST_F(RenderFixture, TintedSpriteLandsWhereTheMappingPutsItInANonWideWindow) {
     sprite("common/white", {300, 200}, {100, 100}, {1, 0, 0, 1});
     sprite("common/white", {0, 540}, {200, 200});  // half of it above the canvas
@@ -527,20 +540,28 @@ TEST(SceneRendererLobby, APulsingGlowAndKenoBallsRedrawOnlyTheirOwnAreas) {
 }
 
 // A turning sprite blended onto what lies under it gives the straight-alpha blend, rounded, and an
-// opaque result, whatever its coverage.
+// opaque result, whatever its coverage; where it does not reach, what lies under it shows.
 TEST(QuickTurn, BlendsOntoTheBackingAsStraightAlpha) {
-    const std::vector<std::uint32_t> over = {0x00ff0000u, 0xff00ff00u, 0x80ff8040u, 0x01ffffffu, 0xfe102030u};
+    const std::vector<std::uint32_t> sprite = {0x00ff0000u, 0xff00ff00u, 0x80ff8040u, 0x01ffffffu,
+                                               0xfe102030u};
     const std::vector<std::uint32_t> under = {0xff123456u, 0xff000000u, 0xff0000ffu, 0xff000000u,
-                                              0xffffffffu};
-    std::vector<std::uint32_t> out = over;
-    blendOnto(out.data(), static_cast<int>(out.size()), under.data(),
-              {0, 0, static_cast<int>(out.size()), 1});
+                                              0xffffffffu, 0xff445566u, 0xff778899u};
+    DrawItem item;  // the five pixels side by side, half a turn round, over the middle of seven
+    item.pixelWidth = item.width = 5;
+    item.pixelHeight = item.height = 1;
+    item.centerX = 3.5f;
+    item.centerY = 0.5f;
+    item.angle = 180;
+    const PixelRect area{0, 0, 7, 1};
+    std::vector<std::uint32_t> out(7);
+    turnNearest({sprite.data(), 5, 1}, item, area, out.data(), 7, under.data());
     for (std::size_t i = 0; i < out.size(); ++i) {
         SCOPED_TRACE(i);
-        const double a = (over[i] >> 24) / 255.0;
+        const std::uint32_t s = i >= 1 && i <= 5 ? sprite[5 - i] : 0;  // turned: the last pixel comes first
+        const double a = (s >> 24) / 255.0;
         EXPECT_EQ(out[i] >> 24, 0xffu);
         for (int shift : {0, 8, 16}) {
-            const double want = ((over[i] >> shift) & 0xff) * a + ((under[i] >> shift) & 0xff) * (1 - a);
+            const double want = ((s >> shift) & 0xff) * a + ((under[i] >> shift) & 0xff) * (1 - a);
             EXPECT_NEAR(double((out[i] >> shift) & 0xff), want, 0.5 + 1e-9) << "channel at bit " << shift;
         }
     }
