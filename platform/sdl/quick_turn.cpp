@@ -76,6 +76,27 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
             last[std::size_t(y)] =
                 std::min(area.w, static_cast<int>(std::ceil(item.centerX + half - area.x)) + 1);
         }
+    // Narrows [lo, hi) to the x for which start + step * x lies in [0, limit).
+    const auto inside = [](std::int64_t start, std::int64_t step, std::int64_t limit, int& lo, int& hi) {
+        if (step == 0) {
+            if (start < 0 || start >= limit) hi = lo;
+            return;
+        }
+        // x > (-start) / step and x < (limit - start) / step, or the other way round for a negative step.
+        const auto ceilDiv = [](std::int64_t a, std::int64_t b) {
+            return a / b + ((a % b != 0) && ((a < 0) == (b < 0)) ? 1 : 0);
+        };
+        std::int64_t first = 0, past = 0;
+        if (step > 0) {
+            first = ceilDiv(-start, step);
+            past = ceilDiv(limit - start, step);
+        } else {
+            first = ceilDiv(limit - 1 - start, step);
+            past = ceilDiv(-1 - start, step);
+        }
+        lo = static_cast<int>(std::clamp<std::int64_t>(first, lo, hi));
+        hi = static_cast<int>(std::clamp<std::int64_t>(past, lo, hi));
+    };
     const auto run = [&](auto tinted, auto onto) {
         // In blocks of a few rows by a few dozen pixels, so a steep turn still reads the source from a
         // handful of cache lines at a time.
@@ -87,10 +108,14 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
                     const int to = std::min(x0 + kColumns, last[std::size_t(y)]);
                     if (from >= to) continue;
                     std::uint32_t* dst = out + std::size_t(y) * std::size_t(pitch);
-                    std::int64_t sx = rowX + stepYx * y + stepXx * from,
-                                 sy = rowY + stepYy * y + stepXy * from;
-                    for (int x = from; x < to; ++x, sx += stepXx, sy += stepXy) {
-                        if (sx < 0 || sy < 0 || sx >= limitX || sy >= limitY) continue;
+                    const std::int64_t sx0 = rowX + stepYx * y, sy0 = rowY + stepYy * y;
+                    // The run of this row whose samples fall inside the source, worked out once, so the
+                    // loop over it checks nothing.
+                    int lo = from, hi = to;
+                    inside(sx0, stepXx, limitX, lo, hi);
+                    inside(sy0, stepXy, limitY, lo, hi);
+                    std::int64_t sx = sx0 + stepXx * lo, sy = sy0 + stepXy * lo;
+                    for (int x = lo; x < hi; ++x, sx += stepXx, sy += stepXy) {
                         std::uint32_t p = source.pixels[std::size_t(sy >> 16) * std::size_t(source.width) +
                                                         std::size_t(sx >> 16)];
                         if constexpr (decltype(tinted)::value)

@@ -539,6 +539,51 @@ TEST(SceneRendererLobby, APulsingGlowAndKenoBallsRedrawOnlyTheirOwnAreas) {
     }
 }
 
+// The quick turn samples, for every output pixel, the source pixel under its centre: checked against a
+// plain per-pixel walk at turns and mirrorings that start, end and cross the source's edges in every way.
+TEST(QuickTurn, SamplesTheSourcePixelUnderEachOutputPixel) {
+    art::Bitmap source{23, 17, std::vector<std::uint32_t>(23 * 17)};
+    for (std::size_t i = 0; i < source.pixels.size(); ++i)
+        source.pixels[i] = 0xff000000u | std::uint32_t(i + 1);
+    for (float angle : {0.0f, 12.5f, 45.0f, 90.0f, 133.0f, 180.0f, 247.0f, 270.0f, 301.7f}) {
+        for (bool flip : {false, true}) {
+            SCOPED_TRACE(std::to_string(angle) + (flip ? " mirrored" : ""));
+            DrawItem item;
+            item.pixelWidth = 23;
+            item.pixelHeight = 17;
+            item.width = 31.5f;
+            item.height = 22.25f;
+            item.centerX = 20.3f;
+            item.centerY = 18.7f;
+            item.angle = angle;
+            item.flipX = flip;
+            const PixelRect area{0, 0, 41, 37};
+            std::vector<std::uint32_t> got(41 * 37);
+            turnNearest({source.pixels.data(), 23, 17}, item, area, got.data(), 41);
+            const double rad = angle * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
+            int covered = 0;
+            for (int y = 0; y < area.h; ++y)
+                for (int x = 0; x < area.w; ++x) {
+                    // The output pixel's centre in the item's own frame, then in source pixels.
+                    const double dx = x + 0.5 - item.centerX, dy = y + 0.5 - item.centerY;
+                    const double u = ((c * dx + s * dy) * (flip ? -1 : 1) + item.width / 2) * 23 / item.width;
+                    const double v = (-s * dx + c * dy + item.height / 2) * 17 / item.height;
+                    const std::uint32_t p = got[std::size_t(y * 41 + x)];
+                    // Away from the source's edges and its pixels' borders the sample is certain.
+                    const double fu = u - std::floor(u), fv = v - std::floor(v);
+                    if (fu < 0.01 || fu > 0.99 || fv < 0.01 || fv > 0.99) continue;
+                    if (u < 0 || v < 0 || u >= 23 || v >= 17) {
+                        EXPECT_EQ(p, 0u) << "at " << x << "," << y;
+                        continue;
+                    }
+                    ++covered;
+                    EXPECT_EQ(p, source.pixels[std::size_t(int(v) * 23 + int(u))]) << "at " << x << "," << y;
+                }
+            EXPECT_GT(covered, 400);
+        }
+    }
+}
+
 // A turning sprite blended onto what lies under it gives the straight-alpha blend, rounded, and an
 // opaque result, whatever its coverage; where it does not reach, what lies under it shows.
 TEST(QuickTurn, BlendsOntoTheBackingAsStraightAlpha) {
