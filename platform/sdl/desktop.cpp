@@ -53,6 +53,28 @@ double processAgeMilliseconds() {
            1000;
 }
 
+// The folder of kept pictures for this build of the program and its assets: named by the program file's
+// size and time and the assets folder's time, so a new build or new artwork paints anew. Folders of other
+// builds go.
+std::filesystem::path pictureFolder(const std::filesystem::path& base, const art::ArtLibrary& art) {
+    std::error_code ec;
+    std::uint64_t mark = 1469598103934665603ull;
+    const auto mix = [&mark](std::uint64_t v) { mark = (mark ^ v) * 1099511628211ull; };
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        mix(std::filesystem::file_size(exe, ec));
+        mix(static_cast<std::uint64_t>(std::filesystem::last_write_time(exe, ec).time_since_epoch().count()));
+    }
+    if (!art.assetsDir().empty())
+        mix(static_cast<std::uint64_t>(
+            std::filesystem::last_write_time(art.assetsDir(), ec).time_since_epoch().count()));
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(mark));
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec))
+        if (entry.path().filename() != name) std::filesystem::remove_all(entry.path(), ec);
+    return base / name;
+}
+
 // SDL's software renderer otherwise reaches the window through a hidden OpenGL texture.
 void useNativeFramebuffer() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -415,15 +437,20 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     log.info(std::string("renderer ") + (info.name ? info.name : "?") + choice.why + ", window " +
              std::to_string(fitted.width) + "x" + std::to_string(fitted.height) +
              (options.fullscreen ? " (fullscreen)" : ""));
-    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl), art, log));
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(
+        std::move(impl), art, log,
+        options.pictureCacheDir ? std::optional(pictureFolder(*options.pictureCacheDir, art))
+                                : std::nullopt));
 }
 
-DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log)
+DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log,
+                             std::optional<std::filesystem::path> pictureDir)
     : impl_(std::move(impl)),
       window_(impl_->window.get()),
       renderer_(std::make_unique<SceneRenderer>(
           impl_->renderer.get(), art, log,
-          SceneRendererOptions{.targetFormat = SDL_GetWindowPixelFormat(impl_->window.get())})),
+          SceneRendererOptions{.targetFormat = SDL_GetWindowPixelFormat(impl_->window.get()),
+                               .pictureDir = std::move(pictureDir)})),
       log_(log) {}
 
 DesktopWindow::~DesktopWindow() {

@@ -40,7 +40,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
       targetFormat_(options.targetFormat),
-      cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {}
+      cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {
+    if (options.pictureDir) cache_.keepOnDisk(*options.pictureDir);
+}
 
 SceneRenderer::~SceneRenderer() {
     dropQuickTurns();
@@ -67,6 +69,8 @@ void SceneRenderer::draw(const Scene& scene) {
 }
 
 bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSource* poses) {
+    // The first frame's pictures are kept for the next start; the rest are painted when shown.
+    cache_.saveToDisk(frames_ == 0);
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) outW = outH = 0;
     // In software, an output larger than the canvas is drawn at the canvas's resolution on a stage that the

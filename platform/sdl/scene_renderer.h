@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +36,8 @@ struct SceneRendererOptions {
     int paintThreads = -1;
     // The pixel format of the target (SDL_PIXELFORMAT_*; 0: unknown): opaque textures are made in it.
     std::uint32_t targetFormat = 0;
+    // Where the first frame's pictures are kept for the next start (see TextureCache::keepOnDisk).
+    std::optional<std::filesystem::path> pictureDir;
 };
 
 class SceneRenderer {

@@ -7,13 +7,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <unordered_map>
 
 namespace chipstack {
 namespace {
 
 constexpr std::size_t kTrimAfterBytes = std::size_t(4) << 20;
+constexpr char kDiskMagic[4] = {'C', 'S', 'P', '1'};
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
 
 template <class T>
 void appendBytes(std::string& key, const T& value) {
@@ -138,6 +147,31 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         (here ? mainJobs : jobs).push_back(std::move(job));
         (here ? mainJobKeys : jobKeys).push_back(std::move(key));
     }
+    if (diskDir_ && !missing.empty()) {
+        // Pictures kept from an earlier start are read, not painted.
+        for (auto [batch, keys] : {std::pair{&jobs, &jobKeys}, std::pair{&mainJobs, &mainJobKeys}}) {
+            std::size_t kept = 0;
+            for (std::size_t j = 0; j < batch->size(); ++j) {
+                art::Bitmap straight;
+                const std::string& key = (*keys)[j];
+                if ((*batch)[j].item->kind == DrawItem::Kind::Sprite && readFromDisk(key, straight)) {
+                    const Entry* entry =
+                        store(key, straight, (*batch)[j].item->kind == DrawItem::Kind::Sprite,
+                              (*batch)[j].item->angle != 0);
+                    for (std::size_t i : missing[key]) out[i] = entry;
+                    missing.erase(key);
+                    continue;
+                }
+                if (kept != j) {
+                    (*batch)[kept] = std::move((*batch)[j]);
+                    (*keys)[kept] = std::move((*keys)[j]);
+                }
+                ++kept;
+            }
+            batch->resize(kept);
+            keys->resize(kept);
+        }
+    }
     if (!missing.empty()) {
         // Room first: older textures go before the new ones are painted, not after, so a new screen's
         // pictures (and, while they are painted, their bitmaps) do not come on top of all of the last
@@ -154,6 +188,8 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 PaintJob& job = (*batch)[j];
                 if (job.error) std::rethrow_exception(job.error);
                 unpremultiply(job.bitmap);
+                // Sprites only: labels (a balance) differ from start to start, and paint quickly.
+                if (saving_ && job.item->kind == DrawItem::Kind::Sprite) writeToDisk((*keys)[j], job.bitmap);
                 const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
                                            job.item->angle != 0);
                 job.bitmap = {};  // uploaded: its memory goes now, not with the whole batch
@@ -252,6 +288,62 @@ void TextureCache::trim(long long outputPixels) {
         if (4LL * entry->second.width * entry->second.height < outputPixels) continue;
         it = std::next(it);  // stays valid: the entry dropped is the one before it
         drop(entry);
+    }
+}
+
+std::filesystem::path TextureCache::diskPath(const std::string& key) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.px", static_cast<unsigned long long>(fnv1a(key)));
+    return *diskDir_ / name;
+}
+
+// A kept picture: the magic, its key's length and the key, width and height, then the straight pixels.
+bool TextureCache::readFromDisk(const std::string& key, art::Bitmap& straight) const {
+    std::ifstream in(diskPath(key), std::ios::binary);
+    if (!in) return false;
+    char magic[4];
+    std::uint32_t keyLength = 0;
+    std::int32_t w = 0, h = 0;
+    if (!in.read(magic, 4) || std::memcmp(magic, kDiskMagic, 4) != 0 ||
+        !in.read(reinterpret_cast<char*>(&keyLength), sizeof keyLength) || keyLength != key.size())
+        return false;
+    std::string stored(keyLength, '\0');
+    if (!in.read(stored.data(), keyLength) || stored != key ||
+        !in.read(reinterpret_cast<char*>(&w), sizeof w) || !in.read(reinterpret_cast<char*>(&h), sizeof h) ||
+        w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return false;
+    straight.width = w;
+    straight.height = h;
+    straight.pixels.resize(std::size_t(w) * std::size_t(h));
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(straight.pixels.data()),
+                                     static_cast<std::streamsize>(straight.pixels.size() * 4)));
+}
+
+void TextureCache::writeToDisk(const std::string& key, const art::Bitmap& straight) {
+    std::error_code ec;
+    std::filesystem::create_directories(*diskDir_, ec);
+    const std::filesystem::path path = diskPath(key), part = path.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        const std::uint32_t keyLength = static_cast<std::uint32_t>(key.size());
+        const std::int32_t w = straight.width, h = straight.height;
+        out.write(kDiskMagic, 4);
+        out.write(reinterpret_cast<const char*>(&keyLength), sizeof keyLength);
+        out.write(key.data(), static_cast<std::streamsize>(key.size()));
+        out.write(reinterpret_cast<const char*>(&w), sizeof w);
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        out.write(reinterpret_cast<const char*>(straight.pixels.data()),
+                  static_cast<std::streamsize>(straight.pixels.size() * 4));
+        if (!out) ec = std::make_error_code(std::errc::io_error);
+    }
+    // Whole or not at all: a start never reads half a picture.
+    if (!ec) std::filesystem::rename(part, path, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
+        if (!warnedDiskFailure_)
+            log_.warn("renderer: cannot keep painted pictures in " + diskDir_->string() +
+                      "; painting them each start");
+        warnedDiskFailure_ = true;
     }
 }
 

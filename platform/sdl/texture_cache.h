@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +73,12 @@ public:
     // canvas unit; null where painting or uploading failed. Marks the items whose texture is round.
     std::vector<const Entry*> texturesFor(DrawList& list, float pixelsPerUnit);
 
+    // Pictures painted while saving is on are written to `dir` and, on a later start, read from it
+    // instead of painted again: the first frame of a warm start waits for no painting. `dir` should name
+    // the build of the art (a new program paints anew).
+    void keepOnDisk(std::filesystem::path dir) { diskDir_ = std::move(dir); }
+    void saveToDisk(bool on) { saving_ = on && diskDir_.has_value(); }
+
     // Frames a full-size picture stays after it was last drawn.
     static constexpr std::int64_t kLargeKeptFrames = 180;
 
@@ -84,6 +92,9 @@ private:
     const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
     SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
+    std::filesystem::path diskPath(const std::string& key) const;
+    bool readFromDisk(const std::string& key, art::Bitmap& straight) const;
+    void writeToDisk(const std::string& key, const art::Bitmap& straight);
     // Drops the least recently used textures that this frame does not use until `coming` more bytes fit.
     void makeRoom(std::size_t coming);
 
@@ -102,6 +113,9 @@ private:
     std::int64_t painted_ = 0;
     double paintMs_ = 0;
     bool warnedUploadFailure_ = false;
+    std::optional<std::filesystem::path> diskDir_;
+    bool saving_ = false;
+    bool warnedDiskFailure_ = false;
 };
 
 }  // namespace chipstack

@@ -436,6 +436,39 @@ TEST(SceneRendererLobby, AnOutputLargerThanTheCanvasIsTheCanvasPictureScaledUp) 
     EXPECT_EQ(difference(big.readPixels(), doubled()), "");
 }
 
+// The lobby's pictures painted on one start are read back on the next instead of painted, and show the same.
+TEST(SceneRendererLobby, TheFirstFramesPicturesAreKeptForTheNextStart) {
+    HeadlessApp app;
+    const std::string later = app.clock().now().addHours(1).format();
+    app.prefs().setString("timeReward", later);
+    app.prefs().setString("dailyReward", later);
+    app.start();
+    app.frames(2);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    test::TempDir kept;
+    const auto firstFrame = [&](SceneRenderer::Stats& stats) {
+        OffscreenTarget target(960, 540);
+        SceneRenderer renderer(target.renderer(), art, log, {.pictureDir = kept.path() / "pictures"});
+        renderer.renderIfChanged(app.scene());
+        stats = renderer.stats();
+        return target.readPixels();
+    };
+    SceneRenderer::Stats cold, warm;
+    const art::Bitmap painted = firstFrame(cold);
+    const art::Bitmap read = firstFrame(warm);
+    EXPECT_EQ(difference(read, painted), "");
+    EXPECT_GT(cold.texturesPainted, 10);
+    EXPECT_LT(warm.paintMilliseconds, cold.paintMilliseconds / 2);
+    EXPECT_TRUE(std::filesystem::exists(kept.path() / "pictures"));
+
+    // A damaged picture is painted again, not shown.
+    for (const auto& file : std::filesystem::directory_iterator(kept.path() / "pictures"))
+        std::filesystem::resize_file(file.path(), std::filesystem::file_size(file.path()) / 2);
+    SceneRenderer::Stats damaged;
+    EXPECT_EQ(difference(firstFrame(damaged), painted), "");
+}
+
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
 TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     const auto scenarios = screenshotScenarios();
