@@ -329,6 +329,40 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
                  app.ticks(60);
              }
          }},
+        {"blackjack-insured-payment",
+         [](HeadlessApp& app) {
+             // Insured 20 against the dealer's ace; no blackjack, so the insurance is lost.
+             if (BlackjackScript* game = blackjackDealt(app, {{1, 1}, {8, 0}, {13, 2}, {12, 1}})) {
+                 app.ticks(15);
+                 app.click("btnYes");
+                 blackjackUntilDecision(app, *game);
+                 app.click("btnStand");
+                 blackjackUntilDecision(app, *game);
+                 app.ticks(60);
+             }
+         }},
+        {"caribbean-raise-at-limit",
+         [](HeadlessApp& app) {
+             // 1,200 ante chips of 5 from one Rebet: the raise lies as six chips of 1000.
+             app.prefs().setInt("balance", 20000);
+             app.click("btnCaribbean");
+             app.frames(2);
+             auto* game = app.screen<PokerTableScript>();
+             if (!game) return;
+             game->rebetCount = 1200;
+             for (std::size_t i = 0; i < 1200; ++i) {
+                 game->rebetTypeList[i] = poker::kAnteArea;
+                 game->rebetCountList[i] = 5;
+             }
+             app.click("btnRebet");
+             app.click("btnDeal");
+             for (int i = 0; i < 400 && game->state() != PokerTableScript::STATE_RAISE_FOLD; ++i)
+                 app.ticks(1);
+             app.click("btnRaise");
+             for (int i = 0; i < 400 && game->state() != PokerTableScript::STATE_PAYMENT; ++i) app.ticks(1);
+             app.ticks(40);
+             app.frames(2);
+         }},
         {"blackjack-rules",
          [](HeadlessApp& app) {
              app.click("btnBlackjack");
@@ -448,6 +482,58 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.holdBack(true);
              app.ticks(1);
              app.holdBack(false);
+             app.frames(2);
+         }},
+        {"videopoker-lower-bet",
+         [](HeadlessApp& app) {
+             // Bet Max asks for 2500 of 1590: the alert offers the largest stake that fits.
+             app.prefs().setInt("balance", 1590);
+             app.click("btnVideoPoker");
+             app.frames(2);
+             app.click("btnBetMax");
+             app.click("btnDeal");
+             app.ticks(1);
+             app.frames(2);
+         }},
+        {"slots-lower-bet",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 474);
+             slotMachine(app, 5);
+             app.click("btnBetMax");
+             app.click("btnDeal");
+             app.ticks(1);
+             app.frames(2);
+         }},
+        {"threecard-fold",
+         [](HeadlessApp& app) {
+             pokerRound(app, "btnThreeCardPoker", true, false);
+             app.click("btnFold");
+             auto* game = app.screen<PokerTableScript>();
+             for (int i = 0; i < 400 && game && !game->inPayment(); ++i) app.ticks(1);
+             app.ticks(40);
+             app.frames(2);
+         }},
+        {"threecard-pair",
+         [](HeadlessApp& app) {
+             // Rounds folded until a pair bet wins at the decision: its win shows, paid at the end.
+             pokerRound(app, "btnThreeCardPoker", true, false);
+             auto* game = app.screen<PokerTableScript>();
+             for (int round = 0; round < 60 && game && game->txtCurrentWin->label->text == "0"; ++round) {
+                 app.click("btnFold");
+                 for (int i = 0; i < 400 && !game->inPayment(); ++i) app.ticks(1);
+                 app.click("btnDeal");  // the same bet again
+                 for (int i = 0; i < 400 && game->state() != PokerTableScript::STATE_RAISE_FOLD; ++i)
+                     app.ticks(1);
+             }
+             app.frames(2);
+         }},
+        {"blackjack-short",
+         [](HeadlessApp& app) {
+             // 125 staked of 200: Double and Split cannot be paid, and say so when pressed.
+             app.prefs().setInt("balance", 200);
+             blackjackDealt(app, {{6, 0}, {12, 1}, {8, 2}, {8, 1}});
+             app.ticks(15);
+             app.click("btnDouble");
              app.frames(2);
          }},
         {"settings",

@@ -63,6 +63,7 @@ struct PokerScreenLayout {
     float cardStep = 160;
     std::vector<CardRowLayout> rows;
     Vec3 bankerRibbon, playerRibbon;
+    Vec3 bankerCaption, playerCaption;  // the plates naming each side's hand
     std::vector<SpotLayout> spots;
     std::vector<Vec3> arrows;  // "arrow1", "arrow2", pointing right at their spots
     Vec3 raiseButton, foldButton;
@@ -158,6 +159,10 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
         Node& ribbon = sprite(r, name, "common/ribbon_null", pos, {360, 90});
         ribbon.image->enabled = false;
     }
+    screenparts::handCaption(r, "bankerHandName", l.bankerCaption);
+    screenparts::handCaption(r, "playerHandName", l.playerCaption);
+    if (l.spots.size() > 2)  // with a pair bet: the note on its win, above its spot
+        screenparts::handCaption(r, "pairNote", {l.spots[0].pos.x + 20, l.spots[0].pos.y + 140}, {540, 44});
     button(r, "btnRaise", "common/btn_green", "RAISE", l.raiseButton, {230, 92},
            call(r, &PokerTableScript::onBtnRaise), {.fontSize = 40, .bold = true})
         .button->shortcut = 'r';
@@ -199,6 +204,8 @@ std::shared_ptr<Node> buildThreeCardPokerScreen(App& app) {
                  {"playerCard", 3, {-120, -105}, "PLAYER", {-120, 28}}},
         .bankerRibbon = {-120, 152},
         .playerRibbon = {-120, -232},
+        .bankerCaption = {290, 152},
+        .playerCaption = {290, -232},
         .spots = {{"poker/spot_pair", "btnPair", "pair", {-700, 250}, true},
                   {"poker/spot_ante", "btnAnte", "ante", {-700, 50}, true},
                   {"poker/spot_play", "raiseSpot", "raise", {-700, -150}}},
@@ -249,6 +256,8 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
                  {"playerCard", 5, {-120, -105}, "PLAYER", {-120, 28}}},
         .bankerRibbon = {-120, 152},
         .playerRibbon = {-120, -232},
+        .bankerCaption = {318, 152},
+        .playerCaption = {318, -232},
         .spots = {{"poker/spot_ante", "btnAnte", "ante", {-770, 150}, true},
                   {"poker/spot_raise", "raiseSpot", "raise", {-770, -70}}},
         .arrows = {{-915, 150}},
@@ -290,6 +299,8 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
                  {"playerCard", 2, {-120, -135}, "PLAYER", {-400, -135}}},
         .bankerRibbon = {260, 330},
         .playerRibbon = {260, -135},
+        .bankerCaption = {280, 262},
+        .playerCaption = {280, -206},
         .spots = {{"poker/spot_ante", "btnAnte", "ante", {-770, 150}, true},
                   {"poker/spot_raise", "raiseSpot", "raise", {-770, -70}}},
         .arrows = {{-915, 150}},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "core/app.h"
 #include "core/balance.h"
@@ -34,23 +35,44 @@ Node* ChipTableScript::anchorFor(int typeID) const {
 }
 
 void ChipTableScript::addChip(int typeID, int count) {
-    if (state_ == STATE_BET && static_cast<std::int64_t>(storedBalance()) - currentBet < selectedCount) {
-        showNoChipsAlert();
+    const std::int64_t left = static_cast<std::int64_t>(storedBalance()) - currentBet;
+    if (state_ == STATE_BET && left < selectedCount) {
+        // A smaller chip that fits is offered in its place.
+        lowerChip_ = nullptr;
+        for (Node* chip : selectChipList) {
+            const int value = dataOf(*chip).count;
+            if (value > 0 && value <= left && (!lowerChip_ || value > dataOf(*lowerChip_).count))
+                lowerChip_ = chip;
+        }
+        lowerType_ = typeID;
+        if (lowerChip_)
+            showLowerBetAlert(static_cast<std::int64_t>(currentBet) + selectedCount,
+                              static_cast<std::int64_t>(currentBet) + dataOf(*lowerChip_).count);
+        else
+            showNoChipsAlert();
         return;
     }
     layChip(typeID, count);
 }
 
-void ChipTableScript::layChip(int typeID, int count) {
+void ChipTableScript::lowerBet() {
+    Node* chip = std::exchange(lowerChip_, nullptr);
+    if (!chip || state_ != STATE_BET) return;
+    setSelectChip(*chip);
+    addChip(lowerType_, selectedCount);
+}
+
+bool ChipTableScript::layChip(int typeID, int count) {
     // The first chip of a round starts a new Rebet log, before the cap is checked: a full log from the
     // round before must not refuse it.
     if (state_ == STATE_BET && currentBet == 0) rebetCount = 0;
-    if (rebetCount >= kMaxChips) return;
-    // Chips laid outside the betting state (raises) are not logged, so the table can fill first.
+    // Chips laid outside the betting state (raises, doubles) are not logged: only the table's room limits
+    // them.
+    if (state_ == STATE_BET && rebetCount >= kMaxChips) return false;
     auto slot =
         std::find(chipList.begin(), chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_), nullptr);
     if (slot == chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_)) {
-        if (chipSlotsUsed_ == chipList.size()) return;
+        if (chipSlotsUsed_ == chipList.size()) return false;
         ++chipSlotsUsed_;
     }
 
@@ -96,6 +118,12 @@ void ChipTableScript::layChip(int typeID, int count) {
         ++rebetCount;
         setCurrentBet();
     }
+    return true;
+}
+
+int ChipTableScript::freeChipSlots() const {
+    const auto used = std::count_if(placedSlots().begin(), placedSlots().end(), [](Node* c) { return c; });
+    return kMaxChips - static_cast<int>(used);
 }
 
 void ChipTableScript::setStackTag(int typeID) {
@@ -136,12 +164,71 @@ int ChipTableScript::chipTotal(int typeID) const {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
 }
 
-void ChipTableScript::copyChips(int fromType, int toType, int copies) {
+std::vector<std::pair<int, std::int64_t>> ChipTableScript::areaTotals() const {
+    std::vector<std::pair<int, std::int64_t>> totals;  // in the order the areas were first laid
+    for (Node* chip : placedSlots()) {
+        if (!chip) continue;
+        const CustomData& data = dataOf(*chip);
+        auto it =
+            std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == data.typeID; });
+        if (it == totals.end())
+            totals.emplace_back(data.typeID, data.count);
+        else
+            it->second += data.count;
+    }
+    return totals;
+}
+
+std::int64_t ChipTableScript::compactedChipCount() const {
+    std::int64_t n = 0;
+    for (const auto& [type, total] : areaTotals()) n += static_cast<std::int64_t>(fewestChips(total).size());
+    return n;
+}
+
+void ChipTableScript::compactChips() {
+    struct Area {
+        int type;
+        std::int64_t total;
+        float x;  // where its first chip lay
+        Color color;
+    };
+    std::vector<Area> areas;
+    for (const auto& [type, total] : areaTotals()) {
+        const int t = type;
+        Node* first = *std::find_if(placedSlots().begin(), placedSlots().end(),
+                                    [&](Node* c) { return c && dataOf(*c).typeID == t; });
+        areas.push_back({type, total, dataOf(*first).targetX, first->image->color});
+    }
+    for (std::size_t i = 0; i < chipSlotsUsed_; ++i)
+        if (Node*& chip = chipList[i]) {
+            app().scene().destroy(chip);
+            chip = nullptr;
+        }
+    chipSlotsUsed_ = 0;
+    for (const Area& a : areas) {
+        const std::size_t first = chipSlotsUsed_;
+        for (int v : fewestChips(a.total)) layChip(a.type, v);
+        if (first == chipSlotsUsed_) continue;
+        moveChips(a.type, a.x - dataOf(*chipList[first]).targetX);
+        forEachChip([&](Node& chip, CustomData& data) {
+            if (data.typeID == a.type) chip.image->color = a.color;
+        });
+    }
+}
+
+std::vector<int> ChipTableScript::chipsOn(int typeID) const {
     std::vector<int> values;
     for (Node* chip : placedSlots())
-        if (chip && dataOf(*chip).typeID == fromType) values.push_back(dataOf(*chip).count);
-    for (int value : values)
-        for (int i = 0; i < copies; ++i) layChip(toType, value);
+        if (chip && dataOf(*chip).typeID == typeID) values.push_back(dataOf(*chip).count);
+    return values;
+}
+
+void ChipTableScript::moveChips(int typeID, float dx) {
+    forEachChip([&](Node& chip, CustomData& data) {
+        if (data.typeID != typeID) return;
+        chip.position.x += dx;
+        data.targetX += dx;
+    });
 }
 
 }  // namespace chipstack

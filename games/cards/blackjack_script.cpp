@@ -5,7 +5,11 @@
 #include <string>
 
 #include "core/app.h"
+#include "games/cards/hand_names.h"
 #include "table/card_display.h"
+#include "table/cards.h"
+#include "table/chip_sprite.h"
+#include "table/hand_caption.h"
 
 namespace chipstack {
 
@@ -26,7 +30,13 @@ std::string handWord(const blackjack::Hand& hand) {
 ChipTableConfig BlackjackScript::tableConfig() {
     ChipTableConfig c;
     c.chipParent = "CoinGroup";
-    c.anchors = {{bj::kBetType, "btnBet"}};
+    // A double lies beside the stake it doubles; the split-off hand's stake under that hand until it is
+    // played, when the hands shift and their chips with them; insurance on the insurance line.
+    c.anchors = {{bj::kBetType, "btnBet"},
+                 {bj::kDoubleType, "doubleSpot"},
+                 {bj::kSplitType, "splitSpot"},
+                 {bj::kSplitDoubleType, "doubleSpot"},
+                 {bj::kInsuranceType, "insuranceSpot"}};
     c.offsetX = 40;
     c.offsetY = 30;
     c.focusAfterPick = "btnBet";
@@ -35,6 +45,7 @@ ChipTableConfig BlackjackScript::tableConfig() {
     c.paymentTickFocus = "btnRebet";
     c.chipMessage = "Press Deal to start.";
     c.paymentState = STATE_PAYMENT;
+    c.dealRepeatsRound = true;
     c.dimLosers = false;
     c.lockedButtons = {"btnBet"};
     return c;
@@ -59,14 +70,19 @@ void BlackjackScript::bindGame() {
         countList[i] = &need(panel);
         txtNumList[i] = &needLabel(panel + "/txtNum");
     }
+    for (std::size_t i : {0u, 1u, 3u})
+        handNameList[i] = findCaption(node(), "count" + std::to_string(i) + "/handName");
     insurance = &need("insurance");
     needButton("insurance/btnYes");
     needButton("insurance/btnNo");
+    insuranceCard = &need("insurance/dealerCard");
+    txtInsuranceCost = &needLabel("insurance/txtCost");
+    splitSpot = &need("splitSpot");
     card = &need("card");
     shoeOnTable = &need("shoe");
     cardGroup = &need("cardGroup");
     dataOf(*card);  // a template without a record throws
-    for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card})
+    for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card, insuranceCard})
         if (!n->image) throw std::logic_error("blackjack: node '" + n->name + "' needs an image");
 }
 
@@ -79,6 +95,7 @@ void BlackjackScript::resetForBet() {
     clearCard();
     insurance->setActive(false);
     for (Node* panel : countList) panel->setActive(false);
+    for (Node* plate : handNameList) setCaption(plate, "");
     hidePlayButtons();
     arrow1->image->enabled = true;
     isSplitAce = isCheckInsurance = isInsurance = isShiftRight = isSplit = false;
@@ -134,9 +151,23 @@ int BlackjackScript::cardsInRow(int firstSlot) const {
     return n;
 }
 
+std::string BlackjackScript::rowName(int firstSlot, bool natural) const {
+    std::vector<int> nums;
+    for (int i = 0; i < kRowSlots; ++i)
+        if (Node* c = cardList[static_cast<std::size_t>(firstSlot + i)]; c && !dataOf(*c).isCover)
+            nums.push_back(dataOf(*c).cardNum);
+    // A plain total is on the badge already; the plate speaks only when there is more to say.
+    std::string name = poker::blackjackName(nums, natural);
+    const bool plain = !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+    return plain ? std::string() : name;
+}
+
 void BlackjackScript::setCardCount() {
     const std::array<int, 4> totals = {countCardNum(kDealerRow), countCardNum(kHandRow),
                                        countCardNum(kWaitingRow), countCardNum(kFirstHandRow)};
+    // The player's hands are named as they grow; the dealer's once it has played (doPayment).
+    setCaption(handNameList[1], rowName(kHandRow, bj::isNatural(handAt(kHandRow))));
+    setCaption(handNameList[3], rowName(kFirstHandRow, bj::isNatural(handAt(kFirstHandRow))));
     for (std::size_t i = 0; i < totals.size(); ++i) {
         // The dealer's and the hand in play's panels keep what they showed until there is a total.
         if (totals[i] > 0) {
@@ -215,6 +246,7 @@ void BlackjackScript::doPlay() {
             btnSplit->setActive(bj::canSplit(dataOf(*cardList[kHandRow]).cardNum,
                                              dataOf(*cardList[kHandRow + 1]).cardNum, cards, isSplit));
             btnDouble->setActive(bj::canDouble(cards));
+            markStakeButtons();
             btnStand->setActive(true);
             btnHit->setActive(true);
             enterState(STATE_PLAY, 0);
@@ -225,8 +257,21 @@ void BlackjackScript::doPlay() {
     focus("btnStand");
 }
 
+void BlackjackScript::markStakeButtons() {
+    const bool short_ = storedBalance() < startBet;
+    const float alpha = short_ ? kUnaffordableAlpha : 1.0f;
+    for (Node* b : {btnDouble, btnSplit}) {
+        if (b->image) b->image->color.a = alpha;
+        for (const auto& part : b->children())  // the key badge fades with its button
+            if (part->image) part->image->color.a = alpha;
+    }
+}
+
 void BlackjackScript::doInsurance() {
     showMessage("Please select Yes or No.");
+    insuranceCard->image->overrideSprite = cardSpriteKey(dataOf(*cardList[kDealerRow]).cardID);
+    txtInsuranceCost->label->text =
+        "Insurance costs " + std::to_string(bj::insuranceCost(startBet)) + ". It pays 2 to 1.";
     insurance->setActive(true);
     enterState(STATE_INSURANCE, 0);
     focus("btnNo");
@@ -235,7 +280,7 @@ void BlackjackScript::doInsurance() {
 void BlackjackScript::onYes() {
     // The round's bet becomes the insured bet, the stake and a half.
     if (state() != STATE_INSURANCE ||
-        !takeExtraStake(static_cast<int>(bj::insuranceCost(startBet)), kNotEnoughChips))
+        !takeExtraStake(bj::kInsuranceType, fewestChips(bj::insuranceCost(startBet)), kNotEnoughChips, true))
         return;
     answerInsurance(true);
 }
@@ -258,6 +303,7 @@ void BlackjackScript::hidePlayButtons() {
 
 void BlackjackScript::onHit() {
     if (state() != STATE_PLAY) return;
+    showMessage("");  // a refused double's "Not enough chips!" goes with the next action
     hidePlayButtons();
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -274,6 +320,7 @@ void BlackjackScript::doPlayerGiveCard() {
 
 void BlackjackScript::onStand() {
     if (state() != STATE_PLAY) return;
+    showMessage("");
     hidePlayButtons();
     finishHand();
 }
@@ -285,22 +332,25 @@ void BlackjackScript::finishHand() {
         doDealerGiveCard();
 }
 
-bool BlackjackScript::takePlayStake() {
-    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return false;
+bool BlackjackScript::takePlayStake(int chipType) {
+    // The hand's new stake copies the chips of the bet.
+    if (state() != STATE_PLAY || !takeExtraStake(chipType, chipsOn(bj::kBetType), kNotEnoughChips))
+        return false;
     hidePlayButtons();
     showMessage("");
     return true;
 }
 
 void BlackjackScript::doDouble() {
-    if (!takePlayStake()) return;
+    // After a split has shifted, the hand in play is the split-off one.
+    if (!takePlayStake(isSplit && !isShiftRight ? bj::kSplitDoubleType : bj::kDoubleType)) return;
     dataOf(*cardList[kHandRow]).isDouble = true;
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
 }
 
 void BlackjackScript::doSplitLeft() {
-    if (!takePlayStake()) return;
+    if (!takePlayStake(bj::kSplitType)) return;
     isShiftRight = true;
     isSplit = true;
     if (dataOf(*cardList[kHandRow]).cardNum == bj::kAce &&
@@ -317,6 +367,10 @@ void BlackjackScript::doShiftRight() {
         if (cardList[static_cast<std::size_t>(kHandRow + i)])
             moveCard(kHandRow + i, kFirstHandRow + i, -kSplitShift);
     moveCard(kWaitingRow, kHandRow, -(kSplitShift + static_cast<float>(cardShiftX)));
+    // The stakes follow their hands: the first hand's to the left, the waiting hand's into the circle.
+    moveChips(bj::kBetType, -kSplitShift);
+    moveChips(bj::kDoubleType, -kSplitShift);
+    moveChips(bj::kSplitType, btnBet->position.x - splitSpot->position.x);
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
 }
@@ -364,7 +418,6 @@ void BlackjackScript::doPayment() {
     setRibbon(*playerRibbon1, inPlay.ribbon);
     std::int64_t total = inPlay.returned;
     std::string headline = handWord(hand);
-    if (isInsurance && dealer.aceUpTenInHole) headline += " INSURED";
     if (countCardNum(kFirstHandRow) > 0) {
         const bj::Hand first = handAt(kFirstHandRow);
         const bj::Settlement firstHand = bj::settleHand(startBet, first, dealer);
@@ -376,6 +429,15 @@ void BlackjackScript::doPayment() {
     headline += bj::isBlackjack(dealer) ? "BLACKJACK"
                 : dealer.total > 21     ? "BUST"
                                         : std::to_string(dealer.total);
+    if (isInsurance) {
+        // What insurance itself did: the insured hand's return beyond the hand's own, less its cost.
+        const std::int64_t net =
+            inPlay.returned - bj::settleHand(startBet, hand, dealer).returned - bj::insuranceCost(startBet);
+        headline = (net > 0 ? "INSURANCE WINS (+" + std::to_string(net)
+                            : "INSURANCE LOSES (" + std::to_string(net)) +
+                   ")\n" + headline;  // a line of its own, over the hands
+    }
+    setCaption(handNameList[0], rowName(kDealerRow, bj::isBlackjack(dealer)));
     hidePlayButtons();
     enterPayment(total, headline);
 }

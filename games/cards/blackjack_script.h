@@ -62,8 +62,14 @@ public:
     Node* btnSplit = nullptr;
     std::array<Node*, 4> countList{};   // dealer, hand in play, waiting split hand, finished first hand
     std::array<Node*, 4> txtNumList{};  // their totals
+    // Optional plates under the dealer's, the hand in play's and the finished first hand's totals naming
+    // them ("SOFT 17", "BLACKJACK", "BUST 24"); the waiting hand has none.
+    std::array<Node*, 4> handNameList{};
     Node* insurance = nullptr;
-    Node* card = nullptr;  // the card template, copied for every card dealt
+    Node* insuranceCard = nullptr;     // the dealer's up card, shown in the insurance question
+    Node* txtInsuranceCost = nullptr;  // what insurance costs, beside its question
+    Node* splitSpot = nullptr;         // where the split-off hand's stake lies while that hand waits
+    Node* card = nullptr;              // the card template, copied for every card dealt
     int playerGiveCardDelay = 0;
     int dealerGiveCardDelay = 0;
     bool isCheckInsurance = false;  // the insurance question has been answered this round
@@ -123,12 +129,16 @@ private:
     void answerInsurance(bool taken);
     // A hand is over: the waiting split hand is played next, or the dealer's turn begins.
     void finishHand();
-    // The stake of a double or a split, taken while the player decides; false ("Not enough chips!") when the
-    // balance cannot cover it, with nothing changed.
-    bool takePlayStake();
+    // The stake of a double or a split, taken while the player decides and laid as chips of `chipType`;
+    // false ("Not enough chips!") when it cannot be taken, with nothing changed.
+    bool takePlayStake(int chipType);
     // Moves the card of slot `from` to slot `to`, its holder by dx.
     void moveCard(int from, int to, float dx);
     blackjack::Hand handAt(int firstSlot) const;
+    // The row's name from its face-up cards beyond its total: BLACKJACK, SOFT 17, BUST 24; else empty.
+    std::string rowName(int firstSlot, bool natural) const;
+    // Double and Split show whenever the rules allow them, looking unaffordable when the balance is short.
+    void markStakeButtons();
 };
 
 }  // namespace chipstack

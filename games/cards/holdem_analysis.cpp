@@ -65,29 +65,33 @@ RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> fl
     const Variant v = kCasinoHoldemRules.variant;
     const std::vector<int> rest = holdemUnseen(own, flop);
     constexpr std::size_t n = 47;
+    const CardSet shown(flop);
     // The player's best five with each turn and river (i < j, places in `rest`).
+    const CardSet player = shown + own[0] + own[1];
     std::array<std::uint32_t, n * n> playerKey{};
     std::array<std::uint8_t, n * n> playerType{};
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        const CardSet withTurn = player + rest[i];
         for (std::size_t j = i + 1; j < n; ++j) {
-            const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[i], rest[j]};
-            const std::array<int, 5> five = bestHoldemFive(board, own);
-            playerKey[i * n + j] = handKey(five, v);
-            playerType[i * n + j] = static_cast<std::uint8_t>(getType(five, v));
+            const HandRank r = (withTurn + rest[j]).best(v);
+            playerKey[i * n + j] = r.key;
+            playerType[i * n + j] = static_cast<std::uint8_t>(r.type);
         }
+    }
     // Each set of four unseen cards: the dealer's best five of it and the flop, against the player's with
     // each two of the four as the turn and river. Every hand that does not qualify has one key (handKey's
-    // contract), here that of a queen high.
+    // contract), here that of a queen high. The outcomes are counted per turn and river first, so that
+    // neighbouring updates rarely touch the same counter.
     const std::uint32_t notQualifiedKey = handKey(std::array{11, 13 + 8, 26 + 5, 39 + 3, 1}, v);
-    std::array<std::array<std::int64_t, 4>, 12> outcomes{};
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = a + 1; b < n; ++b)
-            for (std::size_t c = b + 1; c < n; ++c)
+    std::vector<std::array<std::uint32_t, 4>> byTurnRiver(n * n);
+    for (std::size_t a = 0; a < n; ++a) {
+        const CardSet sa = shown + rest[a];
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const CardSet sb = sa + rest[b];
+            for (std::size_t c = b + 1; c < n; ++c) {
+                const CardSet sc = sb + rest[c];
                 for (std::size_t d = c + 1; d < n; ++d) {
-                    const std::array<int, 5> board{flop[0], flop[1], flop[2], rest[a], rest[b]};
-                    const std::array<int, 2> dealer{rest[c], rest[d]};
-                    const std::array<int, 5> five = bestHoldemFive(board, dealer);
-                    const std::uint32_t dealerKey = handKey(five, v);
+                    const std::uint32_t dealerKey = (sc + rest[d]).best(v).key;
                     const bool qualifies = dealerKey != notQualifiedKey;
                     const std::array<std::size_t, 4> q{a, b, c, d};
                     for (std::size_t x = 0; x < 4; ++x)
@@ -98,9 +102,15 @@ RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> fl
                                                         : key > dealerKey  ? 1
                                                         : key == dealerKey ? 2
                                                                            : 3;
-                            ++outcomes[playerType[at]][outcome];
+                            ++byTurnRiver[at][outcome];
                         }
                 }
+            }
+        }
+    }
+    std::array<std::array<std::int64_t, 4>, 12> outcomes{};
+    for (std::size_t at = 0; at < n * n; ++at)
+        for (std::size_t o = 0; o < 4; ++o) outcomes[playerType[at]][o] += byTurnRiver[at][o];
     return holdemSums(outcomes);
 }
 

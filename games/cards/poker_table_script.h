@@ -19,6 +19,8 @@
 // pair bet also the button "btnPair" and the images "pair" and "arrow2".
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,6 +86,10 @@ public:
     Node* arrow2 = nullptr;  // with a pair bet
     Node* btnRaise = nullptr;
     Node* btnFold = nullptr;
+    // Optional plates naming each side's hand beside its ribbon, and the note on a pair-bet win.
+    Node* playerCaption = nullptr;
+    Node* bankerCaption = nullptr;
+    Node* pairNote = nullptr;
     bool isFold = false;  // folded, or dealt without an ante
     int anteBet = 0;      // the ante chips, fixed at the deal
     int giveCardDelay = 0;
@@ -117,10 +123,18 @@ private:
     static ChipTableConfig tableConfig(const PokerTableConfig& poker);
     std::vector<Node*>& row(CardRow r);
     std::vector<int> handOf(const std::vector<Node*>& own) const;
+    // The five a side shows: at Hold'em shownHoldemFive of the board and its own two; elsewhere `hand`.
+    std::vector<int> shownHand(const std::vector<Node*>& own, const std::vector<int>& hand) const;
     std::vector<Node*> allCards() const;
     void enterCardState(int cardState, int ticks);
-    // The result banner's headline of a showdown.
-    std::string_view headline(const poker::Showdown& s) const;
+    // Hold'em's showdown: each side's cards outside the five it shows are shaded, and the board cards
+    // neither side plays.
+    void shadeUnplayedCards();
+    // The result banner's headline of a showdown: what decided it, or what a fold gave away.
+    std::string headline(const poker::Showdown& s, std::span<const int> player, std::span<const int> banker,
+                         std::span<const poker::PlacedChip> chips) const;
+    // The player's ribbon: the type's, but never "not qualified" of the player's own hand.
+    void setPlayerRibbon(std::span<const int> cards, int type);
 
     PokerTableConfig poker_;
     std::int64_t pairWin_ = 0;  // the pair bet's return, credited with the rest at payment

@@ -198,6 +198,19 @@ void KenoScript::onBetMax() {
     setTable();
 }
 
+int KenoScript::affordableBetCount() const {
+    const int marks = countSelect();
+    if (marks == 0) return 0;
+    const int fits = storedBalance() / marks / keno::kBetStep * keno::kBetStep;
+    return fits >= keno::kMinBet ? std::min(fits, keno::kMaxBet) : 0;
+}
+
+void KenoScript::lowerBet() {
+    if (state_ != STATE_BET || affordableBetCount() == 0) return;
+    betCount = affordableBetCount();
+    setTable();
+}
+
 void KenoScript::setTable() {
     const int marks = countSelect();
     const auto rows = keno::tableRows(marks, betCount);
@@ -256,7 +269,7 @@ void KenoScript::doDeal() {
     }
     currentBet = keno::totalStake(marks, betCount);
     if (storedBalance() < currentBet) {
-        showNoChipsAlert();
+        showLowerBetAlert(currentBet, keno::totalStake(marks, affordableBetCount()));
         return;
     }
     showMessage("");

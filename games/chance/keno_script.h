@@ -100,8 +100,12 @@ protected:
     void tickScreen() override;
     // The stake is taken at Start and the win paid only at the end of the draw.
     bool roundAtStake() const override { return state_ == STATE_SHOW_BALL; }
+    // "Lower the bet": the largest stake per number the balance covers for every mark.
+    void lowerBet() override;
 
 private:
+    // The largest stake per number whose game the balance covers at the current marks; 0 when none does.
+    int affordableBetCount() const;
     void showBall();
     void showMessage(std::string_view text);
     void playClick() { playChipSound(); }

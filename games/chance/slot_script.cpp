@@ -144,6 +144,17 @@ void SlotScript::onBetMax() {
     setCurrentBet();
 }
 
+int SlotScript::affordableBet() const {
+    const int perLine = lineCount > 0 ? storedBalance() / lineCount : 0;
+    return std::min(slot::maxBet(level), perLine / slot::minBet(level) * slot::minBet(level));
+}
+
+void SlotScript::lowerBet() {
+    if (state_ != STATE_BET || affordableBet() <= 0) return;
+    betCount = affordableBet();
+    setCurrentBet();
+}
+
 void SlotScript::onAuto() {
     isAuto = !isAuto;
     btnAuto->image->sprite = isAuto ? kAutoOn : kAutoOff;
@@ -157,7 +168,7 @@ void SlotScript::doDeal() {
         return;
     }
     if (storedBalance() < currentBet) {
-        showNoChipsAlert();
+        showLowerBetAlert(currentBet, static_cast<std::int64_t>(lineCount) * affordableBet());
         return;
     }
     txtAlert->label->text.clear();

@@ -108,8 +108,12 @@ protected:
     void tickScreen() override;
     // The stake of a spin is at risk from Spin until the payment.
     bool roundAtStake() const override { return state_ == STATE_SPIN; }
+    // "Lower the bet": the largest stake per line the balance covers for all the lines.
+    void lowerBet() override;
 
 private:
+    // The largest stake per line (a step of the level) whose spin the balance covers; 0 when none does.
+    int affordableBet() const;
     int state_ = 0;
 };
 

@@ -219,7 +219,7 @@ TEST(Keno, StartIsRefusedWithoutMarksOrWithoutChips) {
     EXPECT_EQ(poor.game->state(), KenoScript::STATE_BET);
     EXPECT_EQ(poor.balance(), 99);
     poor.app.ticks(1);
-    EXPECT_EQ(poor.app.scene().selected(), poor.app.find("btnOK"));
+    EXPECT_EQ(poor.app.scene().selected(), poor.app.find("btnCancel"));  // the shop; never the advert
 
     KenoTable exact(100);
     exact.start(drawOf({}));
