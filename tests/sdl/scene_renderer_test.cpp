@@ -62,6 +62,15 @@ std::string difference(const art::Bitmap& got, const art::Bitmap& want) {
            std::to_string(worst);
 }
 
+// The lobby with both rewards waiting, so their highlights do not pulse.
+void startWithRewardsWaiting(HeadlessApp& app) {
+    const std::string later = app.clock().now().addHours(1).format();
+    app.prefs().setString("timeReward", later);
+    app.prefs().setString("dailyReward", later);
+    app.start();
+    app.frames(2);
+}
+
 // A scene of hand-made sprites drawn into memory. Override PNGs in the assets directory give sprites
 // whose pixels are known exactly.
 class RenderFixture : public ::testing::Test {
@@ -325,12 +334,7 @@ TEST(SceneRendererLobby, ScreenshotIsLetterboxedAndPaintedAndEqualWithOrWithoutP
 
 TEST(SceneRendererLobby, AnUnchangedSceneIsNotDrawnAgain) {
     HeadlessApp app;
-    // Rewards waiting, so their highlights do not pulse.
-    const std::string later = app.clock().now().addHours(1).format();
-    app.prefs().setString("timeReward", later);
-    app.prefs().setString("dailyReward", later);
-    app.start();
-    app.frames(2);
+    startWithRewardsWaiting(app);
     MemoryLog log;
     art::ArtLibrary art({}, log);
     OffscreenTarget target(640, 360);
@@ -439,11 +443,7 @@ TEST(SceneRendererLobby, AnOutputLargerThanTheCanvasIsTheCanvasPictureScaledUp) 
 // The lobby's pictures painted on one start are read back on the next instead of painted, and show the same.
 TEST(SceneRendererLobby, TheFirstFramesPicturesAreKeptForTheNextStart) {
     HeadlessApp app;
-    const std::string later = app.clock().now().addHours(1).format();
-    app.prefs().setString("timeReward", later);
-    app.prefs().setString("dailyReward", later);
-    app.start();
-    app.frames(2);
+    startWithRewardsWaiting(app);
     MemoryLog log;
     art::ArtLibrary art({}, log);
     test::TempDir kept;
