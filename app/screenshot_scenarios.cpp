@@ -263,7 +263,35 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnRewardOK");
              app.frames(200);
          }},
+        {"advert-failed",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(40);
+         },
+         {.advertFailsToOpen = true}},
+        {"store-checkout-cancelled",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btn5600");
+             app.frames(31);
+             app.click("btnCheckoutCancel");
+             app.frames(31);
+         }},
         {"rewards", [](HeadlessApp& app) { app.frames(40); }},
+        // Both rewards claimed a few seconds ago: their own pictures dimmed, the clocks counting.
+        {"rewards-waiting",
+         [](HeadlessApp& app) {
+             app.frames(2);
+             app.click("btnTimeReward");
+             app.click("btnDailyReward");
+             app.click("btnReviewCancel");
+             app.clock().advanceSeconds(4);
+             app.frames(61);
+         }},
         {"review",
          [](HeadlessApp& app) {
              app.clock().advanceSeconds(24 * 3600);
@@ -315,6 +343,17 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.ticks(15);
          }},
         {"blackjack-split", [](HeadlessApp& app) { blackjackSplit(app); }},
+        // Both split hands settled: the result line names both against the dealer on one line.
+        {"blackjack-split-payment",
+         [](HeadlessApp& app) {
+             if (BlackjackScript* game = blackjackSplit(app)) {
+                 app.click("btnStand");
+                 for (int i = 0; i < 600 && game->state() != BlackjackScript::STATE_PAYMENT; ++i)
+                     app.ticks(1);
+                 app.ticks(40);
+             }
+             app.frames(2);
+         }},
         {"blackjack-insurance",
          [](HeadlessApp& app) {
              blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
@@ -372,6 +411,14 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          }},
         {"keno", kenoWithMarks},
         {"keno-payment", kenoPayment},
+        // A board number clicked during the result display: betting opens with it marked, the eleventh
+        // mark replacing the oldest and saying so.
+        {"keno-eleventh-mark",
+         [](HeadlessApp& app) {
+             kenoPayment(app);
+             if (auto* game = app.screen<KenoScript>()) app.clickNode(&game->pickOf(60));
+             app.frames(2);
+         }},
         {"keno-rules",
          [](HeadlessApp& app) {
              kenoWithMarks(app);
@@ -403,6 +450,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              fishPrawnCrabWithChips(app);
              throwDice(app, {1, 3, 1}, false);
          }},
+        // The widest result: three long names and a five-figure win, still on one line.
+        {"fishprawncrab-long-banner",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 90000);
+             diceTableWithChips(
+                 app, "btnFishPrawnCrab",
+                 {{"selectChip5", 3}, {"selectChip5", 3}, {"selectChip5", 4}, {"selectChip5", 3}});
+             throwDice(app, {4, 5, 4}, false);
+         }},
         {"sicbo-rules", [](HeadlessApp& app) { rulesOf(app, "btnSicbo"); }},
         {"fishprawncrab-rules", [](HeadlessApp& app) { rulesOf(app, "btnFishPrawnCrab"); }},
         {"videopoker", videoPokerHolding},
@@ -433,6 +489,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"slots-levels",
          [](HeadlessApp& app) {
              app.click("btnSlot");
+             app.frames(2);
+         }},
+        // With 160 chips the two dearest levels wear their price, and opening one says why it stays shut.
+        {"slots-levels-locked",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 160);
+             app.click("btnSlot");
+             app.frames(2);
+             app.click("btnLevel5");
              app.frames(2);
          }},
         {"slots", [](HeadlessApp& app) { slotMachine(app, 1); }},

@@ -196,9 +196,10 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Double on your first two cards for one more card; split a pair once.",
          "Split aces take one card each; an ace and a ten there pays 1 to 1.",
          "Insurance, offered when the dealer shows an ace, costs half the bet.", halvesNote[0], halvesNote[1],
-         "RETURN, basic strategy, no insurance: " + returns::returnText("blackjack", "main", "basic") +
-             " of the stake."},
-        {1240, 1000});
+         "RETURN with basic strategy and no insurance: " + returns::returnText("blackjack", "main", "basic") +
+             " of the stake,",
+         returns::measuredText("blackjack", "main", "basic") + "."},
+        {1240, 1060});
     keysTable(info);
 
     root->setController<BlackjackScript>(app);

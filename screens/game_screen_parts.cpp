@@ -27,7 +27,7 @@ Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
     Node& result = sprite(root, "resultPanel", "common/panel", pos, size);
     label(result, "txtResult", "", {0, 0}, {size.width - 40, size.height - 20},
-          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true});
+          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true, .oneLine = true});
     result.setActive(false);
     return result;
 }
@@ -80,7 +80,7 @@ Node& noChipsAlert(Node& root) {
     Node& question = modalPanel(root, "leaveQuestion", {860, 380});
     label(question, "title", "LEAVE THE TABLE?", {0, 110}, {760, 60},
           {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
-    label(question, "txtQuestion", "Leave the table? The bet on this round is lost.", {0, 20}, {760, 80},
+    label(question, "txtQuestion", "If you leave now, the bet on this round is lost.", {0, 20}, {760, 80},
           {.fontSize = 30});
     button(question, "btnStay", "common/btn_green", "STAY", {-170, -110}, {300, 92},
            call(root, &GameScreenScript::onLeaveStay));

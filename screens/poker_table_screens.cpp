@@ -314,12 +314,12 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
              "The dealer qualifies with a pair of fours or better. If not, the ante is paid",
              "as above and the raise is returned. A win pays the raise 1 to 1.",
              "RETURN: " + returns::returnText("holdem", "ante", "optimal") +
-                 " of the stake with the best play: raise unless folding loses less",
-             "over every turn, river and dealer hand. It folds about 18 % of flops, mostly no pair,",
-             "no draw and nothing above the flop, or a pair on the flop alone; " +
-                 returns::returnText("holdem", "ante", "always-raise") + " always",
-             "raising. Both measured: an exact figure needs every flop worked out, hours of work.",
-             kKeysNote},
+                 " of the stake with the best play, " + returns::measuredText("holdem", "ante", "optimal") +
+                 ".",
+             "The best play folds about 18 % of flops: mostly a hand with no pair, no draw and no card",
+             "above the flop, or one whose only pair lies on the board. Always raising returns " +
+                 returns::returnText("holdem", "ante", "always-raise") + ",",
+             returns::measuredText("holdem", "ante", "always-raise") + ".", kKeysNote},
         .rulesSize = {1240, 1080},
     };
     return buildPokerTable(app, l, [&](Node& r) {

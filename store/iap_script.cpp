@@ -23,6 +23,7 @@ void IAPScript::onAttached() {
     btnFreeChip = &needButton("btnFreeChip");
     alert = &need("alert");
     txtAlert = &needLabel("alert/txtAlert");
+    txtAlertDetail = &needLabel("alert/txtAlertDetail");
     rewardAlert = &need("rewardAlert");
     txtRewardAlert = &needLabel("rewardAlert/txtRewardAlert");
 }
@@ -86,9 +87,7 @@ void IAPScript::startServices() {
 void IAPScript::onTick() {
     // The back key closes the store's own panel first, then leaves; a sandbox panel over the store
     // (checkout, advert, review) takes the key itself.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = presses != backPressesSeen_;
-    backPressesSeen_ = presses;
+    const bool pressed = takeCancelPress();
     const bool sandboxOpen = app().scene().find("sandboxCheckout") || app().scene().find("sandboxAdvert") ||
                              app().scene().find("sandboxReview");
     if (pressed && !sandboxOpen) {
@@ -100,13 +99,16 @@ void IAPScript::onTick() {
             onBtnBack();
         return;
     }
+    showBalance();
+}
+
+void IAPScript::showBalance() {
     if (!txtBalance) return;
     const std::string shown = std::to_string(balance::read(app().prefs()));
     if (txtBalance->label->text != shown) txtBalance->label->text = shown;
 }
 
 void IAPScript::onShown() {
-    backPressesSeen_ = app().scene().cancelPresses();  // a press before the store opened is not for it
     onTick();
     // Arriving in the store puts the key focus on the first pack (the screen left behind is hidden next).
     const Node* top = app().scene().selected();
@@ -186,7 +188,7 @@ bool IAPScript::processPurchase(const Product& product, const std::string&) {
     bool known = false;
     for (const Pack& p : kPacks) {
         if (product.id == iapName + std::string(p.suffix)) {
-            balance::credit(app().prefs(), app().log(), p.coins);
+            creditChips(p.coins);
             txtAlert->label->text = "Purchase Success.";
             known = true;
             break;
@@ -200,6 +202,11 @@ void IAPScript::onPurchaseFailed(const Product& product, PurchaseFailureReason r
     app().log().info("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
                      "', PurchaseFailureReason: " + std::string(purchaseFailureName(reason)));
     txtAlert->label->text = kPurchaseFail;
+    // A line below the failure says what became of the checkout, where the player's own answer decided it.
+    txtAlertDetail->label->text =
+        reason == PurchaseFailureReason::UserCancelled     ? "Checkout cancelled. Nothing was charged."
+        : reason == PurchaseFailureReason::PaymentDeclined ? "The payment was declined. Nothing was charged."
+                                                           : "";
 }
 
 void IAPScript::RestorePurchases() {
@@ -287,6 +294,7 @@ void IAPScript::RegisterReloadHandler(RewardedAdvert& ad) {
     ad.onAdFullScreenContentFailed.add([this, alive](const AdError& e) {
         if (alive.expired()) return;
         app().log().error("Rewarded ad failed to open full screen content with error : " + e.message);
+        showMessage(kCouldNotPlay);
         LoadRewardedAd();
     });
 }
@@ -322,7 +330,7 @@ void IAPScript::ShowRewardedVideo() {
 }
 
 void IAPScript::creditVideo() {
-    balance::credit(app().prefs(), app().log(), kVideoReward);
+    creditChips(kVideoReward);
     showMessage(kEarned);
 }
 
@@ -364,6 +372,7 @@ void IAPScript::onBtnRewardCancel() {
 
 void IAPScript::showMessage(std::string_view text) {
     txtAlert->label->text = std::string(text);
+    txtAlertDetail->label->text.clear();
     alert->setActive(true);
     // A message raised by a background load while the store is hidden must not take another screen's focus.
     if (node().activeInHierarchy()) app().scene().selectByName("btnOK");

@@ -49,6 +49,8 @@ public:
         "Rewarded video is not ready at the moment! Please try again later!";
     static constexpr std::string_view kEarned = "You earned 300 chips reward!";
     static constexpr std::string_view kPurchaseFail = "Purchase Fail, please try again later.";
+    // An advert that was ready but could not open: said at once, since no video follows.
+    static constexpr std::string_view kCouldNotPlay = "The video could not be played. No chips were taken.";
 
     Node* btn1000 = nullptr;
     Node* btn2200 = nullptr;
@@ -62,6 +64,7 @@ public:
     Node* btnFreeChip = nullptr;
     Node* alert = nullptr;
     Node* txtAlert = nullptr;
+    Node* txtAlertDetail = nullptr;  // a line below the message: what became of a failed checkout
     Node* rewardAlert = nullptr;
     Node* txtRewardAlert = nullptr;
     bool isStart = false;
@@ -87,8 +90,8 @@ public:
     // Keeps the balance label true to the stored balance while the store is open (packs, videos and
     // rewards credit it).
     void onTick() override;
+    void onChipsCredited(std::int64_t) override { showBalance(); }
     Node* txtBalance = nullptr;
-    long backPressesSeen_ = 0;
     void onDestroy() override;
 
     void onBtn1000() { onPack(0); }
@@ -127,6 +130,7 @@ private:
     void onPack(std::size_t index);
     void showMessage(std::string_view text);
     void creditVideo();
+    void showBalance();
 
     // Purchase service listener.
     void onInitialized(PurchaseController& controller, PurchaseExtensions& extensions) override;

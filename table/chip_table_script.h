@@ -88,9 +88,24 @@ struct ChipTableConfig {
 // is just the stake, or "NO WIN (-10)", the net against everything staked in the round.
 std::string outcomeText(std::int64_t totalReturn, std::int64_t staked);
 
+// A box on the canvas by its centre and drawn size.
+struct CanvasBox {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+CanvasBox canvasBox(const Node& node);
+
+// What a tooltip keeps off: boxes it must never cover (the title, the balance and the stat panels) and
+// boxes it covers as little as it can (the other bet areas).
+struct TooltipSurroundings {
+    std::vector<CanvasBox> keepClear;
+    std::vector<CanvasBox> areas;
+};
+
 // Where a bet area's tooltip of `tipSize` stands (its centre): whole on the canvas, beside the area and
-// never over it.
-Vec3 tooltipSpot(const Node::WorldPlacement& area, Size areaSize, Size tipSize);
+// never over it nor over a keep-clear box; above, below, right or left, whichever covers the least of
+// the other areas (the earlier on a tie).
+Vec3 tooltipSpot(const Node::WorldPlacement& area, Size areaSize, Size tipSize,
+                 const TooltipSurroundings& around = {});
 
 class ChipTableScript : public GameScreenScript {
 public:
@@ -139,6 +154,8 @@ public:
 
     // Lifecycle (final: games extend through the hooks).
     void onShown() final;
+    // While chips are being placed, the label and the chips' affordability are worked out again.
+    void onChipsCredited(std::int64_t amount) final;
 
     // Chips.
     void onChip(Node& selectorChip) { setSelectChip(selectorChip); }
@@ -189,6 +206,9 @@ protected:
         (void)area;
         return {};
     }
+    // The boxes the tooltip keeps off, taken from the screen once it is laid out: the header, and every
+    // area with a tooltip; a game adds the areas that have none (a raise spot).
+    virtual TooltipSurroundings tooltipSurroundings() const;
     // The pointer and the focus have left a bet area (drop its highlight).
     virtual void areaHoverEnded(Node& area) { (void)area; }
     // "Lower the bet" in the no-chips alert: the largest selector chip that fits, on the area refused.

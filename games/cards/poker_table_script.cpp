@@ -310,6 +310,12 @@ std::string PokerTableScript::headline(const Showdown& s, std::span<const int> p
     }
 }
 
+TooltipSurroundings PokerTableScript::tooltipSurroundings() const {
+    TooltipSurroundings around = ChipTableScript::tooltipSurroundings();
+    around.areas.push_back(canvasBox(*raise));  // the raise spot takes chips too
+    return around;
+}
+
 void PokerTableScript::setPlayerRibbon(std::span<const int> cards, int type) {
     playerRibbon->image->overrideSprite =
         std::string(sideRibbonKey(cards, type, rules().variant, Side::Player));

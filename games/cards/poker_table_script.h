@@ -118,6 +118,7 @@ protected:
     void dealRound() override;
     void tickState() override;
     std::string tooltipFor(const Node& area) const override;
+    TooltipSurroundings tooltipSurroundings() const override;
 
 private:
     static ChipTableConfig tableConfig(const PokerTableConfig& poker);

@@ -138,6 +138,7 @@ void KenoScript::setPick(Node& pick) {
 }
 
 void KenoScript::onPick(Node& pick) {
+    endPaymentDisplay();
     showMessage(kSelectMessage);
     playClick();
     const int n = numberOf(pick);
@@ -149,6 +150,7 @@ void KenoScript::onPick(Node& pick) {
         if (const int dropped = keno::pushMark(history, n)) {
             dataOf(pickOf(dropped)).isSelect = false;
             setPick(pickOf(dropped));
+            showMessage(keno::replacedMarkMessage(dropped, n));
         }
         dataOf(pick).isSelect = true;
     }
@@ -165,6 +167,7 @@ void KenoScript::unmarkAll() {
 }
 
 void KenoScript::onClear() {
+    endPaymentDisplay();
     unmarkAll();
     selectHistoryList.fill(nullptr);
     setTable();
@@ -182,6 +185,7 @@ void KenoScript::doQuick() {
 }
 
 void KenoScript::onQuick() {
+    endPaymentDisplay();
     playClick();
     doQuick();
 }
@@ -189,11 +193,13 @@ void KenoScript::onQuick() {
 // --- Stake -----------------------------------------------------------------------------------------------
 
 void KenoScript::onBetOne() {
+    endPaymentDisplay();
     betCount = keno::nextBetCount(betCount);
     setTable();
 }
 
 void KenoScript::onBetMax() {
+    endPaymentDisplay();
     betCount = keno::kMaxBet;
     setTable();
 }
@@ -234,6 +240,10 @@ void KenoScript::showMessage(std::string_view text) {
 
 void KenoScript::setBoardInteractable(bool on) {
     for (Node* pick : selectList) pick->button->interactable = on;
+}
+
+void KenoScript::endPaymentDisplay() {
+    if (state_ == STATE_PAYMENT) doBet();
 }
 
 void KenoScript::doBet() {
@@ -320,7 +330,9 @@ void KenoScript::showBall() {
 }
 
 void KenoScript::doPayment() {
-    setInteractable({btnHome, btnInfo, btnDeal}, true);
+    // Every betting control works during the result display: it ends the display, then does its job.
+    setInteractable({btnBetOne, btnBetMax, btnClear, btnQuick, btnHome, btnInfo, btnDeal}, true);
+    setBoardInteractable(true);
     const int won = keno::win(countSelect(), hitCount, betCount);
     balance::credit(app().prefs(), app().log(), won);  // written and saved even when nothing is won
     if (won > 0) playWinSound();

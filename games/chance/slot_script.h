@@ -32,15 +32,23 @@ public:
 
     Scene::Template slotCanvas;
     Node* txtBalance = nullptr;
+    Node* txtAlert = nullptr;
+    // Each level card's lock badge ("lock", with the label "txtLock"), shown while the balance cannot pay
+    // the level's least spin.
+    std::array<Node*, slot::kLevels> levelLocks{};
 
     // A level button: stores the level (no save of its own), opens the machine, closes the chooser.
     void onSlot(int level);
     // Back to the lobby (the Home button and the back key).
     void onBtnHome();
     void setCurrentBet();
+    // Shows the lock badge on every level whose least spin is above the balance.
+    void setLocks();
+    bool isLocked(int level) const;
 
     void onAttached() override;
     void onShown() override { setCurrentBet(); }
+    void onChipsCredited(std::int64_t) override { setCurrentBet(); }
     void onCreate() override;
     void onTick() override;
 
@@ -48,7 +56,7 @@ protected:
     std::string_view screenName() const override { return "slot level chooser"; }
 
 private:
-    long backPressesSeen_ = 0;
+    int locksShownFor_ = -1;  // the balance the badges were last set for
 };
 
 class SlotScript : public GameScreenScript {
@@ -100,6 +108,7 @@ public:
 
     // Back from the store: the labels show the stored balance, and keys land on Spin again.
     void onShown() override;
+    void onChipsCredited(std::int64_t amount) override;
 
 protected:
     std::string_view screenName() const override { return "slot machine"; }

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_services.h"
 #include "support/card_text.h"
 #include "support/stacked_shoe.h"
+#include "support/tooltip.h"
 
 namespace chipstack {
 namespace {
@@ -411,6 +412,30 @@ TEST(PokerTables, ARaiseAtTheTablesLimitIsLaidAndPaidInFull) {
 
 // The raise takes what it needs from the stored balance: exactly enough leaves 0; less refuses with the
 // message and keeps the decision open, where a fold still ends the round.
+// Each bet circle names its payouts beside it, clear of the header and of the other circles.
+TEST(PokerTables, BetCircleTooltipsCoverNoOtherCircle) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem"}) {
+        SCOPED_TRACE(tile);
+        Table t(tile);
+        std::vector<Node*> circles;
+        for (Node* n : {t.game->btnAnte, t.game->btnPair, t.game->raise})
+            if (n) circles.push_back(n);
+        for (Node* area : circles) {
+            if (!area->button || !area->button->onHover) continue;
+            t.app.pointAt(area);
+            const Node* tip = t.app.find("tooltip");
+            ASSERT_NE(tip, nullptr) << area->name;
+            EXPECT_TRUE(support::tooltipBeside(*tip, *area));
+            for (Node* other : circles)
+                if (other != area) {
+                    EXPECT_TRUE(support::tooltipBeside(*tip, *other)) << area->name;
+                }
+        }
+        t.app.pointAt(t.game->btnDeal);
+        EXPECT_EQ(t.app.find("tooltip"), nullptr);
+    }
+}
+
 TEST(PokerTables, RaiseNeedsTheWholeRaiseInTheBalance) {
     struct Case {
         const char* tile;
