@@ -186,28 +186,32 @@ public:
                drawEach(h, [&](const Hand& next) { return next.hard > 21 ? -noBlackjack() : stand(next); });
     }
 
-    // One hand of a split pair of `value`, from its second card on.
-    double splitHand(int value, Memo& memo) {
+    // One hand of a split pair of `value` whose second card is `second`, times that card's chance.
+    double splitHand(int value, int second, Memo& memo) {
         const Hand one{.hard = value, .hasAce = value == kAce, .cards = 1};
-        return drawEach(one, [&](const Hand& two) {
-            if (value == kAce) return stand(two);  // split aces take one card each
-            if (bestTotal(two.hard, two.hasAce) == 21) {
-                Hand natural = two;
-                natural.natural = true;
-                return stand(natural);
-            }
-            return std::max({stand(two), hit(two, memo), doubleDown(two)});
-        });
+        return drawEach(
+            one,
+            [&](const Hand& two) {
+                if (value == kAce) return stand(two);  // split aces take one card each
+                if (bestTotal(two.hard, two.hasAce) == 21) {
+                    Hand natural = two;
+                    natural.natural = true;
+                    return stand(natural);
+                }
+                return std::max({stand(two), hit(two, memo), doubleDown(two)});
+            },
+            second);
     }
 
     // Removes the player's next card each way it can fall, weighs `then` of the hand it makes, and puts the
     // card back.
+    // `only` limits it to one value.
     template <typename Then>
-    double drawEach(const Hand& h, Then then) {
+    double drawEach(const Hand& h, Then then, int only = 0) {
         double sum = 0;
         for (int v = 1; v <= 10; ++v) {
             const int n = shoe_[at(v)];
-            if (n == 0) continue;
+            if (n == 0 || (only && v != only)) continue;
             const double p = double(n) / left_;
             --shoe_[at(v)];
             --left_;
@@ -293,28 +297,71 @@ Play PlayValues::best() const {
     return pick;
 }
 
-PlayValues playValues(const BlackjackSituation& s) {
-    Walk walk(s.unseen, s.dealerUp);
-    const double clear = walk.noBlackjack();
-    Walk::Hand hand = handOf(s.cards);
-    hand.natural = s.fromSplit && hand.cards == 2 && bestTotal(hand.hard, hand.hasAce) == 21;
-    Walk::Memo played;
-    PlayValues v;
-    v.stand = walk.stand(hand) / clear;
-    if (bestTotal(hand.hard, hand.hasAce) < 21) v.hit = walk.hit(hand, played) / clear;
-    if (s.canDouble) v.dbl = walk.doubleDown(hand) / clear;
-    if (s.canSplit && s.cards.size() == 2 && s.cards[0] == s.cards[1]) {
-        Walk::Memo split;
-        v.split = 2 * walk.splitHand(s.cards[0], split) / clear;
+struct PlayAnalyser::Work {
+    Work(const BlackjackSituation& s)
+        : walk(s.unseen, s.dealerUp), clear(walk.noBlackjack()), hand(handOf(s.cards)) {
+        hand.natural = s.fromSplit && hand.cards == 2 && bestTotal(hand.hard, hand.hasAce) == 21;
+        canDouble = s.canDouble;
+        if (s.canSplit && s.cards.size() == 2 && s.cards[0] == s.cards[1]) splitValue = s.cards[0];
     }
-    return v;
+    Walk walk;
+    double clear;
+    Walk::Hand hand;
+    bool canDouble = false;
+    int splitValue = 0;  // 0: no split
+    Walk::Memo played, split;
+    double splitSum = 0;
+    int piece = 0;  // 0 stand and hit, 1 double, 2..11 the split's second card (ace .. ten)
+    PlayValues values;
+};
+
+PlayAnalyser::PlayAnalyser(const BlackjackSituation& s) : work_(std::make_unique<Work>(s)) {}
+PlayAnalyser::~PlayAnalyser() = default;
+PlayAnalyser::PlayAnalyser(PlayAnalyser&&) noexcept = default;
+PlayAnalyser& PlayAnalyser::operator=(PlayAnalyser&&) noexcept = default;
+
+bool PlayAnalyser::done() const {
+    return work_->piece >= 12;
+}
+
+bool PlayAnalyser::step() {
+    Work& w = *work_;
+    if (done()) return true;
+    if (w.piece == 0) {
+        w.values.stand = w.walk.stand(w.hand) / w.clear;
+        if (bestTotal(w.hand.hard, w.hand.hasAce) < 21) w.values.hit = w.walk.hit(w.hand, w.played) / w.clear;
+        w.piece = w.canDouble ? 1 : 2;
+    } else if (w.piece == 1) {
+        w.values.dbl = w.walk.doubleDown(w.hand) / w.clear;
+        w.piece = 2;
+    } else if (w.splitValue == 0) {
+        w.piece = 12;
+    } else {
+        w.splitSum += w.walk.splitHand(w.splitValue, w.piece - 1, w.split);
+        if (++w.piece == 12) w.values.split = 2 * w.splitSum / w.clear;
+    }
+    return done();
+}
+
+PlayValues PlayAnalyser::result() const {
+    return work_->values;
+}
+
+PlayValues playValues(const BlackjackSituation& s) {
+    PlayAnalyser a(s);
+    while (!a.step()) {
+    }
+    return a.result();
 }
 
 InsuranceValues insuranceValues(const BlackjackSituation& s) {
+    return insuranceValues(s, playValues(s));
+}
+
+InsuranceValues insuranceValues(const BlackjackSituation& s, const PlayValues& played) {
     const int left = cardsIn(s.unseen);
     InsuranceValues v;
     v.tenChance = double(s.unseen[at(kTen)]) / left;
-    const PlayValues played = playValues(s);
     const double afterPeek = played.of(played.best());
     // Declined, a dealer blackjack takes the stake; insured, the insurance's 2 to 1 gives it back, and
     // without one the insurance's half stake is lost.

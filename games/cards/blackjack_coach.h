@@ -7,7 +7,9 @@
 // by the usual approximation: the two hands played independently, each from the shoe after the split.
 
 #include <array>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "games/cards/blackjack_strategy.h"
 
@@ -30,7 +32,7 @@ DealerOdds dealerOdds(const ShoeCounts& unseen, int up);
 
 // One decision of the hand in play.
 struct BlackjackSituation {
-    std::span<const int> cards;  // the hand's card values
+    std::vector<int> cards;  // the hand's card values
     int dealerUp = 0;
     ShoeCounts unseen{};  // the undealt shoe and the hole card
     bool canDouble = false;
@@ -49,6 +51,25 @@ struct PlayValues {
 };
 PlayValues playValues(const BlackjackSituation& situation);
 
+// The same figures a piece at a time, so a table can spread them over ticks (each piece at most a few ms):
+// standing and hitting, doubling, then the split's hand one second card at a time.
+class PlayAnalyser {
+public:
+    explicit PlayAnalyser(const BlackjackSituation& situation);
+    ~PlayAnalyser();
+    PlayAnalyser(PlayAnalyser&&) noexcept;
+    PlayAnalyser& operator=(PlayAnalyser&&) noexcept;
+
+    // Works out the next piece; true once all are done.
+    bool step();
+    bool done() const;
+    PlayValues result() const;  // the pieces done so far; complete once done
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;
+};
+
 // The insurance question (the dealer shows an ace, the peek still to come): the whole round's expected
 // return in units of the stake with and without insurance, the hand then played the best way.
 struct InsuranceValues {
@@ -56,5 +77,7 @@ struct InsuranceValues {
     double tenChance = 0;  // the chance the hole card is ten-valued
 };
 InsuranceValues insuranceValues(const BlackjackSituation& situation);
+// The same from the hand's figures after the peek (playValues of the same situation).
+InsuranceValues insuranceValues(const BlackjackSituation& situation, const PlayValues& afterPeek);
 
 }  // namespace chipstack::blackjack

@@ -1,0 +1,43 @@
+#include "screens/coach_parts.h"
+
+#include <string>
+#include <utility>
+
+#include "screens/game_screen_parts.h"
+#include "screens/widgets.h"
+#include "table/coach_panel.h"
+
+namespace chipstack::screenparts {
+
+using namespace widgets;
+
+void coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> onSwitch, Size switchSize) {
+    const Size s = kCoachPanelSize;
+    Node& coach = r.addChild(makeNode("coach", pos, s));
+    sprite(coach, "panel", "common/coach_panel", {}, s);
+    const float left = -s.width / 2 + 28, inner = s.width - 56;
+    label(coach, "txtTitle", "COACH", {0, s.height / 2 - 34}, {inner, 40},
+          {.fontSize = 28, .color = kGold, .bold = true, .serif = true});
+    for (int i = 0; i < CoachPanel::kLines; ++i) {
+        const float y = s.height / 2 - 84 - 40 * static_cast<float>(i);
+        label(coach, "txtChoice" + std::to_string(i), "", {left + inner * 0.35f, y}, {inner * 0.7f, 36},
+              {.fontSize = 25, .align = TextAlign::Left, .bold = true});
+        label(coach, "txtValue" + std::to_string(i), "", {left + inner * 0.8f, y}, {inner * 0.4f, 36},
+              {.fontSize = 25, .align = TextAlign::Right, .bold = true});
+    }
+    label(coach, "txtBasic", "", {0, -s.height / 2 + 104}, {inner, 32}, {.fontSize = 19, .color = kGold});
+    label(coach, "txtVerdict", "", {0, -s.height / 2 + 68}, {inner, 34}, {.fontSize = 19, .bold = true});
+    label(coach, "txtSummary", "", {0, -s.height / 2 + 30}, {inner, 28},
+          {.fontSize = 16, .color = {0.96f, 0.92f, 0.82f, 0.7f}});
+    coach.setActive(false);
+
+    button(r, "btnCoach", "common/btn_blue", "COACH OFF", switchPos, switchSize, std::move(onSwitch),
+           {.fontSize = 26, .bold = true});
+
+    Node* info = r.findPath("info");
+    if (!info) throw std::logic_error("coach panel: build the rules panel first");
+    const float bottom = rulesTextBottom(*info);
+    label(*info, "txtCoachVisit", "", {0, bottom - 26}, {1000, 34}, {.fontSize = 22, .color = kGold});
+}
+
+}  // namespace chipstack::screenparts
