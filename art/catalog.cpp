@@ -244,7 +244,7 @@ std::vector<CatalogGroup> catalog() {
     common.push_back({"common/panel", 1200, 800});
     common.push_back({"common/panel", 600, 240});
     common.push_back({"common/panel", 300, 640});
-    common.push_back({"common/coach_panel", 460, 330});
+    common.push_back({"common/coach_panel", 480, 400});
     for (auto b : {"green", "red", "gold", "blue", "gray"})
         common.push_back({"common/btn_" + std::string(b), 240, 90});
     common.push_back({"common/btn_green", 420, 90});

@@ -11,9 +11,9 @@ void paintCoachPanel(Canvas& c) {
     paintPanel(c);
     cairo_t* cr = c.cr;
     const double u = c.minSide();
-    const double titleY = c.h * 0.2;
+    const double titleY = c.h * 0.14;
     // The figures' band.
-    roundedRect(cr, c.w * 0.05, titleY + u * 0.02, c.w * 0.9, c.h * 0.5, u * 0.03);
+    roundedRect(cr, c.w * 0.05, titleY + u * 0.02, c.w * 0.9, c.h * 0.46, u * 0.03);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.28);
     cairo_fill(cr);
     // The rule under the title, fading at its ends.

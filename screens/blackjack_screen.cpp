@@ -7,6 +7,7 @@
 #include "games/cards/blackjack_script.h"
 #include "games/return_table.h"
 #include "screens/chip_table_parts.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -187,9 +188,11 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Split aces take one card each; an ace and a ten there pays 1 to 1.",
          "Insurance, offered when the dealer shows an ace, costs half the bet.", halvesNote[0], halvesNote[1],
          "RETURN, basic strategy, no insurance: " + returns::returnText("blackjack", "main", "basic") +
-             " of the stake."},
+             " of the stake.",
+         "The coach values a split as its two hands played apart, each from the shoe after the split."},
         {1240, 1000});
     keysTable(info);
+    screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
 
     root->setController<BlackjackScript>(app);
     return root;

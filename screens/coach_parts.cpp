@@ -25,10 +25,10 @@ void coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> on
         label(coach, "txtValue" + std::to_string(i), "", {left + inner * 0.8f, y}, {inner * 0.4f, 36},
               {.fontSize = 25, .align = TextAlign::Right, .bold = true});
     }
-    label(coach, "txtBasic", "", {0, -s.height / 2 + 104}, {inner, 32}, {.fontSize = 19, .color = kGold});
-    label(coach, "txtVerdict", "", {0, -s.height / 2 + 68}, {inner, 34}, {.fontSize = 19, .bold = true});
-    label(coach, "txtSummary", "", {0, -s.height / 2 + 30}, {inner, 28},
-          {.fontSize = 16, .color = {0.96f, 0.92f, 0.82f, 0.7f}});
+    label(coach, "txtBasic", "", {0, -52}, {inner, 30}, {.fontSize = 19, .color = kGold});
+    label(coach, "txtVerdict", "", {0, -106}, {inner, 60}, {.fontSize = 20, .bold = true});
+    label(coach, "txtSummary", "", {0, -s.height / 2 + 34}, {inner, 44},
+          {.fontSize = 17, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
     coach.setActive(false);
 
     button(r, "btnCoach", "common/btn_blue", "COACH OFF", switchPos, switchSize, std::move(onSwitch),

@@ -9,7 +9,7 @@
 
 namespace chipstack::screenparts {
 
-inline constexpr Size kCoachPanelSize{460, 330};
+inline constexpr Size kCoachPanelSize{480, 400};
 
 // The panel "coach" (hidden) centred on `pos`, the switch "btnCoach" at `switchPos` calling `onSwitch`, and
 // "info/txtCoachVisit" under the rules panel's text: build it after the rules panel and what it adds.

@@ -13,6 +13,7 @@
 #include "games/cards/three_card_poker_script.h"
 #include "games/return_table.h"
 #include "screens/chip_table_parts.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -177,7 +178,10 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     std::vector<screenparts::PayLine> rulesPays;
     for (const PayColumn& col : l.payTable)
         for (const PayRow& row : col.rows) rulesPays.push_back({col.title + ": " + row.hand, row.pays});
-    screenparts::rulesPanel(r, l.rulesTitle, rulesPays, l.rulesNotes, l.rulesSize);
+    std::vector<std::string> notes = l.rulesNotes;
+    notes.push_back("The coach, in the pay table's place, values raise and fold over every dealer hand.");
+    screenparts::rulesPanel(r, l.rulesTitle, rulesPays, notes, l.rulesSize);
+    screenparts::coachPanel(r, {715, 234}, {640, 478}, call(r, &PokerTableScript::onCoach), {180, 80});
 
     attach(r);
     return root;

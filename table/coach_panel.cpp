@@ -112,7 +112,8 @@ std::string visitText(const CoachVisit& v) {
            std::to_string(v.best) + " best, " + coachChips(v.chipsLost) + " chips lost to mistakes";
 }
 
-void CoachPanel::bind(Node& root) {
+void CoachPanel::bind(Node& root, const std::string& yields) {
+    yields_ = yields.empty() ? nullptr : &needIn(root, yields);
     panel_ = &needIn(root, "coach");
     title_ = &needIn(root, "coach/txtTitle");
     for (int i = 0; i < kLines; ++i) {
@@ -132,6 +133,7 @@ void CoachPanel::bind(Node& root) {
 void CoachPanel::setOn(bool on) {
     on_ = on;
     if (panel_) panel_->setActive(on);
+    if (yields_) yields_->setActive(!on);
     if (switch_) setText(switch_->findPath("txt"), on ? "COACH ON" : "COACH OFF");
 }
 

@@ -58,8 +58,9 @@ class CoachPanel {
 public:
     static constexpr int kLines = 4;
 
-    // Finds the nodes of the template contract; a missing one throws, naming it.
-    void bind(Node& root);
+    // Finds the nodes of the template contract; a missing one throws, naming it. `yields` (a path, or
+    // empty) names what the panel stands in place of: hidden while the coach is on.
+    void bind(Node& root, const std::string& yields = {});
 
     // Shows or hides the panel, and captions the switch ("COACH ON", "COACH OFF").
     void setOn(bool on);
@@ -91,6 +92,7 @@ private:
     Node* verdict_ = nullptr;
     Node* summary_ = nullptr;
     Node* rulesVisit_ = nullptr;
+    Node* yields_ = nullptr;
     bool on_ = false;
     std::vector<CoachChoice> choices_;
     CoachVisit visit_;

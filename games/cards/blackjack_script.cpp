@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/coach_setting.h"
 #include "table/card_display.h"
 
 namespace chipstack {
@@ -68,6 +69,7 @@ void BlackjackScript::bindGame() {
     dataOf(*card);  // a template without a record throws
     for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card})
         if (!n->image) throw std::logic_error("blackjack: node '" + n->name + "' needs an image");
+    coach.bind(node());
 }
 
 void BlackjackScript::createGame() {
@@ -84,6 +86,9 @@ void BlackjackScript::resetForBet() {
     isSplitAce = isCheckInsurance = isInsurance = isShiftRight = isSplit = false;
     playerRibbon1->image->enabled = false;
     playerRibbon2->image->enabled = false;
+    coachWork_.reset();
+    coach.setOn(coach::isOn(app().prefs()));
+    if (coach.isOn()) coach.say("Each play's exact value", "over the cards left in the shoe");
 }
 
 void BlackjackScript::clearCard() {
@@ -186,6 +191,7 @@ void BlackjackScript::enterDealerCardState() {
 }
 
 void BlackjackScript::tickState() {
+    coachTick();
     if (state() == STATE_PLAYER_GIVE_CARD && playerGiveCardDelay < gameCount)
         doPlay();
     else if (state() == STATE_DEALER_GIVE_CARD && dealerGiveCardDelay < gameCount)
@@ -218,6 +224,7 @@ void BlackjackScript::doPlay() {
             btnStand->setActive(true);
             btnHit->setActive(true);
             enterState(STATE_PLAY, 0);
+            coachAsk();
             break;
         }
     }
@@ -229,6 +236,7 @@ void BlackjackScript::doInsurance() {
     showMessage("Please select Yes or No.");
     insurance->setActive(true);
     enterState(STATE_INSURANCE, 0);
+    coachAsk();
     focus("btnNo");
 }
 
@@ -245,6 +253,7 @@ void BlackjackScript::onNo() {
 }
 
 void BlackjackScript::answerInsurance(bool taken) {
+    coachJudge(taken ? "YES" : "NO");
     showMessage("");
     isCheckInsurance = true;
     isInsurance = taken;
@@ -258,6 +267,7 @@ void BlackjackScript::hidePlayButtons() {
 
 void BlackjackScript::onHit() {
     if (state() != STATE_PLAY) return;
+    coachJudge("HIT");
     hidePlayButtons();
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -274,6 +284,7 @@ void BlackjackScript::doPlayerGiveCard() {
 
 void BlackjackScript::onStand() {
     if (state() != STATE_PLAY) return;
+    coachJudge("STAND");
     hidePlayButtons();
     finishHand();
 }
@@ -294,6 +305,7 @@ bool BlackjackScript::takePlayStake() {
 
 void BlackjackScript::doDouble() {
     if (!takePlayStake()) return;
+    coachJudge("DOUBLE");
     dataOf(*cardList[kHandRow]).isDouble = true;
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -301,6 +313,7 @@ void BlackjackScript::doDouble() {
 
 void BlackjackScript::doSplitLeft() {
     if (!takePlayStake()) return;
+    coachJudge("SPLIT");
     isShiftRight = true;
     isSplit = true;
     if (dataOf(*cardList[kHandRow]).cardNum == bj::kAce &&

@@ -78,6 +78,7 @@ void PokerTableScript::bindGame() {
     for (Node* n : images)
         if (!n->image)
             throw std::logic_error(std::string(screenName()) + ": node '" + n->name + "' needs an image");
+    coach.bind(node(), "payTable");
 }
 
 std::vector<Node*>& PokerTableScript::row(CardRow r) {
@@ -104,6 +105,7 @@ void PokerTableScript::resetForBet() {
     }
     isFold = false;
     pairWin_ = 0;
+    coachDeal();
 }
 
 void PokerTableScript::onAnte() {
@@ -131,9 +133,11 @@ void PokerTableScript::dealRound() {
     arrow1->image->enabled = false;
     if (arrow2) arrow2->image->enabled = false;
     enterCardState(STATE_PLAYER_OPEN, poker_.openTicks);
+    coachDeal();
 }
 
 void PokerTableScript::tickState() {
+    coachTick();
     if (giveCardDelay >= gameCount) return;
     if (state() == STATE_PLAYER_OPEN)
         doRaiseFold();
@@ -165,6 +169,7 @@ void PokerTableScript::doRaiseFold() {
         btnRaise->setActive(true);
         focus("btnRaise");
         enterCardState(STATE_RAISE_FOLD, 0);
+        coachAsk();
     } else {
         // Nothing to raise: a round with only a pair bet (or no stake) turns the dealer's cards at once.
         isFold = true;
@@ -180,12 +185,14 @@ void PokerTableScript::doRaise() {
         return;
     }
     if (!takeExtraStake(static_cast<int>(stake), kRaiseRefusal)) return;
+    coachJudge("RAISE");
     copyChips(kAnteArea, kRaiseArea, rules().raiseAntes);
     doGiveBankerCard();
 }
 
 void PokerTableScript::onBtnFold() {
     if (state() != STATE_RAISE_FOLD) return;
+    coachJudge("FOLD");
     isFold = true;
     doGiveBankerCard();
 }

@@ -19,12 +19,16 @@
 // pair bet also the button "btnPair" and the images "pair" and "arrow2".
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "games/cards/holdem_analysis.h"
+#include "games/cards/poker_coach.h"
 #include "games/cards/poker_table_rules.h"
 #include "table/card_shoe.h"
 #include "table/chip_table_script.h"
+#include "table/coach_panel.h"
 
 namespace chipstack {
 
@@ -88,8 +92,10 @@ public:
     int anteBet = 0;      // the ante chips, fixed at the deal
     int giveCardDelay = 0;
     CardShoe shoe{kSingleDeck};
+    CoachPanel coach;  // poker_table_coaching.cpp
 
     void onAnte();
+    void onCoach();
     void onBtnRaise() { doRaise(); }
     void onBtnFold();
 
@@ -121,6 +127,14 @@ private:
     void enterCardState(int cardState, int ticks);
     // The result banner's headline of a showdown.
     std::string_view headline(const poker::Showdown& s) const;
+
+    // The coach (poker_table_coaching.cpp): Hold'em's count is spread over the deal's ticks; the other
+    // tables' take a few ms at the decision.
+    void coachDeal();
+    void coachTick();
+    void coachAsk();
+    void coachJudge(const char* choice);
+    std::optional<poker::HoldemChooser> holdemWork_;
 
     PokerTableConfig poker_;
     std::int64_t pairWin_ = 0;  // the pair bet's return, credited with the rest at payment
