@@ -431,6 +431,20 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.ticks(20);
              app.frames(2);
          }},
+        {"videopoker-practice",
+         [](HeadlessApp& app) {
+             // Practice: nothing is held for the player, who keeps one card; the coach judges at the draw.
+             app.prefs().setInt(prefkeys::kCoachPractice, 1);
+             videoPokerHolding(app);
+             app.click("hold4");
+             app.ticks(20);
+             app.click("btnDeal");
+             auto* game = app.screen<VideoPokerScript>();
+             for (int i = 0; i < 200 && game && game->state() != VideoPokerScript::STATE_PAYMENT; ++i)
+                 app.ticks(1);
+             app.ticks(20);
+             app.frames(2);
+         }},
         {"videopoker-rules",
          [](HeadlessApp& app) {
              app.click("btnVideoPoker");

@@ -22,7 +22,7 @@ void paintCoachPanel(Canvas& c) {
                 {{0, pal::gold, 0}, {0.5, pal::gold, 0.9}, {1, pal::gold, 0}});
     cairo_fill(cr);
     // The lamp: a bowl, its spout and a flame, left of the title.
-    const double lx = c.w * 0.26, ly = titleY * 0.62, s = u * 0.05;
+    const double s = u * 0.05, lx = c.w / 2 - c.h * 0.22 - s, ly = titleY * 0.62;
     cairo_save(cr);
     cairo_translate(cr, lx, ly);
     cairo_move_to(cr, -s * 1.3, 0);

@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/coach_setting.h"
 #include "core/game_registry.h"
 #include "core/pref_keys.h"
 
@@ -14,6 +15,7 @@ void MenuScript::onAttached() {
     txtBalance = &needLabel("txtBalance");
     settings = &need("settings");
     for (int speed : App::kSpeeds) needButton("settings/btnSpeed" + std::to_string(speed));
+    for (const char* b : {"settings/btnCoachOff", "settings/btnCoachOn"}) needButton(b);
 }
 
 void MenuScript::onShown() {
@@ -54,6 +56,15 @@ void MenuScript::setSpeedButtons() {
         Node& b = need("settings/btnSpeed" + std::to_string(speed));
         b.image->overrideSprite = speed == app().gameSpeed() ? "common/btn_gold" : "common/btn_gray";
     }
+    const bool coachOn = coach::isOn(app().prefs());
+    need("settings/btnCoachOn").image->overrideSprite = coachOn ? "common/btn_gold" : "common/btn_gray";
+    need("settings/btnCoachOff").image->overrideSprite = coachOn ? "common/btn_gray" : "common/btn_gold";
+}
+
+void MenuScript::onCoach(bool on) {
+    coach::setOn(app().prefs(), on);
+    setSpeedButtons();
+    app().scene().selectByName(on ? "btnCoachOn" : "btnCoachOff");
 }
 
 // The lobby does not leave on the back key; it only closes its settings panel.

@@ -11,8 +11,8 @@ namespace chipstack::screenparts {
 
 using namespace widgets;
 
-void coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> onSwitch, Size switchSize) {
-    const Size s = kCoachPanelSize;
+Node& coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> onSwitch, Size switchSize,
+                 Size s) {
     Node& coach = r.addChild(makeNode("coach", pos, s));
     sprite(coach, "panel", "common/coach_panel", {}, s);
     const float left = -s.width / 2 + 28, inner = s.width - 56;
@@ -25,19 +25,22 @@ void coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> on
         label(coach, "txtValue" + std::to_string(i), "", {left + inner * 0.8f, y}, {inner * 0.4f, 36},
               {.fontSize = 25, .align = TextAlign::Right, .bold = true});
     }
-    label(coach, "txtBasic", "", {0, -52}, {inner, 30}, {.fontSize = 19, .color = kGold});
-    label(coach, "txtVerdict", "", {0, -106}, {inner, 60}, {.fontSize = 20, .bold = true});
-    label(coach, "txtSummary", "", {0, -s.height / 2 + 34}, {inner, 44},
+    const float below = s.height / 2 - 84 - 40 * (CoachPanel::kLines - 1) - 56;
+    label(coach, "txtBasic", "", {0, below}, {inner, 30}, {.fontSize = 19, .color = kGold});
+    label(coach, "txtVerdict", "", {0, below - 52}, {inner, 66}, {.fontSize = 19, .bold = true});
+    label(coach, "txtSummary", "", {0, -s.height / 2 + 30}, {inner, 40},
           {.fontSize = 17, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
     coach.setActive(false);
 
-    button(r, "btnCoach", "common/btn_blue", "COACH OFF", switchPos, switchSize, std::move(onSwitch),
-           {.fontSize = 26, .bold = true});
+    if (onSwitch)
+        button(r, "btnCoach", "common/btn_blue", "COACH OFF", switchPos, switchSize, std::move(onSwitch),
+               {.fontSize = 26, .bold = true});
 
     Node* info = r.findPath("info");
     if (!info) throw std::logic_error("coach panel: build the rules panel first");
     const float bottom = rulesTextBottom(*info);
     label(*info, "txtCoachVisit", "", {0, bottom - 26}, {1000, 34}, {.fontSize = 22, .color = kGold});
+    return coach;
 }
 
 }  // namespace chipstack::screenparts

@@ -13,7 +13,8 @@ inline constexpr Size kCoachPanelSize{480, 400};
 
 // The panel "coach" (hidden) centred on `pos`, the switch "btnCoach" at `switchPos` calling `onSwitch`, and
 // "info/txtCoachVisit" under the rules panel's text: build it after the rules panel and what it adds.
-void coachPanel(Node& root, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> onSwitch,
-                Size switchSize = {200, 80});
+// Without `onSwitch` the screen has a switch of its own. Returns the panel.
+Node& coachPanel(Node& root, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> onSwitch,
+                 Size switchSize = {200, 80}, Size panelSize = kCoachPanelSize);
 
 }  // namespace chipstack::screenparts

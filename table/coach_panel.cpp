@@ -23,16 +23,22 @@ const CoachChoice* bestOf(const std::vector<CoachChoice>& choices) {
     return best;
 }
 
-std::string doingOf(const CoachChoice& c) {
-    std::string s = c.doing;
-    if (s.empty())
-        for (char ch : c.name) s += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+// A button word ("STAND") in lower case; any other name as it is.
+std::string spoken(const std::string& name) {
+    const bool word = std::all_of(name.begin(), name.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+    if (!word) return name;
+    std::string s;
+    for (char ch : name) s += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return s;
 }
 
 std::string capitalised(std::string s) {
     if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
     return s;
+}
+
+std::string doingOf(const CoachChoice& c) {
+    return c.doing.empty() ? spoken(c.name) : c.doing;
 }
 
 // Three places without the zeros at the end ("0.04", "0.012", "1").
@@ -94,15 +100,11 @@ std::string mistakeText(const std::vector<CoachChoice>& choices, const std::stri
 }
 
 std::string ruleLine(const std::vector<CoachChoice>& choices, const std::string& ruleName,
-                     const std::string& ruleChoice) {
+                     const std::string& ruleChoice, const std::string& exact) {
     const CoachChoice* rule = findChoice(choices, ruleChoice);
     const CoachChoice* best = bestOf(choices);
     if (!rule || !best || best->value - rule->value <= kCoachTolerance) return {};
-    std::string lower;
-    for (char ch : rule->name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    std::string bestName;
-    for (char ch : best->name) bestName += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return ruleName + ": " + lower + ". This shoe: " + bestName + ", " +
+    return ruleName + ": " + spoken(rule->name) + ". " + exact + ": " + spoken(best->name) + ", " +
            coachFigure(best->value - rule->value);
 }
 
@@ -112,7 +114,7 @@ std::string visitText(const CoachVisit& v) {
            std::to_string(v.best) + " best, " + coachChips(v.chipsLost) + " chips lost to mistakes";
 }
 
-void CoachPanel::bind(Node& root, const std::string& yields) {
+void CoachPanel::bind(Node& root, const std::string& yields, const std::string& switchPath) {
     yields_ = yields.empty() ? nullptr : &needIn(root, yields);
     panel_ = &needIn(root, "coach");
     title_ = &needIn(root, "coach/txtTitle");
@@ -123,8 +125,8 @@ void CoachPanel::bind(Node& root, const std::string& yields) {
     rule_ = &needIn(root, "coach/txtBasic");
     verdict_ = &needIn(root, "coach/txtVerdict");
     summary_ = &needIn(root, "coach/txtSummary");
-    switch_ = &needIn(root, "btnCoach");
-    needIn(root, "btnCoach/txt");
+    switch_ = &needIn(root, switchPath);
+    needIn(root, switchPath + "/txt");
     rulesVisit_ = &needIn(root, "info/txtCoachVisit");
     setOn(false);
     showVisit();

@@ -41,9 +41,10 @@ std::string coachChips(double chips);
 // within the tolerance of the best.
 std::string mistakeText(const std::vector<CoachChoice>& choices, const std::string& chosen, double stake);
 // Beside the figures when a rule of thumb the table knows chooses otherwise: "Basic strategy: stand. This
-// shoe: hit, +0.012". Empty when `ruleChoice` is the best (or within the tolerance of it).
+// shoe: hit, +0.012" (`exact` names what the figures are exact for). Button words are said in lower case,
+// other names as they are. Empty when `ruleChoice` is the best (or within the tolerance of it).
 std::string ruleLine(const std::vector<CoachChoice>& choices, const std::string& ruleName,
-                     const std::string& ruleChoice);
+                     const std::string& ruleChoice, const std::string& exact = "This shoe");
 
 // One visit to a table, from entering it to leaving.
 struct CoachVisit {
@@ -60,7 +61,7 @@ public:
 
     // Finds the nodes of the template contract; a missing one throws, naming it. `yields` (a path, or
     // empty) names what the panel stands in place of: hidden while the coach is on.
-    void bind(Node& root, const std::string& yields = {});
+    void bind(Node& root, const std::string& yields = {}, const std::string& switchPath = "btnCoach");
 
     // Shows or hides the panel, and captions the switch ("COACH ON", "COACH OFF").
     void setOn(bool on);
