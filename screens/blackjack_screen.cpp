@@ -190,7 +190,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "RETURN, basic strategy, no insurance: " + returns::returnText("blackjack", "main", "basic") +
              " of the stake.",
          "The coach values a split as its two hands played apart, each from the shoe after the split."},
-        {1240, 1000});
+        {1240, 1070});
     keysTable(info);
     screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
 
