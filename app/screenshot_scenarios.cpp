@@ -378,6 +378,40 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
              app.ticks(15);
          }},
+        {"blackjack-insured-payment",
+         [](HeadlessApp& app) {
+             // Insured 20 against the dealer's ace; no blackjack, so the insurance is lost.
+             if (BlackjackScript* game = blackjackDealt(app, {{1, 1}, {8, 0}, {13, 2}, {12, 1}})) {
+                 app.ticks(15);
+                 app.click("btnYes");
+                 blackjackUntilDecision(app, *game);
+                 app.click("btnStand");
+                 blackjackUntilDecision(app, *game);
+                 app.ticks(60);
+             }
+         }},
+        {"caribbean-raise-at-limit",
+         [](HeadlessApp& app) {
+             // 1,200 ante chips of 5 from one Rebet: the raise lies as six chips of 1000.
+             app.prefs().setInt("balance", 20000);
+             app.click("btnCaribbean");
+             app.frames(2);
+             auto* game = app.screen<PokerTableScript>();
+             if (!game) return;
+             game->rebetCount = 1200;
+             for (std::size_t i = 0; i < 1200; ++i) {
+                 game->rebetTypeList[i] = poker::kAnteArea;
+                 game->rebetCountList[i] = 5;
+             }
+             app.click("btnRebet");
+             app.click("btnDeal");
+             for (int i = 0; i < 400 && game->state() != PokerTableScript::STATE_RAISE_FOLD; ++i)
+                 app.ticks(1);
+             app.click("btnRaise");
+             for (int i = 0; i < 400 && game->state() != PokerTableScript::STATE_PAYMENT; ++i) app.ticks(1);
+             app.ticks(40);
+             app.frames(2);
+         }},
         {"blackjack-rules",
          [](HeadlessApp& app) {
              app.click("btnBlackjack");

@@ -270,7 +270,8 @@ void paintShoe(Canvas& c) {
     cairo_restore(cr);
 }
 
-// The insurance question's panel: the shared panel with a headline, what insurance pays and an ace.
+// The insurance question's panel: the shared panel with its headline; the screen lays the dealer's card
+// and what insurance costs over it.
 void paintInsurancePanel(Canvas& c) {
     paintPanel(c);
     cairo_t* cr = c.cr;
@@ -282,13 +283,6 @@ void paintInsurancePanel(Canvas& c) {
     title.serif = true;
     title.letterSpacing = 0.08;
     goldText(k, "INSURANCE?", 430, 70, title, 480);
-    Font sub;
-    sub.px = 26;
-    sub.bold = false;
-    drawText(k, "The dealer shows an ace. Insurance pays 2 to 1.", 430, 124, sub, pal::cream, 0.85, 560);
-    // A small ace of spades leaning at the left.
-    nested(
-        k, 44, 40, 92, 129, 150, 210, [](Canvas& card) { paintCard(card, 1, 4); }, -8);
     cairo_restore(cr);
 }
 

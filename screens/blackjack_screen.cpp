@@ -109,6 +109,11 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     btnBet.button = Button{.onClick = call(r, &BlackjackScript::onBet),
                            .onHover = callWithNode(r, &ChipTableScript::onAreaHover),
                            .onHoverEnd = callWithNode(r, &ChipTableScript::onAreaHoverEnd)};
+    // Where the stakes taken mid-round lie: a double beside the stake it doubles, the split-off hand's
+    // stake under that hand's card while it waits, insurance on the insurance line.
+    r.addChild(makeNode("doubleSpot", {betX + 122, kBetY}));
+    r.addChild(makeNode("splitSpot", {kHandX + 80 + BlackjackScript::kSplitShift, kBetY}));
+    r.addChild(makeNode("insuranceSpot", {betX - 330, 30}));
     r.addChild(makeNode("CoinGroup"));
     sprite(r, "arrow1", "blackjack/arrow", {betX, kBetY + 150}, {62, 80});
 
@@ -165,6 +170,9 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     // A solid backing, so the bet circle does not show through the panel's soft light.
     sprite(ins, "backing", "common/dim", {}, {660, 236}).image->color = {1, 1, 1, 0.85f};
     sprite(ins, "panel", "blackjack/insurance_panel", {}, {700, 276});
+    // The dealer's up card, leaning at the panel's left, and what insurance costs beside the question.
+    sprite(ins, "dealerCard", "card/card_A_4", {-268, 14}, {84, 118}).rotation = 8;
+    label(ins, "txtCost", "", {42, 34}, {540, 40}, {.fontSize = 26, .color = kCream});
     button(ins, "btnYes", "common/btn_green", "YES", {-120, -72}, {200, 80}, call(r, &BlackjackScript::onYes))
         .button->shortcut = 'y';
     keyBadge(*ins.findPath("btnYes"), "Y", {88, 28});

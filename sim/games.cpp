@@ -14,11 +14,9 @@
 #include "games/cards/blackjack_rules.h"
 #include "games/cards/blackjack_script.h"
 #include "games/cards/blackjack_strategy.h"
-#include "games/cards/caribbean_analysis.h"
 #include "games/cards/holdem_analysis.h"
 #include "games/cards/poker_strategy.h"
 #include "games/cards/poker_table_script.h"
-#include "games/cards/three_card_analysis.h"
 #include "games/cards/video_poker_script.h"
 #include "games/chance/fishprawncrab_rules.h"
 #include "games/chance/fishprawncrab_script.h"
@@ -251,19 +249,12 @@ private:
 
 GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pairBet, std::string noExact) {
     GameSpec g{.id = id, .strategies = std::move(strategies), .noExactReason = std::move(noExact)};
-    auto three = std::make_shared<std::optional<poker::ThreeCardAnalysis>>();
-    auto caribbean = std::make_shared<std::optional<poker::CaribbeanAnalysis>>();
-    auto exact = [id, three, caribbean](std::string bet, std::string_view strategy) -> std::optional<double> {
-        if (id == "threecard") {
-            if (!*three) *three = poker::analyseThreeCard();
-            if (bet == "pair") return (*three)->pairReturn;
-            return strategy == "optimal" ? (*three)->optimalReturn : (*three)->alwaysRaiseReturn;
-        }
-        if (id == "caribbean") {
-            if (!*caribbean) *caribbean = poker::analyseCaribbean();
-            return strategy == "optimal" ? (*caribbean)->optimalReturn : (*caribbean)->alwaysRaiseReturn;
-        }
-        return std::nullopt;
+    // The exact returns are read from the return table, which a test holds to the exact analyses: working
+    // those out here would cost seconds at every start, and the strategies play by plain rules.
+    auto exact = [id](std::string bet, std::string_view strategy) -> std::optional<double> {
+        if (id != "threecard" && id != "caribbean") return std::nullopt;
+        const returns::Figure* f = returns::figure(id, bet, bet == "pair" ? std::string_view{} : strategy);
+        return f && f->exact ? std::optional<double>(f->value) : std::nullopt;
     };
     g.bets.push_back({"ante", "a chip of 10 on the ante, the raise as the strategy says",
                       [exact](std::string_view s) { return exact("ante", s); }});

@@ -1,5 +1,7 @@
 #include "table/chip_sprite.h"
 
+#include <array>
+
 namespace chipstack {
 
 std::string chipSpriteKey(int value, ChipLook look) {
@@ -15,6 +17,15 @@ std::string chipSpriteKey(int value, ChipLook look) {
     else
         return {};
     return "common/chip_" + face + (look == ChipLook::Placed ? "_table" : "");
+}
+
+std::vector<int> fewestChips(std::int64_t amount) {
+    static constexpr std::array<int, 10> kDenominations = {1000000, 50000, 10000, 1000, 500,
+                                                           100,     25,    10,    5,    1};
+    std::vector<int> chips;
+    for (int d : kDenominations)
+        for (; amount >= d; amount -= d) chips.push_back(d);
+    return chips;
 }
 
 }  // namespace chipstack

@@ -41,16 +41,17 @@ void ChipTableScript::addChip(int typeID, int count) {
     layChip(typeID, count);
 }
 
-void ChipTableScript::layChip(int typeID, int count) {
+bool ChipTableScript::layChip(int typeID, int count) {
     // The first chip of a round starts a new Rebet log, before the cap is checked: a full log from the
     // round before must not refuse it.
     if (state_ == STATE_BET && currentBet == 0) rebetCount = 0;
-    if (rebetCount >= kMaxChips) return;
-    // Chips laid outside the betting state (raises) are not logged, so the table can fill first.
+    // Chips laid outside the betting state (raises, doubles) are not logged: only the table's room limits
+    // them.
+    if (state_ == STATE_BET && rebetCount >= kMaxChips) return false;
     auto slot =
         std::find(chipList.begin(), chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_), nullptr);
     if (slot == chipList.begin() + static_cast<std::ptrdiff_t>(chipSlotsUsed_)) {
-        if (chipSlotsUsed_ == chipList.size()) return;
+        if (chipSlotsUsed_ == chipList.size()) return false;
         ++chipSlotsUsed_;
     }
 
@@ -96,6 +97,12 @@ void ChipTableScript::layChip(int typeID, int count) {
         ++rebetCount;
         setCurrentBet();
     }
+    return true;
+}
+
+int ChipTableScript::freeChipSlots() const {
+    const auto used = std::count_if(placedSlots().begin(), placedSlots().end(), [](Node* c) { return c; });
+    return kMaxChips - static_cast<int>(used);
 }
 
 void ChipTableScript::setStackTag(int typeID) {
@@ -136,12 +143,71 @@ int ChipTableScript::chipTotal(int typeID) const {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
 }
 
-void ChipTableScript::copyChips(int fromType, int toType, int copies) {
+std::vector<std::pair<int, std::int64_t>> ChipTableScript::areaTotals() const {
+    std::vector<std::pair<int, std::int64_t>> totals;  // in the order the areas were first laid
+    for (Node* chip : placedSlots()) {
+        if (!chip) continue;
+        const CustomData& data = dataOf(*chip);
+        auto it =
+            std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == data.typeID; });
+        if (it == totals.end())
+            totals.emplace_back(data.typeID, data.count);
+        else
+            it->second += data.count;
+    }
+    return totals;
+}
+
+std::int64_t ChipTableScript::compactedChipCount() const {
+    std::int64_t n = 0;
+    for (const auto& [type, total] : areaTotals()) n += static_cast<std::int64_t>(fewestChips(total).size());
+    return n;
+}
+
+void ChipTableScript::compactChips() {
+    struct Area {
+        int type;
+        std::int64_t total;
+        float x;  // where its first chip lay
+        Color color;
+    };
+    std::vector<Area> areas;
+    for (const auto& [type, total] : areaTotals()) {
+        const int t = type;
+        Node* first = *std::find_if(placedSlots().begin(), placedSlots().end(),
+                                    [&](Node* c) { return c && dataOf(*c).typeID == t; });
+        areas.push_back({type, total, dataOf(*first).targetX, first->image->color});
+    }
+    for (std::size_t i = 0; i < chipSlotsUsed_; ++i)
+        if (Node*& chip = chipList[i]) {
+            app().scene().destroy(chip);
+            chip = nullptr;
+        }
+    chipSlotsUsed_ = 0;
+    for (const Area& a : areas) {
+        const std::size_t first = chipSlotsUsed_;
+        for (int v : fewestChips(a.total)) layChip(a.type, v);
+        if (first == chipSlotsUsed_) continue;
+        moveChips(a.type, a.x - dataOf(*chipList[first]).targetX);
+        forEachChip([&](Node& chip, CustomData& data) {
+            if (data.typeID == a.type) chip.image->color = a.color;
+        });
+    }
+}
+
+std::vector<int> ChipTableScript::chipsOn(int typeID) const {
     std::vector<int> values;
     for (Node* chip : placedSlots())
-        if (chip && dataOf(*chip).typeID == fromType) values.push_back(dataOf(*chip).count);
-    for (int value : values)
-        for (int i = 0; i < copies; ++i) layChip(toType, value);
+        if (chip && dataOf(*chip).typeID == typeID) values.push_back(dataOf(*chip).count);
+    return values;
+}
+
+void ChipTableScript::moveChips(int typeID, float dx) {
+    forEachChip([&](Node& chip, CustomData& data) {
+        if (data.typeID != typeID) return;
+        chip.position.x += dx;
+        data.targetX += dx;
+    });
 }
 
 }  // namespace chipstack

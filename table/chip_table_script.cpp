@@ -185,11 +185,20 @@ bool ChipTableScript::stakeStep() {
             showMessage("Please place your bet first.");
             return false;
         }
-        if (storedBalance() > 9) {
-            setSelectChip(*selectChipList[0]);
-            // The automatic chip is 10 and the balance covers it, whatever the first selector chip is worth.
-            layChip(*config_.autoBetType, 10);
+        if (storedBalance() <= 9) {
+            // No round without a stake: a chip the balance covers is asked for, else the alert opens.
+            const bool anyAffordable =
+                std::any_of(selectChipList.begin(), selectChipList.end(),
+                            [&](Node* chip) { return dataOf(*chip).count <= storedBalance(); });
+            if (anyAffordable)
+                showMessage("Please place your bet first.");
+            else
+                showNoChipsAlert();
+            return false;
         }
+        setSelectChip(*selectChipList[0]);
+        // The automatic chip is 10 and the balance covers it, whatever the first selector chip is worth.
+        layChip(*config_.autoBetType, 10);
     }
     for (Node* chip : selectChipList) chip->setActive(false);
     if (tooltip) tooltip->setActive(false);  // the areas are locked for the round
@@ -206,6 +215,7 @@ void ChipTableScript::doBet() {
     txtLastBet->label->text = txtCurrentBet->label->text;
     txtLastWin->label->text = txtCurrentWin->label->text;
     currentBet = 0;
+    asideStake_ = 0;
     setText(txtCurrentBet->label->text, "0");
     setText(txtCurrentWin->label->text, "0");
     doClear();
@@ -224,19 +234,33 @@ int ChipTableScript::enterState(int newState, int delayTicks) {
     return gameCount + delayTicks;
 }
 
-bool ChipTableScript::takeExtraStake(int amount, std::string_view refusal) {
+bool ChipTableScript::takeExtraStake(int toType, const std::vector<int>& chips, std::string_view refusal,
+                                     bool aside) {
     if (!stakesAllowed()) {
         showMessage(kCannotSave);
         return false;
     }
-    if (amount < 0 || storedBalance() < amount) {
+    std::int64_t amount = 0;
+    for (int v : chips) amount += v;
+    if (amount < 0 || amount > storedBalance()) {
         showMessage(refusal);
         return false;
     }
-    const int left = balance::take(app().prefs(), amount);
-    currentBet =
-        static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(currentBet) + amount, INT32_MAX));
-    txtCurrentBet->label->text = std::to_string(currentBet);
+    // The whole stake lies on the table, or none of it is taken: as the chips given, else as the fewest
+    // chips of its sum, else after the table's chips are laid again as the fewest of each area's sum.
+    const std::vector<int> laid =
+        static_cast<std::int64_t>(chips.size()) <= freeChipSlots() ? chips : fewestChips(amount);
+    const bool compact = static_cast<std::int64_t>(laid.size()) > freeChipSlots();
+    if (compact && static_cast<std::int64_t>(laid.size()) + compactedChipCount() > kMaxChips) {
+        showMessage(kTableFull);
+        return false;
+    }
+    const int left = balance::take(app().prefs(), static_cast<int>(amount));
+    if (compact) compactChips();
+    for (int v : laid) layChip(toType, v);
+    currentBet = static_cast<int>(std::min<std::int64_t>(currentBet + amount, INT32_MAX));
+    if (aside) asideStake_ = static_cast<int>(std::min<std::int64_t>(asideStake_ + amount, INT32_MAX));
+    txtCurrentBet->label->text = std::to_string(currentBet - asideStake_);
     txtBalance->label->text = std::to_string(left);
     return true;
 }

@@ -60,7 +60,8 @@ struct ChipTableConfig {
     // Nodes whose images show the picked chip's selector sprite as an override.
     std::vector<std::string> previews;
     // Deal on an empty table: with a type here, one chip of 10 of that type is laid when the stored
-    // balance is above 9 (and the round goes on with no stake otherwise); without, a message is shown.
+    // balance is above 9 (below that nothing is dealt: the player is asked for a chip the balance covers,
+    // or the no-chips alert opens when it covers none); without, a message is shown.
     std::optional<int> autoBetType;
     // Undo button "btnUndo" and doUndo.
     bool hasUndo = false;
@@ -99,6 +100,8 @@ public:
     static constexpr float kUnaffordableAlpha = 0.45f;
     // Shown on Deal (and a mid-round stake) while the chips cannot be saved.
     static constexpr std::string_view kCannotSave = "Your chips cannot be saved yet. Please wait.";
+    // Shown when a mid-round stake would need more chips than the table holds.
+    static constexpr std::string_view kTableFull = "The table cannot hold that many chips.";
 
     ChipTableScript(App& app, ChipTableConfig config);
 
@@ -204,13 +207,20 @@ protected:
     int enterState(int newState, int delayTicks);
     // The shared stake step; false when Deal must stop (empty table without an automatic bet).
     bool stakeStep();
-    // A stake taken mid-round (a double, a split, insurance, a raise): checks the stored balance, and when
-    // it is short shows `refusal` and returns false with nothing changed; otherwise takes and saves it, adds
-    // it to currentBet and refreshes the labels.
-    bool takeExtraStake(int amount, std::string_view refusal);
-    // Lays a copy of every chip on area `fromType` onto area `toType`, `copies` times over (a raise of
-    // twice the ante lays two chips per ante chip). The chips are not logged for Rebet.
-    void copyChips(int fromType, int toType, int copies = 1);
+    // A stake taken mid-round (a raise, a double, a split, insurance) and laid on area `toType` as `chips`
+    // (the stake is their sum), or, when the table cannot hold that many, as the same sum in the fewest
+    // chips, if need be after every area's chips are laid again as the fewest of their sum (a table full
+    // to its 2000 chips). Refused before anything is taken or laid: with `refusal` when the stored
+    // balance is short, with kTableFull when even that leaves no room, with kCannotSave while saves
+    // fail. Otherwise
+    // taken and saved, added to currentBet and the labels refreshed. An `aside` stake (insurance) counts
+    // in currentBet but not in the BET label, which shows the stake on the hands.
+    bool takeExtraStake(int toType, const std::vector<int>& chips, std::string_view refusal,
+                        bool aside = false);
+    // The values of the chips on area `typeID`, in the order laid.
+    std::vector<int> chipsOn(int typeID) const;
+    // Moves every chip of area `typeID` by dx, its resting point with it (a hand's stake follows the hand).
+    void moveChips(int typeID, float dx);
     // The shared end of a payment: win label, credit, buttons, focus, payment state and its delay, and
     // the result banner: the game's `headline` ("PLAYER WINS 6-2") and the round's outcome with its net.
     void enterPayment(std::int64_t totalReturn, std::string_view headline = {});
@@ -229,11 +239,18 @@ protected:
 
 private:
     std::size_t chipSlotsUsed_ = 0;
+    int asideStake_ = 0;  // the round's stakes kept out of the BET label
     void bindScreen() final;
     void createScreen() final;
     void tickScreen() final;
-    // addChip's steps after the affordability test.
-    void layChip(int typeID, int count);
+    // addChip's steps after the affordability test; false when the chip found no room.
+    bool layChip(int typeID, int count);
+    int freeChipSlots() const;
+    // The chips each area's sum takes as the fewest chips, and the table laid again so: each area where
+    // its chips lay, in their look (a dimmed pair bet stays dimmed), with the same sums.
+    std::int64_t compactedChipCount() const;
+    void compactChips();
+    std::vector<std::pair<int, std::int64_t>> areaTotals() const;
     // The tag on the top chip of area typeID shows the area's total; the chips below carry none.
     void setStackTag(int typeID);
     void checkConfig();

@@ -15,8 +15,14 @@ inline constexpr int kRibbonWin = 1;
 inline constexpr int kRibbonLose = 2;
 inline constexpr int kRibbonDraw = 3;
 
-// Bet-area type ID of the one bet.
+// Type IDs of the chips on the felt: the bet (the first hand's stake), its double, the stake of the
+// hand split off and its double, and insurance. Only the bet is placed while betting; the others are
+// stakes taken mid-round.
 inline constexpr int kBetType = 1;
+inline constexpr int kDoubleType = 2;
+inline constexpr int kSplitType = 3;
+inline constexpr int kSplitDoubleType = 4;
+inline constexpr int kInsuranceType = 5;
 
 // Card values are the counting games' (ace 1, ten and court cards 10).
 inline constexpr int kAce = 1;

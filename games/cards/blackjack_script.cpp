@@ -7,6 +7,8 @@
 #include "core/app.h"
 #include "core/coach_setting.h"
 #include "table/card_display.h"
+#include "table/cards.h"
+#include "table/chip_sprite.h"
 
 namespace chipstack {
 
@@ -27,7 +29,13 @@ std::string handWord(const blackjack::Hand& hand) {
 ChipTableConfig BlackjackScript::tableConfig() {
     ChipTableConfig c;
     c.chipParent = "CoinGroup";
-    c.anchors = {{bj::kBetType, "btnBet"}};
+    // A double lies beside the stake it doubles; the split-off hand's stake under that hand until it is
+    // played, when the hands shift and their chips with them; insurance on the insurance line.
+    c.anchors = {{bj::kBetType, "btnBet"},
+                 {bj::kDoubleType, "doubleSpot"},
+                 {bj::kSplitType, "splitSpot"},
+                 {bj::kSplitDoubleType, "doubleSpot"},
+                 {bj::kInsuranceType, "insuranceSpot"}};
     c.offsetX = 40;
     c.offsetY = 30;
     c.focusAfterPick = "btnBet";
@@ -63,11 +71,14 @@ void BlackjackScript::bindGame() {
     insurance = &need("insurance");
     needButton("insurance/btnYes");
     needButton("insurance/btnNo");
+    insuranceCard = &need("insurance/dealerCard");
+    txtInsuranceCost = &needLabel("insurance/txtCost");
+    splitSpot = &need("splitSpot");
     card = &need("card");
     shoeOnTable = &need("shoe");
     cardGroup = &need("cardGroup");
     dataOf(*card);  // a template without a record throws
-    for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card})
+    for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card, insuranceCard})
         if (!n->image) throw std::logic_error("blackjack: node '" + n->name + "' needs an image");
     coach.bind(node());
 }
@@ -234,6 +245,9 @@ void BlackjackScript::doPlay() {
 
 void BlackjackScript::doInsurance() {
     showMessage("Please select Yes or No.");
+    insuranceCard->image->overrideSprite = cardSpriteKey(dataOf(*cardList[kDealerRow]).cardID);
+    txtInsuranceCost->label->text =
+        "Insurance costs " + std::to_string(bj::insuranceCost(startBet)) + ". It pays 2 to 1.";
     insurance->setActive(true);
     enterState(STATE_INSURANCE, 0);
     coachAsk();
@@ -243,7 +257,7 @@ void BlackjackScript::doInsurance() {
 void BlackjackScript::onYes() {
     // The round's bet becomes the insured bet, the stake and a half.
     if (state() != STATE_INSURANCE ||
-        !takeExtraStake(static_cast<int>(bj::insuranceCost(startBet)), kNotEnoughChips))
+        !takeExtraStake(bj::kInsuranceType, fewestChips(bj::insuranceCost(startBet)), kNotEnoughChips, true))
         return;
     answerInsurance(true);
 }
@@ -296,15 +310,18 @@ void BlackjackScript::finishHand() {
         doDealerGiveCard();
 }
 
-bool BlackjackScript::takePlayStake() {
-    if (state() != STATE_PLAY || !takeExtraStake(startBet, kNotEnoughChips)) return false;
+bool BlackjackScript::takePlayStake(int chipType) {
+    // The hand's new stake copies the chips of the bet.
+    if (state() != STATE_PLAY || !takeExtraStake(chipType, chipsOn(bj::kBetType), kNotEnoughChips))
+        return false;
     hidePlayButtons();
     showMessage("");
     return true;
 }
 
 void BlackjackScript::doDouble() {
-    if (!takePlayStake()) return;
+    // After a split has shifted, the hand in play is the split-off one.
+    if (!takePlayStake(isSplit && !isShiftRight ? bj::kSplitDoubleType : bj::kDoubleType)) return;
     coachJudge("DOUBLE");
     dataOf(*cardList[kHandRow]).isDouble = true;
     doPlayerGiveCard();
@@ -312,7 +329,7 @@ void BlackjackScript::doDouble() {
 }
 
 void BlackjackScript::doSplitLeft() {
-    if (!takePlayStake()) return;
+    if (!takePlayStake(bj::kSplitType)) return;
     coachJudge("SPLIT");
     isShiftRight = true;
     isSplit = true;
@@ -330,6 +347,10 @@ void BlackjackScript::doShiftRight() {
         if (cardList[static_cast<std::size_t>(kHandRow + i)])
             moveCard(kHandRow + i, kFirstHandRow + i, -kSplitShift);
     moveCard(kWaitingRow, kHandRow, -(kSplitShift + static_cast<float>(cardShiftX)));
+    // The stakes follow their hands: the first hand's to the left, the waiting hand's into the circle.
+    moveChips(bj::kBetType, -kSplitShift);
+    moveChips(bj::kDoubleType, -kSplitShift);
+    moveChips(bj::kSplitType, btnBet->position.x - splitSpot->position.x);
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
 }
@@ -377,7 +398,6 @@ void BlackjackScript::doPayment() {
     setRibbon(*playerRibbon1, inPlay.ribbon);
     std::int64_t total = inPlay.returned;
     std::string headline = handWord(hand);
-    if (isInsurance && dealer.aceUpTenInHole) headline += " INSURED";
     if (countCardNum(kFirstHandRow) > 0) {
         const bj::Hand first = handAt(kFirstHandRow);
         const bj::Settlement firstHand = bj::settleHand(startBet, first, dealer);
@@ -389,6 +409,14 @@ void BlackjackScript::doPayment() {
     headline += bj::isBlackjack(dealer) ? "BLACKJACK"
                 : dealer.total > 21     ? "BUST"
                                         : std::to_string(dealer.total);
+    if (isInsurance) {
+        // What insurance itself did: the insured hand's return beyond the hand's own, less its cost.
+        const std::int64_t net =
+            inPlay.returned - bj::settleHand(startBet, hand, dealer).returned - bj::insuranceCost(startBet);
+        headline = (net > 0 ? "INSURANCE WINS (+" + std::to_string(net)
+                            : "INSURANCE LOSES (" + std::to_string(net)) +
+                   ")\n" + headline;  // a line of its own, over the hands
+    }
     hidePlayButtons();
     enterPayment(total, headline);
 }

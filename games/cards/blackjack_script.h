@@ -66,7 +66,10 @@ public:
     std::array<Node*, 4> countList{};   // dealer, hand in play, waiting split hand, finished first hand
     std::array<Node*, 4> txtNumList{};  // their totals
     Node* insurance = nullptr;
-    Node* card = nullptr;  // the card template, copied for every card dealt
+    Node* insuranceCard = nullptr;     // the dealer's up card, shown in the insurance question
+    Node* txtInsuranceCost = nullptr;  // what insurance costs, beside its question
+    Node* splitSpot = nullptr;         // where the split-off hand's stake lies while that hand waits
+    Node* card = nullptr;              // the card template, copied for every card dealt
     int playerGiveCardDelay = 0;
     int dealerGiveCardDelay = 0;
     bool isCheckInsurance = false;  // the insurance question has been answered this round
@@ -128,9 +131,9 @@ private:
     void answerInsurance(bool taken);
     // A hand is over: the waiting split hand is played next, or the dealer's turn begins.
     void finishHand();
-    // The stake of a double or a split, taken while the player decides; false ("Not enough chips!") when the
-    // balance cannot cover it, with nothing changed.
-    bool takePlayStake();
+    // The stake of a double or a split, taken while the player decides and laid as chips of `chipType`;
+    // false ("Not enough chips!") when it cannot be taken, with nothing changed.
+    bool takePlayStake(int chipType);
     // Moves the card of slot `from` to slot `to`, its holder by dx.
     void moveCard(int from, int to, float dx);
     blackjack::Hand handAt(int firstSlot) const;

@@ -63,13 +63,15 @@ std::vector<int> holdemUnseen(std::span<const int, 2> own, std::span<const int, 
 
 struct HoldemChooser::Work {
     static constexpr std::size_t n = 47;
-    std::array<int, 3> flop{};
     std::vector<int> rest;
+    CardSet shown;
     // The player's best five with each turn and river (i < j, places in `rest`).
     std::array<std::uint32_t, n * n> playerKey{};
     std::array<std::uint8_t, n * n> playerType{};
     std::uint32_t notQualifiedKey = 0;
-    std::array<std::array<std::int64_t, 4>, 12> outcomes{};
+    // The outcomes are counted per turn and river first, so that neighbouring updates rarely touch the same
+    // counter.
+    std::vector<std::array<std::uint32_t, 4>> byTurnRiver = std::vector<std::array<std::uint32_t, 4>>(n * n);
     std::size_t next = 0;  // the lowest place of the next four-card sets to count
 };
 
@@ -78,15 +80,17 @@ HoldemChooser::HoldemChooser(std::span<const int, 2> own, std::span<const int, 3
     const Variant v = kCasinoHoldemRules.variant;
     Work& w = *work_;
     constexpr std::size_t n = Work::n;
-    w.flop = {flop[0], flop[1], flop[2]};
     w.rest = holdemUnseen(own, flop);
-    for (std::size_t i = 0; i < n; ++i)
+    w.shown = CardSet(flop);
+    const CardSet player = w.shown + own[0] + own[1];
+    for (std::size_t i = 0; i < n; ++i) {
+        const CardSet withTurn = player + w.rest[i];
         for (std::size_t j = i + 1; j < n; ++j) {
-            const std::array<int, 5> board{flop[0], flop[1], flop[2], w.rest[i], w.rest[j]};
-            const std::array<int, 5> five = bestHoldemFive(board, own);
-            w.playerKey[i * n + j] = handKey(five, v);
-            w.playerType[i * n + j] = static_cast<std::uint8_t>(getType(five, v));
+            const HandRank r = (withTurn + w.rest[j]).best(v);
+            w.playerKey[i * n + j] = r.key;
+            w.playerType[i * n + j] = static_cast<std::uint8_t>(r.type);
         }
+    }
     // Every hand that does not qualify has one key (handKey's contract), here that of a queen high.
     w.notQualifiedKey = handKey(std::array{11, 13 + 8, 26 + 5, 39 + 3, 1}, v);
 }
@@ -111,13 +115,13 @@ bool HoldemChooser::step(std::int64_t sets) {
         const std::size_t a = w.next;
         const std::int64_t m = static_cast<std::int64_t>(n - a - 1);
         counted += m * (m - 1) * (m - 2) / 6;
-        for (std::size_t b = a + 1; b < n; ++b)
-            for (std::size_t c = b + 1; c < n; ++c)
+        const CardSet sa = w.shown + rest[a];
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const CardSet sb = sa + rest[b];
+            for (std::size_t c = b + 1; c < n; ++c) {
+                const CardSet sc = sb + rest[c];
                 for (std::size_t d = c + 1; d < n; ++d) {
-                    const std::array<int, 5> board{w.flop[0], w.flop[1], w.flop[2], rest[a], rest[b]};
-                    const std::array<int, 2> dealer{rest[c], rest[d]};
-                    const std::array<int, 5> five = bestHoldemFive(board, dealer);
-                    const std::uint32_t dealerKey = handKey(five, v);
+                    const std::uint32_t dealerKey = (sc + rest[d]).best(v).key;
                     const bool qualifies = dealerKey != w.notQualifiedKey;
                     const std::array<std::size_t, 4> q{a, b, c, d};
                     for (std::size_t x = 0; x < 4; ++x)
@@ -128,15 +132,22 @@ bool HoldemChooser::step(std::int64_t sets) {
                                                         : key > dealerKey  ? 1
                                                         : key == dealerKey ? 2
                                                                            : 3;
-                            ++w.outcomes[w.playerType[at]][outcome];
+                            ++w.byTurnRiver[at][outcome];
                         }
                 }
+            }
+        }
     }
     return done();
 }
 
 RaiseChoice HoldemChooser::result() const {
-    return holdemSums(work_->outcomes);
+    const Work& w = *work_;
+    constexpr std::size_t n = Work::n;
+    std::array<std::array<std::int64_t, 4>, 12> outcomes{};
+    for (std::size_t at = 0; at < n * n; ++at)
+        for (std::size_t o = 0; o < 4; ++o) outcomes[w.playerType[at]][o] += w.byTurnRiver[at][o];
+    return holdemSums(outcomes);
 }
 
 RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <vector>
 
 namespace chipstack::poker {
 namespace {
@@ -146,57 +147,226 @@ std::uint32_t keyOf(const Shape& s, int type, Variant v) {
     return order << 26 | primary << 13 | secondary;
 }
 
-// The highest run of five ranks in a rank set (A-2-3-4-5 the lowest), 0 when there is none.
-std::uint32_t highestRun(std::uint32_t ranks) {
-    for (int low = 8; low >= 0; --low) {
-        const std::uint32_t run = 0x1Fu << low;
-        if ((ranks & run) == run) return run;
-    }
-    return (ranks & kWheel5) == kWheel5 ? kWheel5 : 0;
+// ---- The tables: every five-card hand's class, read off its ranks ----
+//
+// The 7,462 classes are the five-card hands that tie, numbered from the worst up. Five to seven cards
+// without a flush are ranked by their multiset of ranks: a CardSet's base-5 count of them splits into a
+// low field (two to seven) and a high one (eight to ace), and each field's table gives its part of the
+// multiset's place among those of its size, so one addition numbers every multiset densely. With five or
+// more of one suit the flush is the best five (the other two cards can make no full house or four of a
+// kind), read off that suit's ranks.
+
+constexpr int kLowRanks = 6, kHighRanks = 7;
+constexpr int kLowKeys = 15625, kHighKeys = 78125;  // 5^6, 5^7
+constexpr std::uint64_t kLowField = (1u << detail::kHighShift) - 1;
+constexpr std::uint64_t kHighField = (1u << 17) - 1;
+constexpr std::uint64_t kFlushBits = std::uint64_t{0x8888} << detail::kSuitShift;
+constexpr std::size_t kClassCount = 7462;
+constexpr std::size_t kFiveCardVariants = 4;  // indexed by Variant; ThreeCard's entries unused
+
+// The suit that holds five or more of the cards, from a CardSet code's fourth bits (flushBits non-zero).
+unsigned flushSuit(std::uint64_t flushBits) {
+    return static_cast<unsigned>(std::countr_zero(flushBits) - static_cast<int>(detail::kSuitShift) - 3) / 4;
+}
+unsigned suitRanks(std::span<const int> cards, unsigned suit) {
+    unsigned ranks = 0;
+    for (int c : cards)
+        if (kCardBits[static_cast<std::size_t>(c)].suit == suit)
+            ranks |= kCardBits[static_cast<std::size_t>(c)].rank;
+    return ranks;
 }
 
-// The n highest ranks of a set.
-std::uint32_t topRanks(std::uint32_t ranks, int n) {
-    std::uint32_t top = 0;
-    for (int k = 0; k < n && ranks; ++k) {
-        const std::uint32_t bit = 1u << (std::bit_width(ranks) - 1);
-        top |= bit;
-        ranks &= ~bit;
+struct RankTables {
+    // By hand size 5, 6, 7: the low field's part of the multiset number, and the class of the best five.
+    std::array<std::vector<std::uint16_t>, 3> low;
+    std::vector<std::uint16_t> high;  // the high field's part, the same for every size
+    std::array<std::vector<std::uint16_t>, 3> best;
+    std::vector<std::uint16_t> flush;  // by one suit's rank bits (five or more)
+    // By class: each variant's type and handKey, and the ranks as counts (a nibble a rank, two lowest).
+    std::array<std::array<std::uint8_t, kClassCount>, kFiveCardVariants> type{};
+    std::array<std::array<std::uint32_t, kClassCount>, kFiveCardVariants> key{};
+    std::array<std::uint64_t, kClassCount> counts{};
+    std::array<std::uint16_t, kClassCount> ranks{};  // the ranks as bits
+
+    std::size_t index(std::uint64_t code, int size) const {
+        const auto n = static_cast<std::size_t>(size - 5);
+        return std::size_t{low[n][code & kLowField]} + high[(code >> detail::kHighShift) & kHighField];
     }
-    return top;
+    // The class of five to seven cards with this code and card mask.
+    unsigned classOf(std::uint64_t code, std::uint64_t cards, int size) const {
+        if (const std::uint64_t f = code & kFlushBits) return flush[(cards >> (13 * flushSuit(f))) & 0x1FFFu];
+        return best[static_cast<std::size_t>(size - 5)][index(code, size)];
+    }
+};
+
+// A field's multisets by size: the place of each key among the keys of its size, and how many there are.
+struct FieldPlaces {
+    std::vector<std::uint16_t> place;
+    std::vector<int> size;
+    std::array<std::size_t, 8> count{};
+};
+FieldPlaces fieldPlaces(int ranks, int keys) {
+    FieldPlaces f;
+    f.place.assign(static_cast<std::size_t>(keys), 0);
+    f.size.assign(static_cast<std::size_t>(keys), 99);
+    for (int key = 0; key < keys; ++key) {
+        int n = 0;
+        for (int k = 0, v = key; k < ranks; ++k, v /= 5) n += v % 5;
+        if (n > 7) continue;
+        f.size[static_cast<std::size_t>(key)] = n;
+        f.place[static_cast<std::size_t>(key)] =
+            static_cast<std::uint16_t>(f.count[static_cast<std::size_t>(n)]++);
+    }
+    return f;
 }
 
-// Rank counts (a nibble a rank, two at the bottom) of the best Hold'em five without a flush among
-// seven cards' counts; 0 when no five qualifies (nothing better than a pair of threes).
-std::uint64_t bestFiveCounts(std::uint64_t counts) {
-    std::uint32_t present = 0, pairs = 0, trips = 0, quads = 0;
-    for (int r = 0; r < 13; ++r) {
-        const auto c = static_cast<unsigned>((counts >> (4 * r)) & 0xF);
-        const std::uint32_t bit = 1u << r;
-        if (c >= 1) present |= bit;
-        if (c == 2) pairs |= bit;
-        if (c == 3) trips |= bit;
-        if (c == 4) quads |= bit;
-    }
-    const auto nib = [](std::uint32_t rankSet, unsigned times) {
-        std::uint64_t v = 0;
-        for (; rankSet; rankSet &= rankSet - 1) v += std::uint64_t{times} << (4 * std::countr_zero(rankSet));
-        return v;
+// Calls f(counts) for every multiset of n ranks (at most four of a rank), counts indexed two = 0 .. ace = 12.
+template <class F>
+void forEachMultiset(int n, F&& f) {
+    std::array<int, 13> counts{};
+    auto walk = [&](auto&& self, int rank, int left) -> void {
+        if (rank == 12) {
+            if (left <= 4) {
+                counts[12] = left;
+                f(counts);
+            }
+            return;
+        }
+        for (int c = std::min(4, left); c >= 0; --c) {
+            counts[static_cast<std::size_t>(rank)] = c;
+            self(self, rank + 1, left - c);
+        }
     };
-    if (quads) return nib(quads, 4) + nib(topRanks(present & ~quads, 1), 1);
-    if (trips && (std::popcount(trips) >= 2 || pairs)) {
-        const std::uint32_t trip = topRanks(trips, 1);
-        return nib(trip, 3) + nib(topRanks((trips | pairs) & ~trip, 1), 2);
+    walk(walk, 0, n);
+}
+
+std::uint64_t codeOf(const std::array<int, 13>& counts) {
+    std::uint64_t code = 0;
+    for (int r = 0; r < 13; ++r) {
+        const int id = (r + 1) % 13;  // a card of this rank
+        code += static_cast<std::uint64_t>(counts[static_cast<std::size_t>(r)]) *
+                (detail::kCardCodes[static_cast<std::size_t>(id)] &
+                 (kLowField | kHighField << detail::kHighShift));
     }
-    if (const std::uint32_t run = highestRun(present)) return nib(run, 1);
-    if (trips) return nib(trips, 3) + nib(topRanks(present & ~trips, 2), 1);
-    if (std::popcount(pairs) >= 2) {
-        const std::uint32_t two = topRanks(pairs, 2);
-        return nib(two, 2) + nib(topRanks(present & ~two, 1), 1);
+    return code;
+}
+
+// Orders every five-card hand as checkWin breaks ties, without the variants' not-qualified cut: the high
+// cards below ace-king are ordered like the rest.
+std::uint32_t orderKey(const Shape& s) {
+    const int type = typeOfFive(s, Variant::Caribbean);
+    return keyOf(s, type == kNotQualified ? kAceKing : type, Variant::Caribbean);
+}
+
+RankTables buildRankTables() {
+    RankTables t;
+    const FieldPlaces lowPlaces = fieldPlaces(kLowRanks, kLowKeys);
+    const FieldPlaces highPlaces = fieldPlaces(kHighRanks, kHighKeys);
+    t.high = highPlaces.place;
+    for (int n = 5; n <= 7; ++n) {
+        // Multisets of n ranks ordered by how many lie in the low field, then by each field's place.
+        std::array<std::size_t, 9> base{};
+        for (int k = 0; k <= n; ++k)
+            base[static_cast<std::size_t>(k + 1)] =
+                base[static_cast<std::size_t>(k)] + lowPlaces.count[static_cast<std::size_t>(k)] *
+                                                        highPlaces.count[static_cast<std::size_t>(n - k)];
+        auto& low = t.low[static_cast<std::size_t>(n - 5)];
+        low.assign(kLowKeys, 0);
+        for (std::size_t key = 0; key < kLowKeys; ++key) {
+            const int k = lowPlaces.size[key];
+            if (k > n) continue;
+            low[key] = static_cast<std::uint16_t>(base[static_cast<std::size_t>(k)] +
+                                                  lowPlaces.place[key] *
+                                                      highPlaces.count[static_cast<std::size_t>(n - k)]);
+        }
+        t.best[static_cast<std::size_t>(n - 5)].assign(base[static_cast<std::size_t>(n + 1)], 0);
     }
-    if (pairs && !(pairs & (kTwoBit | kThreeBit)))
-        return nib(pairs, 2) + nib(topRanks(present & ~pairs, 3), 1);
-    return 0;
+
+    // The classes: one hand of each rank multiset (where its class goes in the five-card table) and of each
+    // flush (where it goes in the flush table), ordered.
+    struct Pattern {
+        std::uint32_t order;
+        std::array<int, 5> cards;
+        std::vector<std::uint16_t>* table;
+        std::size_t at;
+    };
+    std::vector<Pattern> patterns;
+    forEachMultiset(5, [&](const std::array<int, 13>& counts) {
+        std::array<int, 5> cards{};
+        std::size_t n = 0;
+        for (int r = 0; r < 13; ++r)
+            for (int s = 0; s < counts[static_cast<std::size_t>(r)]; ++s) cards[n++] = s * 13 + (r + 1) % 13;
+        if (std::all_of(counts.begin(), counts.end(), [](int c) { return c <= 1; }))
+            cards[4] += 13;  // no flush
+        patterns.push_back(
+            {orderKey(shapeOf<5>(cards.data())), cards, &t.best[0], t.index(codeOf(counts), 5)});
+    });
+    t.flush.assign(1u << 13, 0);
+    for (unsigned mask = 0; mask < (1u << 13); ++mask) {
+        if (std::popcount(mask) != 5) continue;
+        std::array<int, 5> cards{};
+        std::size_t n = 0;
+        for (int r = 0; r < 13; ++r)
+            if (mask >> r & 1u) cards[n++] = (r + 1) % 13;
+        patterns.push_back({orderKey(shapeOf<5>(cards.data())), cards, &t.flush, mask});
+    }
+    std::sort(patterns.begin(), patterns.end(),
+              [](const Pattern& a, const Pattern& b) { return a.order < b.order; });
+    for (std::size_t c = 0; c < patterns.size(); ++c) {
+        (*patterns[c].table)[patterns[c].at] = static_cast<std::uint16_t>(c);
+        const Shape s = shapeOf<5>(patterns[c].cards.data());
+        for (Variant v : {Variant::Caribbean, Variant::Holdem, Variant::JacksOrBetter}) {
+            const int type = typeOfFive(s, v);
+            t.type[static_cast<std::size_t>(v)][c] = static_cast<std::uint8_t>(type);
+            t.key[static_cast<std::size_t>(v)][c] = keyOf(s, type, v);
+        }
+        for (int id : patterns[c].cards) {
+            const std::uint16_t bit = kCardBits[static_cast<std::size_t>(id)].rank;
+            t.counts[c] += std::uint64_t{1} << (4 * std::countr_zero(bit));
+            t.ranks[c] |= bit;
+        }
+    }
+
+    // Six and seven ranks: the best of dropping one rank.
+    for (int n = 6; n <= 7; ++n)
+        forEachMultiset(n, [&](std::array<int, 13> counts) {
+            const std::uint64_t code = codeOf(counts);
+            std::uint16_t best = 0;
+            for (std::size_t r = 0; r < 13; ++r) {
+                if (counts[r] == 0) continue;
+                --counts[r];
+                best =
+                    std::max(best, t.best[static_cast<std::size_t>(n - 6)][t.index(codeOf(counts), n - 1)]);
+                ++counts[r];
+            }
+            t.best[static_cast<std::size_t>(n - 5)][t.index(code, n)] = best;
+        });
+
+    // Flushes of more than five ranks: the best of dropping one.
+    for (unsigned mask = 0; mask < (1u << 13); ++mask) {
+        if (std::popcount(mask) <= 5) continue;
+        for (unsigned rest = mask; rest; rest &= rest - 1)
+            t.flush[mask] = std::max(t.flush[mask], t.flush[mask & ~(rest & -rest)]);
+    }
+    return t;
+}
+
+const RankTables& rankTables() {
+    static const RankTables tables = buildRankTables();  // built once, read-only after
+    return tables;
+}
+
+HandRank rankOf(const RankTables& t, unsigned cls, Variant v) {
+    const auto vi = static_cast<std::size_t>(v);
+    return {t.key[vi][cls], t.type[vi][cls]};
+}
+
+unsigned classOfFive(const RankTables& t, std::span<const int> cards) {
+    std::uint64_t code = detail::kSuitBias;
+    for (std::size_t k = 0; k < 5; ++k) code += detail::kCardCodes[static_cast<std::size_t>(cards[k])];
+    if (code & kFlushBits)
+        return t.flush[(code >> detail::kRankBitShift) & 0x1FFFu];  // five ranks of one suit
+    return t.best[0][t.index(code, 5)];
 }
 
 template <std::size_t N>
@@ -411,7 +581,8 @@ int getThreeCard(std::span<int> values) {
 
 int getType(std::span<const int> cards, Variant variant) {
     if (variant == Variant::ThreeCard) return typeOfThree(shapeOf<3>(cards.data()));
-    return typeOfFive(shapeOf<5>(cards.data()), variant);
+    const RankTables& t = rankTables();
+    return t.type[static_cast<std::size_t>(variant)][classOfFive(t, cards)];
 }
 
 std::uint32_t handKey(std::span<const int> cards, Variant variant) {
@@ -419,8 +590,30 @@ std::uint32_t handKey(std::span<const int> cards, Variant variant) {
         const Shape s = shapeOf<3>(cards.data());
         return keyOf(s, typeOfThree(s), variant);
     }
-    const Shape s = shapeOf<5>(cards.data());
-    return keyOf(s, typeOfFive(s, variant), variant);
+    const RankTables& t = rankTables();
+    return t.key[static_cast<std::size_t>(variant)][classOfFive(t, cards)];
+}
+
+int CardSet::size() const {
+    return std::popcount(cards_);
+}
+
+HandRank CardSet::best(Variant variant) const {
+    const RankTables& t = rankTables();
+    return rankOf(t, t.classOf(counts_, cards_, size()), variant);
+}
+
+HandRank CardSet::bestByRanks(Variant variant) const {
+    const RankTables& t = rankTables();
+    return rankOf(t, t.best[static_cast<std::size_t>(size() - 5)][t.index(counts_, size())], variant);
+}
+
+HandRank bestFiveRank(std::span<const int, 7> cards, Variant variant) {
+    const RankTables& t = rankTables();
+    std::uint64_t code = detail::kSuitBias;
+    for (int c : cards) code += detail::kCardCodes[static_cast<std::size_t>(c)];
+    const std::uint64_t f = code & kFlushBits;
+    return rankOf(t, f ? t.flush[suitRanks(cards, flushSuit(f))] : t.best[2][t.index(code, 7)], variant);
 }
 
 int checkWin(std::span<const int> playerCards, int playerType, std::span<const int> bankerCards,
@@ -431,16 +624,17 @@ int checkWin(std::span<const int> playerCards, int playerType, std::span<const i
 }
 
 std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
-    // The best five are read off the seven at once; only which of several equal fives the board-first
-    // order of trial reaches first needs a search, and that compares rank counts, not hands.
+    // The best five's class is read off the seven at once; only which of several equal fives the
+    // board-first order of trial reaches first needs a search, and that compares rank counts, not hands.
+    const RankTables& t = rankTables();
     std::array<std::uint64_t, 7> count{};  // a card as one count in its rank's nibble
     std::uint64_t counts = 0;
-    std::array<std::uint32_t, 4> suitRanks{};
+    std::uint64_t code = detail::kSuitBias;
     for (std::size_t k = 0; k < 7; ++k) {
-        const CardBits c = kCardBits[static_cast<std::size_t>(cards[k])];
-        count[k] = std::uint64_t{1} << (4 * std::countr_zero(c.rank));
+        const auto id = static_cast<std::size_t>(cards[k]);
+        count[k] = std::uint64_t{1} << (4 * std::countr_zero(kCardBits[id].rank));
         counts += count[k];
-        suitRanks[c.suit] |= c.rank;
+        code += detail::kCardCodes[id];
     }
     const auto keep = [&](auto&& wanted) {
         std::array<int, 5> five{};
@@ -450,13 +644,11 @@ std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
         return five;
     };
 
-    // Five or more of one suit: no full house or four of a kind fits in the other two cards, so the
-    // best is the highest straight flush or the five highest of that suit, and no other five equals it.
-    for (unsigned suit = 0; suit < 4; ++suit) {
-        const std::uint32_t ranks = suitRanks[suit];
-        if (std::popcount(ranks) < 5) continue;
-        std::uint32_t best = highestRun(ranks);
-        if (best == 0) best = topRanks(ranks, 5);
+    // Five or more of one suit: the best is that suit's cards of the flush's ranks, and no other five
+    // equals it.
+    if (const std::uint64_t f = code & kFlushBits) {
+        const unsigned suit = flushSuit(f);
+        const unsigned best = t.ranks[t.flush[suitRanks(cards, suit)]];
         return keep([&](std::size_t k) {
             const CardBits c = kCardBits[static_cast<std::size_t>(cards[k])];
             return c.suit == suit && (best & c.rank);
@@ -464,14 +656,15 @@ std::array<int, 5> getHighCardList(std::span<const int, 7> cards) {
     }
 
     // Otherwise the best five are a multiset of ranks; any five with the same ranks is as good.
-    const std::uint64_t best = bestFiveCounts(counts);
-    if (best == 0) return keep([](std::size_t k) { return k < 5; });  // nothing qualifies: the board
-    const std::uint64_t dropped = counts - best;
-    if (count[5] + count[6] == dropped) return keep([](std::size_t k) { return k < 5; });
+    const unsigned cls = t.best[2][t.index(code, 7)];
+    const auto board = [](std::size_t k) { return k < 5; };
+    if (t.type[static_cast<std::size_t>(Variant::Holdem)][cls] == kNotQualified) return keep(board);
+    const std::uint64_t dropped = counts - t.counts[cls];
+    if (count[5] + count[6] == dropped) return keep(board);
     for (std::size_t i = 0; i < 6; ++i)
         for (std::size_t j = i + 1; j < 7; ++j)
             if (count[i] + count[j] == dropped) return keep([&](std::size_t k) { return k != i && k != j; });
-    return keep([](std::size_t k) { return k < 5; });  // not reached
+    return keep(board);  // not reached
 }
 
 std::string_view ribbonKey(int type, Variant variant) {

@@ -11,8 +11,14 @@
 //   Holdem         five cards; a pair counts only from fours up, no type 10, 11 below a pair of fours.
 //   JacksOrBetter  five cards; a pair counts only from jacks up (type 9), 0 below it: a hand that pays
 //                  nothing. Classification and ribbons only; such hands are never compared.
+//
+// Five-card hands are classified by table lookups: tables built on first use (a few milliseconds, about
+// 640 kB, read-only after) give every five to seven cards the class of their best five, one of
+// the 7,462 ways five cards can differ, and each class its type and key in every variant. The hand tests
+// and checkWin below follow the rules step by step and are what the tables are checked against.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -116,6 +122,66 @@ int checkWin(std::span<const int> playerCards, int playerType, std::span<const i
 // that qualifies, checkWin's result follows from comparing the two keys (higher is better, equal ties).
 // Hands that do not qualify all share one key, below every qualifying hand.
 std::uint32_t handKey(std::span<const int> cards, Variant variant);
+
+// A hand's place in a five-card variant's order: its handKey and its getType together.
+struct HandRank {
+    std::uint32_t key = 0;
+    int type = 0;
+};
+
+namespace detail {
+// A card's contribution to a CardSet: its rank's digit in a base-5 count of the ranks (two to seven in
+// the low field, eight to ace in the high one), a count in its suit's field, and its rank's bit.
+inline constexpr unsigned kHighShift = 14, kSuitShift = 31, kRankBitShift = 47;
+constexpr int orderedRank(int cardId) {  // two = 0 ... king = 11, ace = 12
+    return (cardId % 13 + 12) % 13;
+}
+constexpr std::uint64_t cardCode(int cardId) {
+    const int r = orderedRank(cardId);
+    std::uint64_t digit = 1;
+    for (int k = 0; k < (r < 6 ? r : r - 6); ++k) digit *= 5;
+    return (r < 6 ? digit : digit << kHighShift) | std::uint64_t{1} << (kSuitShift + 4 * (cardId / 13)) |
+           std::uint64_t{1} << (kRankBitShift + r);
+}
+inline constexpr std::array<std::uint64_t, 52> kCardCodes = [] {
+    std::array<std::uint64_t, 52> codes{};
+    for (int id = 0; id < 52; ++id) codes[static_cast<std::size_t>(id)] = cardCode(id);
+    return codes;
+}();
+// Each suit's count starts at 3, so a fourth bit in its field means five or more cards of the suit.
+inline constexpr std::uint64_t kSuitBias = std::uint64_t{0x3333} << kSuitShift;
+}  // namespace detail
+
+// Five to seven distinct cards, gathered a card at a time and ranked by the best five among them with
+// table lookups. Analyses that walk many sets sharing most of their cards add only the cards that change.
+class CardSet {
+public:
+    CardSet() = default;
+    explicit CardSet(std::span<const int> cards) {
+        for (int c : cards) *this = *this + c;
+    }
+    // The set with one more card, which must not be in it already.
+    CardSet operator+(int cardId) const {
+        CardSet s = *this;
+        s.counts_ += detail::kCardCodes[static_cast<std::size_t>(cardId)];
+        s.cards_ |= std::uint64_t{1} << (13 * (cardId / 13) + detail::orderedRank(cardId));
+        return s;
+    }
+    int size() const;
+    // The best five by a five-card variant (Caribbean, Holdem or JacksOrBetter): handKey and getType of
+    // that five (for Holdem, of the five getHighCardList chooses). Needs five to seven cards.
+    HandRank best(Variant variant) const;
+    // The same as if no five could be a flush: the best five that the ranks alone make.
+    HandRank bestByRanks(Variant variant) const;
+
+private:
+    std::uint64_t counts_ = detail::kSuitBias;
+    std::uint64_t cards_ = 0;  // bit 13 * suit + rank (two = 0 ... ace = 12)
+};
+
+// Casino Hold'em's best five of seven ranked, as handKey and getType give it for getHighCardList's five,
+// without choosing the cards.
+HandRank bestFiveRank(std::span<const int, 7> cards, Variant variant = Variant::Holdem);
 
 // Casino Hold'em: the best five of seven cards given as the five board cards then the two own cards.
 // The board stands until a five of the 21 (dropping entries i < j, in order) beats it or the five

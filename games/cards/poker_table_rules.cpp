@@ -1,5 +1,6 @@
 #include "games/cards/poker_table_rules.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace chipstack::poker {
@@ -25,6 +26,22 @@ Showdown showdown(const TableRules& rules, std::span<const int> playerCards, std
 std::array<int, 5> bestHoldemFive(std::span<const int, 5> board, std::span<const int, 2> own) {
     const std::array<int, 7> seven{board[0], board[1], board[2], board[3], board[4], own[0], own[1]};
     return getHighCardList(seven);
+}
+
+std::array<int, 5> shownHoldemFive(std::span<const int, 5> board, std::span<const int, 2> own) {
+    const std::array<int, 5> best = bestHoldemFive(board, own);
+    if (getType(best, Variant::Holdem) != kNotQualified) return best;
+    // No straight or flush is among the seven, so the best five by ordinary rank are the cards of the
+    // most repeated ranks, higher ranks first; on equal cards the board's come first.
+    std::array<int, 7> seven{board[0], board[1], board[2], board[3], board[4], own[0], own[1]};
+    std::array<int, 14> repeats{};
+    for (int id : seven) ++repeats[static_cast<std::size_t>(highValue(id))];
+    std::stable_sort(seven.begin(), seven.end(), [&](int a, int b) {
+        const int ra = repeats[static_cast<std::size_t>(highValue(a))];
+        const int rb = repeats[static_cast<std::size_t>(highValue(b))];
+        return ra != rb ? ra > rb : highValue(a) > highValue(b);
+    });
+    return {seven[0], seven[1], seven[2], seven[3], seven[4]};
 }
 
 int pairReturn(const TableRules& rules, int playerType) {

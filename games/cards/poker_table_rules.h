@@ -81,6 +81,9 @@ int raiseReturn(const TableRules& rules, const Showdown& s);
 
 // Casino Hold'em: a side's best five, of the board and its own two cards.
 std::array<int, 5> bestHoldemFive(std::span<const int, 5> board, std::span<const int, 2> own);
+// The five a side shows as its hand: its best five, except below a pair of fours, where bestHoldemFive
+// keeps the board (every such five ranks alike) and the hand shown is its pairs, then its highest cards.
+std::array<int, 5> shownHoldemFive(std::span<const int, 5> board, std::span<const int, 2> own);
 
 struct PlacedChip {
     int typeID = 0;

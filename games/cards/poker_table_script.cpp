@@ -171,7 +171,7 @@ void PokerTableScript::doRaiseFold() {
         enterCardState(STATE_RAISE_FOLD, 0);
         coachAsk();
     } else {
-        // Nothing to raise: a round with only a pair bet (or no stake) turns the dealer's cards at once.
+        // Nothing to raise: a round with only a pair bet turns the dealer's cards at once.
         isFold = true;
         doGiveBankerCard();
     }
@@ -179,14 +179,9 @@ void PokerTableScript::doRaiseFold() {
 
 void PokerTableScript::doRaise() {
     if (state() != STATE_RAISE_FOLD) return;
-    const std::int64_t stake = raiseStake(rules(), anteBet);
-    if (stake > storedBalance()) {  // also keeps a raise past 32 bits from reaching takeExtraStake
-        showMessage(kRaiseRefusal);
-        return;
-    }
-    if (!takeExtraStake(static_cast<int>(stake), kRaiseRefusal)) return;
+    // The raise lies as copies of the ante's chips, or as fewer chips of its sum when the table is full.
+    if (!takeExtraStake(kRaiseArea, raiseChipValues(rules(), chipsOn(kAnteArea)), kRaiseRefusal)) return;
     coachJudge("RAISE");
-    copyChips(kAnteArea, kRaiseArea, rules().raiseAntes);
     doGiveBankerCard();
 }
 
@@ -233,13 +228,7 @@ std::vector<int> PokerTableScript::bankerHand() const {
 void PokerTableScript::doPayment() {
     const std::vector<int> player = playerHand(), banker = bankerHand();
     const Showdown s = showdown(rules(), player, banker, isFold);
-    // At Hold'em the winning five stand out: every other card on the table is shaded.
-    if (!middleCard.empty() && s.result != kTie && !isFold) {
-        const std::vector<int>& five = s.result == kPlayerWins ? player : banker;
-        for (Node* card : allCards())
-            if (std::find(five.begin(), five.end(), dataOf(*card).cardID) == five.end())
-                card->image->color = kUnusedCard;
-    }
+    if (!middleCard.empty() && !isFold) shadeUnplayedCards();
     if (!isFold || poker_.bankerRibbonAfterFold) setRibbon(*bankerRibbon, s.bankerType);
     if (!poker_.playerRibbonAtOpen) setRibbon(*playerRibbon, isFold ? 0 : s.playerType);
 
@@ -255,8 +244,28 @@ void PokerTableScript::doPayment() {
     enterPayment(pairWin_ + anteAndRaiseReturn(rules(), chips, s), headline(s));
 }
 
+void PokerTableScript::shadeUnplayedCards() {
+    std::array<int, 5> board{};
+    for (std::size_t i = 0; i < board.size(); ++i) board[i] = dataOf(*middleCard[i]).cardID;
+    const auto shown = [&](const std::vector<Node*>& own) {
+        const std::array<int, 2> two{dataOf(*own[0]).cardID, dataOf(*own[1]).cardID};
+        return shownHoldemFive(board, two);
+    };
+    const std::array<int, 5> playerFive = shown(playerCard), bankerFive = shown(bankerCard);
+    const auto in = [](const std::array<int, 5>& five, Node* card) {
+        return std::find(five.begin(), five.end(), dataOf(*card).cardID) != five.end();
+    };
+    // A side's own cards by its own five; a board card lit while either side plays it.
+    for (Node* card : playerCard)
+        if (!in(playerFive, card)) card->image->color = kUnusedCard;
+    for (Node* card : bankerCard)
+        if (!in(bankerFive, card)) card->image->color = kUnusedCard;
+    for (Node* card : middleCard)
+        if (!in(playerFive, card) && !in(bankerFive, card)) card->image->color = kUnusedCard;
+}
+
 std::string_view PokerTableScript::headline(const Showdown& s) const {
-    if (anteBet == 0) return {};  // only a pair bet, or no stake: nothing was played against the dealer
+    if (anteBet == 0) return {};  // only a pair bet: nothing was played against the dealer
     switch (s.result) {
         case kPlayerWins:
             return s.dealerQualifies ? "" : "NO QUALIFIER";  // the outcome says the rest

@@ -125,6 +125,9 @@ private:
     std::vector<int> handOf(const std::vector<Node*>& own) const;
     std::vector<Node*> allCards() const;
     void enterCardState(int cardState, int ticks);
+    // Hold'em's showdown: each side's cards outside the five it shows are shaded, and the board cards
+    // neither side plays.
+    void shadeUnplayedCards();
     // The result banner's headline of a showdown.
     std::string_view headline(const poker::Showdown& s) const;
 

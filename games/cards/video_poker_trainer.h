@@ -3,9 +3,12 @@
 // The trainer's exact analysis of a dealt hand: for each of the 32 ways to hold its cards, the return
 // over every possible draw from the 47 unseen cards, paid by the Jacks or Better table.
 //
-// Every five-card hand of the deck is one (hold, draw) pair: the dealt cards it contains are the hold and
-// the others the draw. So one pass over all 2,598,960 hands, with the hand types looked up in tables
-// that the shared ranking fills once, answers all 32 holds together.
+// Two ways to the same counts. analyseHolds counts each hold's draws by the ranks drawn (a multiset of
+// ranks stands for every draw of cards that makes it, and only draws of one suit can differ from it, as
+// flushes): about twenty thousand lookups a deal. HoldAnalyser goes through the deck instead: every
+// five-card hand is one (hold, draw) pair, the dealt cards it contains being the hold and the others the
+// draw, so one pass over all 2,598,960 hands answers all 32 holds, in slices a screen can spread over
+// ticks.
 
 #include <array>
 #include <cstdint>
@@ -85,7 +88,8 @@ private:
     int next_ = 0;
 };
 
-// Analyses all 32 holds of the dealt hand (five distinct card ids) at once.
+// Analyses all 32 holds of the dealt hand (five distinct card ids, or it throws) at once, by the ranks
+// drawn; the shared ranking's own tables type the hands, so `table` is not read.
 HoldAnalysis analyseHolds(const HandTypeTable& table, const Hand& dealt);
 
 }  // namespace chipstack::videopoker

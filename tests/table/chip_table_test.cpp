@@ -23,7 +23,7 @@ public:
 
     void onA() { addChip(1, selectedCount); }
     void onB() { addChip(2, selectedCount); }
-    using ChipTableScript::copyChips;
+    using ChipTableScript::chipsOn;
     using ChipTableScript::takeExtraStake;
     int dealDelay = 0;
     int deals = 0;
@@ -246,12 +246,18 @@ TEST(ChipTable, EmptyDealLaysTheAutomaticTenWhenTheBalanceCoversIt) {
         EXPECT_EQ(t.app.prefs().getInt("balance"), 30);
         EXPECT_EQ(t.game->deals, 1);
     }
-    {
-        Table t(9);
+    for (int balance : {0, 9}) {
+        // Nothing down and less than 10: no round without a stake. The smallest chip (1) is affordable
+        // at 9, so the player is asked for it; at 0 nothing is, and the no-chips alert opens.
+        Table t(balance);
         ASSERT_TRUE(t.app.click("btnDeal"));
+        EXPECT_EQ(t.game->alert->activeSelf(), balance == 0) << balance;
+        EXPECT_EQ(t.app.label("txtAlert"),
+                  balance == 0 ? "Please place your bet." : "Please place your bet first.");
         EXPECT_EQ(t.chipCount(), 0);
-        EXPECT_EQ(t.game->deals, 1);  // dealt with no stake
-        EXPECT_EQ(t.app.prefs().getInt("balance"), 9);
+        EXPECT_EQ(t.game->deals, 0) << balance;
+        EXPECT_EQ(t.game->state(), ChipTableScript::STATE_BET);
+        EXPECT_EQ(t.app.prefs().getInt("balance"), balance);
     }
 }
 
@@ -341,9 +347,9 @@ TEST(ChipTable, ARoundAfterATwoThousandChipRoundTakesChipsAgain) {
 namespace chipstack {
 namespace {
 
-// The mid-round stake: refused with the game's words and nothing changed when short, else taken, saved
-// and added; then a raise laid as copies of the ante's chips.
-TEST(ChipTable, AStakeMidRoundIsCheckedTakenAndSavedAndRaiseChipsCopyTheAnte) {
+// The mid-round stake: refused with the game's words and nothing changed when short, else taken, saved,
+// added and laid as copies of the chips it copies (not logged for Rebet).
+TEST(ChipTable, AStakeMidRoundIsCheckedTakenSavedAndLaid) {
     Table t(300);
     t.game->addChip(1, 100);
     t.game->addChip(1, 50);
@@ -351,22 +357,63 @@ TEST(ChipTable, AStakeMidRoundIsCheckedTakenAndSavedAndRaiseChipsCopyTheAnte) {
     ASSERT_EQ(t.app.prefs().getInt("balance"), 150);
     const int saves = static_cast<MemoryPrefs&>(t.app.prefs()).saves;
 
-    EXPECT_FALSE(t.game->takeExtraStake(151, "Not enough chips!"));
+    EXPECT_FALSE(t.game->takeExtraStake(2, {100, 51}, "Not enough chips!"));
     EXPECT_EQ(t.app.label("txtAlert"), "Not enough chips!");
     EXPECT_EQ(t.app.prefs().getInt("balance"), 150);
     EXPECT_EQ(t.game->currentBet, 150);
+    EXPECT_EQ(t.game->chipTotal(2), 0);
 
-    ASSERT_TRUE(t.game->takeExtraStake(150, "Not enough chips!"));  // exactly what is left
+    ASSERT_TRUE(t.game->takeExtraStake(2, t.game->chipsOn(1), "Not enough chips!"));  // exactly what is left
     EXPECT_EQ(t.app.prefs().getInt("balance"), 0);
     EXPECT_GT(static_cast<MemoryPrefs&>(t.app.prefs()).saves, saves);
     EXPECT_EQ(t.game->currentBet, 300);
     EXPECT_EQ(t.app.label("txtCurrentBet"), "300");
     EXPECT_EQ(t.app.label("txtBalance"), "0");
+    EXPECT_EQ(t.game->chipsOn(2), (std::vector<int>{100, 50}));
+    EXPECT_EQ(t.game->rebetCount, 2) << "mid-round chips are not logged for Rebet";
+}
 
-    t.game->copyChips(1, 2, 2);
-    EXPECT_EQ(t.game->chipTotal(1), 150);
-    EXPECT_EQ(t.game->chipTotal(2), 300);
-    EXPECT_EQ(t.game->rebetCount, 2) << "raise chips are not logged for Rebet";
+// Near the table's 2000 chips a mid-round stake is laid whole: in fewer chips of higher value when the
+// copies do not fit, and when not even those fit, after the table's own chips are laid again as the
+// fewest of their sum, where they lay. Nothing that lies on the table changes its sum.
+TEST(ChipTable, AStakeMidRoundAtTheTablesLimitIsLaidWhole) {
+    struct Case {
+        const char* what;
+        int tableChips;  // chips of 5 on area 1 before the deal
+        std::vector<int> stake;
+        std::size_t stakeChips, tableChipsAfter;
+    };
+    const Case cases[] = {
+        {"copies fit: one for one", 1000, std::vector<int>(1000, 5), 1000, 1000},
+        {"copies do not fit: 6000 as six chips of 1000", 1200, std::vector<int>(1200, 5), 6, 1200},
+        {"one free slot: the table's 9995 as 19 chips, then six", 1999, std::vector<int>(1200, 5), 6, 19},
+        {"a full table: its 10000 as one chip", 2000, {5}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t(100000);
+        ASSERT_TRUE(t.app.click("selectChip1"));  // 5
+        for (int i = 0; i < c.tableChips; ++i) t.game->addChip(1, 5);
+        ASSERT_TRUE(t.app.click("btnDeal"));
+        const float x = dataOf(*t.game->chipList[0]).targetX;
+        const int balance = t.app.prefs().getInt("balance");
+        int amount = 0;
+        for (int v : c.stake) amount += v;
+        ASSERT_TRUE(t.game->takeExtraStake(2, c.stake, "Not enough chips!"));
+        EXPECT_EQ(t.game->chipsOn(2).size(), c.stakeChips);
+        EXPECT_EQ(t.game->chipTotal(2), amount) << "what lies is what was taken";
+        EXPECT_EQ(t.game->chipsOn(1).size(), c.tableChipsAfter);
+        EXPECT_EQ(t.game->chipTotal(1), 5 * c.tableChips);
+        EXPECT_NEAR(dataOf(*t.game->chipList[0]).targetX, x, 6) << "the area's chips stay where they lay";
+        EXPECT_EQ(t.app.prefs().getInt("balance"), balance - amount);
+        EXPECT_EQ(t.game->currentBet, 5 * c.tableChips + amount);
+    }
+}
+
+TEST(ChipSprite, FewestChipsTakeTheLargestDenominationsFirst) {
+    EXPECT_EQ(fewestChips(6000), (std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(fewestChips(1061641), (std::vector<int>{1000000, 50000, 10000, 1000, 500, 100, 25, 10, 5, 1}));
+    EXPECT_TRUE(fewestChips(0).empty());
 }
 
 class WrongScript : public ScreenScript {

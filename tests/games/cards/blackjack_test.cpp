@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "games/cards/blackjack_script.h"
 #include "support/stacked_shoe.h"
 #include "support/tooltip.h"
+#include "table/cards.h"
 
 namespace chipstack {
 namespace {
@@ -58,6 +60,14 @@ struct Table {
         Node* n = app.find(button);
         return n && n->activeInHierarchy();
     }
+    // Where the chips of a type lie, across (their mean x).
+    float chipsX(int type) {
+        float sum = 0;
+        int n = 0;
+        for (Node* chip : game->chipList)
+            if (chip && dataOf(*chip).typeID == type) sum += chip->position.x, ++n;
+        return n ? sum / static_cast<float>(n) : 0;
+    }
     std::string total(int panel) {
         Node* n = game->countList[static_cast<std::size_t>(panel)];
         return n->activeInHierarchy() ? game->txtNumList[static_cast<std::size_t>(panel)]->label->text : "-";
@@ -76,56 +86,61 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
         std::string dealerTotal, handTotal;
         std::string ribbon1, ribbon2;  // "win", "lose" or "draw"; ribbon2 "" when there was no split
         std::string headline;          // the result banner's account of the hands
+        // The chips on the felt: the bet, its double, the split-off hand's stake, its double, insurance.
+        std::array<int, 5> felt;
     };
     // clang-format off
     const Case cases[] = {
         {"ten up, ace in the hole: no play, the player loses", 100,
-         {card(K), card(A), card(10), card(9)}, "", 100, 0, "21", "19", "lose", "", "19 v DEALER BLACKJACK"},
+         {card(K), card(A), card(10), card(9)}, "", 100, 0, "21", "19", "lose", "", "19 v DEALER BLACKJACK", {100, 0, 0, 0, 0}},
         {"ten up, ace in the hole: a natural ties", 100,
          {card(Q), card(A, 1), card(A, 2), card(J)}, "", 100, 100, "21", "21",
-         "draw", "", "BLACKJACK v DEALER BLACKJACK"},
+         "draw", "", "BLACKJACK v DEALER BLACKJACK", {100, 0, 0, 0, 0}},
         {"ace up, insured 20 against a ten in the hole", 100,
          {card(A), card(K), card(10), card(Q)}, "y", 150, 150, "21", "20",
-         "draw", "", "20 INSURED v DEALER BLACKJACK"},
+         "draw", "", "INSURANCE WINS (+100)\n20 v DEALER BLACKJACK", {100, 0, 0, 0, 50}},
         {"ace up, insured 15 against a ten in the hole", 15,
          {card(A), card(J), card(10), card(9)}, "y", 22, 22, "21", "19",
-         "draw", "", "19 INSURED v DEALER BLACKJACK"},
+         "draw", "", "INSURANCE WINS (+15)\n19 v DEALER BLACKJACK", {15, 0, 0, 0, 7}},
         {"ace up, insurance refused, blackjack", 100,
          {card(A), card(10), card(10, 1), card(K)}, "n", 100, 0, "21", "20",
-         "lose", "", "20 v DEALER BLACKJACK"},
+         "lose", "", "20 v DEALER BLACKJACK", {100, 0, 0, 0, 0}},
         {"a natural against an ace up: no question, blackjack ties", 100,
          {card(A), card(K), card(A, 1), card(10)}, "", 100, 100, "21", "21",
-         "draw", "", "BLACKJACK v DEALER BLACKJACK"},
+         "draw", "", "BLACKJACK v DEALER BLACKJACK", {100, 0, 0, 0, 0}},
         {"a natural against an ace up and soft 17", 100,
          {card(A), card(6), card(A, 1), card(K)}, "", 100, 250, "17", "21",
-         "win", "", "BLACKJACK v DEALER 17"},
+         "win", "", "BLACKJACK v DEALER 17", {100, 0, 0, 0, 0}},
         {"a natural against a three-card 21", 100,
          {card(5), card(6), card(A), card(K), card(10)}, "", 100, 250, "21", "21",
-         "win", "", "BLACKJACK v DEALER 21"},
+         "win", "", "BLACKJACK v DEALER 21", {100, 0, 0, 0, 0}},
         {"the dealer stands on soft 17", 100,
          {card(A), card(6), card(10), card(8), card(4)}, "ns", 100, 200, "17", "18",
-         "win", "", "18 v DEALER 17"},
+         "win", "", "18 v DEALER 17", {100, 0, 0, 0, 0}},
         {"ace, five and a ten count 16", 100,
          {card(10), card(7), card(A), card(5), card(10, 1)}, "hs", 100, 0, "17", "16",
-         "lose", "", "16 v DEALER 17"},
+         "lose", "", "16 v DEALER 17", {100, 0, 0, 0, 0}},
         {"a bust loses though the dealer busts too", 100,
          {card(10), card(6), card(10, 1), card(6, 1), card(K), card(K, 1)}, "h", 100, 0, "26", "26",
-         "lose", "", "BUST v DEALER BUST"},
+         "lose", "", "BUST v DEALER BUST", {100, 0, 0, 0, 0}},
         {"15 doubled against a dealer bust", 15,
          {card(10), card(6), card(5), card(6, 1), card(10, 1), card(K)}, "d", 30, 60, "26", "21",
-         "win", "", "21 v DEALER BUST"},
+         "win", "", "21 v DEALER BUST", {15, 15, 0, 0, 0}},
         {"split aces take one card each; ace-ten pays 1 to 1", 100,
          {card(9), card(8), card(A), card(A, 1), card(10), card(5)}, "p", 200, 200, "17", "16",
-         "lose", "win", "21 & 16 v DEALER 17"},
+         "lose", "win", "21 & 16 v DEALER 17", {100, 0, 100, 0, 0}},
         {"split aces' ace-ten ties the dealer's 21", 100,
          {card(10), card(6), card(A), card(A, 1), card(10, 1), card(9), card(5)}, "p", 200, 100, "21", "20",
-         "lose", "draw", "21 & 20 v DEALER 21"},
+         "lose", "draw", "21 & 20 v DEALER 21", {100, 0, 100, 0, 0}},
         {"after a split only the doubled hand's return doubles", 100,
          {card(10), card(7), card(8), card(8, 1), card(10, 1), card(3), card(9)}, "psd", 300, 600, "17", "20",
-         "win", "win", "18 & 20 v DEALER 17"},
+         "win", "win", "18 & 20 v DEALER 17", {100, 0, 100, 100, 0}},
         {"a two-card 21 after splitting tens pays 3 to 2", 100,
          {card(10), card(8), card(K), card(10, 1), card(A), card(9)}, "ps", 200, 450, "18", "19",
-         "win", "win", "BLACKJACK & 19 v DEALER 18"},
+         "win", "win", "BLACKJACK & 19 v DEALER 18", {100, 0, 100, 0, 0}},
+        {"ace up, insured 15, no blackjack: the insurance is lost", 15,
+         {card(A), card(9), card(10), card(Q)}, "ys", 22, 15, "20", "20",
+         "draw", "", "INSURANCE LOSES (-7)\n20 v DEALER 20", {15, 0, 0, 0, 7}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -148,6 +163,11 @@ TEST(Blackjack, RoundsArePlayedAndSettled) {
         EXPECT_EQ(t.total(1), c.handTotal);
         EXPECT_EQ(t.game->playerRibbon1->image->shownSprite(), "common/ribbon_" + c.ribbon1);
         EXPECT_TRUE(t.app.label("txtResult").starts_with(c.headline + "   ")) << t.app.label("txtResult");
+        // Every stake lies on the felt as its own chips; the BET label is the stake on the hands alone.
+        for (std::size_t type = 0; type < c.felt.size(); ++type)
+            EXPECT_EQ(t.game->chipTotal(static_cast<int>(type) + 1), c.felt[type])
+                << "chip type " << type + 1;
+        EXPECT_EQ(t.app.label("txtCurrentBet"), std::to_string(c.staked - c.felt[4]));
         EXPECT_TRUE(t.game->playerRibbon1->image->enabled);
         EXPECT_EQ(t.game->playerRibbon2->image->enabled, !c.ribbon2.empty());
         if (!c.ribbon2.empty()) {
@@ -175,7 +195,8 @@ TEST(Blackjack, OptionsFollowTheHandAndTheSplitHandsMoveAcross) {
     EXPECT_EQ(t.total(1), "20");
 
     ASSERT_TRUE(t.app.click("btnSplit"));
-    EXPECT_EQ(t.total(2), "10");  // the ten waits on the right
+    EXPECT_EQ(t.total(2), "10");  // the ten waits on the right, its stake under it
+    EXPECT_NEAR(t.chipsX(blackjack::kSplitType), t.game->cardList[BJ::kWaitingRow]->parent()->position.x, 8);
     t.untilAsked();
     EXPECT_FALSE(t.shown("btnSplit"));  // K and 10 again, but one split is all
     EXPECT_TRUE(t.shown("btnDouble"));
@@ -188,6 +209,10 @@ TEST(Blackjack, OptionsFollowTheHandAndTheSplitHandsMoveAcross) {
     const float inPlayX = t.game->cardList[BJ::kHandRow]->parent()->position.x;
     EXPECT_FLOAT_EQ(inPlayX - firstX, BJ::kSplitShift);
     EXPECT_FLOAT_EQ(inPlayX, t.game->countList[1]->position.x);
+    // Each hand's stake lies under its two cards.
+    const float half = static_cast<float>(t.game->cardShiftX) / 2;
+    EXPECT_NEAR(t.chipsX(blackjack::kBetType), firstX + half, 8);
+    EXPECT_NEAR(t.chipsX(blackjack::kSplitType), inPlayX + half, 8);
     t.untilAsked();
     EXPECT_EQ(t.total(1), "15");
     ASSERT_TRUE(t.app.click("btnHit"));
@@ -204,12 +229,15 @@ TEST(Blackjack, OptionsFollowTheHandAndTheSplitHandsMoveAcross) {
 
 TEST(Blackjack, DoubleSplitAndInsuranceWithoutTheChipsChangeNothing) {
     // 140 chips, 100 staked: 40 left covers neither half the stake nor the stake.
-    Table t({card(A), card(9), card(8), card(8, 1), card(10)}, 140);
+    Table t({card(A, 2), card(9), card(8), card(8, 1), card(10)}, 140);
     t.bet(3);
     ASSERT_TRUE(t.app.click("btnDeal"));
     t.untilAsked();
     ASSERT_EQ(t.game->state(), BJ::STATE_INSURANCE);
     EXPECT_EQ(t.app.label("txtAlert"), "Please select Yes or No.");
+    // The question shows the dealer's own ace and what insurance would cost.
+    EXPECT_EQ(t.game->insuranceCard->image->shownSprite(), cardSpriteKey(card(A, 2)));
+    EXPECT_EQ(t.app.label("txtCost"), "Insurance costs 50. It pays 2 to 1.");
     ASSERT_TRUE(t.app.click("btnYes"));
     EXPECT_EQ(t.app.label("txtAlert"), "Not enough chips!");
     EXPECT_EQ(t.game->state(), BJ::STATE_INSURANCE);
@@ -395,6 +423,9 @@ TEST(Blackjack, ManySeededRoundsKeepTheBooks) {
         ASSERT_TRUE(game->inPayment());
         const int paid = std::stoi(app.label("txtCurrentWin"));
         EXPECT_EQ(app.prefs().getInt(prefkeys::kBalance), before - game->currentBet + paid);
+        int onFelt = 0;
+        for (Node* chip : game->chipList) onFelt += chip ? dataOf(*chip).count : 0;
+        EXPECT_EQ(onFelt, game->currentBet) << "every chip taken lies on the felt";
         for (int row : {BJ::kDealerRow, BJ::kHandRow, BJ::kFirstHandRow})
             if (game->cardsInRow(row) > 0) {
                 const std::size_t panel = row == BJ::kDealerRow ? 0 : row == BJ::kHandRow ? 1 : 3;
@@ -421,12 +452,13 @@ TEST(Blackjack, TheShoeIsReshuffledAtADealOnceMoreThan120CardsAreOut) {
     }
 }
 
-TEST(Blackjack, DealWithNoChipsBetsTenOrPlaysForNothing) {
+// Below 10 nothing is dealt (CardTables.DealWithNothingDownBelowTenDealsNothing).
+TEST(Blackjack, DealWithNoChipsBetsTen) {
     struct Case {
         int balance;
         int staked;
     };
-    for (const Case& c : {Case{1000, 10}, Case{10, 10}, Case{9, 0}}) {
+    for (const Case& c : {Case{1000, 10}, Case{10, 10}}) {
         Table t({card(9), card(8), card(10), card(6)}, c.balance);
         ASSERT_TRUE(t.app.click("btnDeal"));
         EXPECT_EQ(t.game->startBet, c.staked) << c.balance;

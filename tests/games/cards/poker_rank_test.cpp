@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <random>
 #include <sstream>
@@ -354,6 +355,133 @@ TEST(PokerRank, HandKeysOrderHandsAsCheckWinDoes) {
     }
 }
 
+// Calls f with each of the 2,598,960 five-card hands, ascending ids.
+template <class F>
+void forEveryFiveCardHand(F&& f) {
+    std::vector<int> h(5);
+    for (h[0] = 0; h[0] < 52; ++h[0])
+        for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
+            for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
+                for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
+                    for (h[4] = h[3] + 1; h[4] < 52; ++h[4]) f(h);
+}
+
+std::string idsText(const std::vector<int>& ids) {
+    std::ostringstream o;
+    for (int id : ids) o << id << ' ';
+    return o.str();
+}
+
+// The best five of seven by the replacement rule written out: start from the board and take each five of
+// the 21 that checkWin says beats the one chosen so far.
+std::vector<int> bestByReplacement(const std::vector<int>& seven) {
+    std::vector<int> chosen(seven.begin(), seven.begin() + 5);
+    for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t j = i + 1; j < 7; ++j) {
+            std::vector<int> candidate;
+            for (std::size_t k = 0; k < 7; ++k)
+                if (k != i && k != j) candidate.push_back(seven[k]);
+            if (checkWin(chosen, getType(chosen, kHoldem), candidate, getType(candidate, kHoldem), kHoldem) ==
+                kDealerWins)
+                chosen = candidate;
+        }
+    return chosen;
+}
+
+TEST(PokerRank, EveryFiveCardHandIsKeyedInCheckWinsOrder) {
+    // Hands with one key tie, and the keys' order is checkWin's: each key's first hand against the next
+    // key's. All 2,598,960 hands, for both tables that compare; CardSet ranks them the same way.
+    for (Variant v : {kCaribbean, kHoldem}) {
+        std::map<std::uint32_t, std::pair<std::vector<int>, int>> firstOfKey;  // its hand and type
+        long long faults = 0;
+        forEveryFiveCardHand([&](const std::vector<int>& h) {
+            const std::uint32_t key = handKey(h, v);
+            const int type = getType(h, v);
+            const HandRank set = CardSet(h).best(v);
+            if (set.key != key || set.type != type) ++faults;
+            const auto [at, fresh] = firstOfKey.try_emplace(key, h, type);
+            if (fresh) return;
+            const auto& [first, firstType] = at->second;
+            if (firstType != type)
+                ++faults;
+            else if (type != notQualifiedType(v) && checkWin(h, type, first, type, v) != kTie)
+                ++faults;
+        });
+        EXPECT_EQ(faults, 0);
+        // 7,462 ways to differ; one key for the 1,277 - 164 high cards below ace-king, or in Hold'em for
+        // every high card and the 2 * 220 pairs of twos and threes.
+        EXPECT_EQ(firstOfKey.size(), v == kCaribbean ? 7462u - 1113u + 1u : 7462u - 1717u + 1u);
+        const std::pair<std::vector<int>, int>* below = nullptr;
+        for (const auto& [key, hand] : firstOfKey) {
+            if (below && below->second != notQualifiedType(v)) {
+                ASSERT_EQ(checkWin(hand.first, hand.second, below->first, below->second, v), kPlayerWins)
+                    << key;
+            }
+            below = &hand;
+        }
+    }
+}
+
+// Seven cards for every multiset of seven ranks, in suits that make no flush; and for every set of five to
+// seven ranks of one suit, the rest pairing the lowest of them in other suits.
+std::vector<std::vector<int>> everyRankPatternOfSeven() {
+    std::vector<std::vector<int>> sevens;
+    std::vector<int> counts(13, 0);
+    auto walk = [&](auto&& self, int rank, int left) -> void {
+        if (rank == 13) {
+            if (left > 0) return;
+            std::vector<int> seven;
+            for (int r = 0; r < 13; ++r)
+                for (int c = 0; c < counts[static_cast<std::size_t>(r)]; ++c)
+                    seven.push_back(static_cast<int>(seven.size() % 4) * 13 + r);
+            sevens.push_back(seven);
+            return;
+        }
+        for (int c = 0; c <= std::min(4, left); ++c) {
+            counts[static_cast<std::size_t>(rank)] = c;
+            self(self, rank + 1, left - c);
+        }
+        counts[static_cast<std::size_t>(rank)] = 0;
+    };
+    walk(walk, 0, 7);
+    for (unsigned mask = 0; mask < (1u << 13); ++mask) {
+        const int n = std::popcount(mask);
+        if (n < 5 || n > 7) continue;
+        std::vector<int> seven;
+        for (int r = 0; r < 13; ++r)
+            if (mask >> r & 1u) seven.push_back(26 + r);
+        for (int k = 0; seven.size() < 7; ++k) seven.push_back(13 * k + seven[0] - 26);
+        sevens.push_back(seven);
+    }
+    return sevens;
+}
+
+TEST(PokerRank, EverySevenCardRankPatternRanksAsTheReplacementRuleChooses) {
+    const auto sevens = everyRankPatternOfSeven();
+    ASSERT_EQ(sevens.size(), 49205u + 1287u + 1716u + 1716u);
+    for (const auto& seven : sevens) {
+        const std::vector<int> chosen = bestByReplacement(seven);
+        const std::span<const int, 7> cards(seven.data(), 7);
+        const auto best = getHighCardList(cards);
+        ASSERT_EQ(std::vector<int>(best.begin(), best.end()), chosen) << idsText(seven);
+        const HandRank r = bestFiveRank(cards);
+        ASSERT_EQ(r.key, handKey(chosen, kHoldem)) << idsText(seven);
+        ASSERT_EQ(r.type, getType(chosen, kHoldem)) << idsText(seven);
+        const HandRank set = CardSet(seven).best(kHoldem);
+        ASSERT_TRUE(set.key == r.key && set.type == r.type) << idsText(seven);
+        // Six of them: the best of their six fives.
+        const std::vector<int> six(seven.begin() + 1, seven.end());
+        std::uint32_t bestOfSix = 0;
+        for (std::size_t skip = 0; skip < 6; ++skip) {
+            std::vector<int> five;
+            for (std::size_t k = 0; k < 6; ++k)
+                if (k != skip) five.push_back(six[k]);
+            bestOfSix = std::max(bestOfSix, handKey(five, kCaribbean));
+        }
+        ASSERT_EQ(CardSet(six).best(kCaribbean).key, bestOfSix) << idsText(six);
+    }
+}
+
 long long choose(int n, int k) {
     long long r = 1;
     for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
@@ -416,24 +544,19 @@ TEST(PokerRank, EveryFiveCardHandCountsAsCombinatoricsSay) {
 
     std::map<int, long long> seenC, seenH, seenJ;
     long long mismatches = 0;
-    std::vector<int> h(5);
-    for (h[0] = 0; h[0] < 52; ++h[0])
-        for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
-            for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
-                for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
-                    for (h[4] = h[3] + 1; h[4] < 52; ++h[4]) {
-                        const int c = getType(h, kCaribbean);
-                        const int hd = getType(h, kHoldem);
-                        const int j = getType(h, kJacks);
-                        ++seenC[c];
-                        ++seenH[hd];
-                        ++seenJ[j];
-                        // The tests in order agree; Hold'em and jacks differ only at the pair.
-                        if (c != typeByTests(h, kCaribbean)) ++mismatches;
-                        if (c < 9 && (hd != c || j != c)) ++mismatches;
-                        if (c >= 9 && (hd == 9) != checkOnePair(h, kHoldem)) ++mismatches;
-                        if (c >= 9 && (j == 9) != checkJacksOrBetter(h)) ++mismatches;
-                    }
+    forEveryFiveCardHand([&](const std::vector<int>& h) {
+        const int c = getType(h, kCaribbean);
+        const int hd = getType(h, kHoldem);
+        const int j = getType(h, kJacks);
+        ++seenC[c];
+        ++seenH[hd];
+        ++seenJ[j];
+        // The tests in order agree; Hold'em and jacks differ only at the pair.
+        if (c != typeByTests(h, kCaribbean)) ++mismatches;
+        if (c < 9 && (hd != c || j != c)) ++mismatches;
+        if (c >= 9 && (hd == 9) != checkOnePair(h, kHoldem)) ++mismatches;
+        if (c >= 9 && (j == 9) != checkJacksOrBetter(h)) ++mismatches;
+    });
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(seenC, caribbean);
     EXPECT_EQ(seenH, holdem);

@@ -246,24 +246,100 @@ TEST(CasinoHoldem, TheDealersCardsAndTheLastTwoBoardCardsTurnAfterAFold) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(dataOf(*t.game->bankerCard[i]).cardID, dealer[i]);
 }
 
-TEST(CasinoHoldem, TheWinningFiveStandOutAndTheNextRoundClearsTheShade) {
-    Table t("btnHoldem");
-    t.bet("btnAnte", 3);
-    t.deal("Ah 3h", "5d Kc", "2h 7h Jh 5c 9s");
-    t.until(S::STATE_RAISE_FOLD);
-    ASSERT_TRUE(t.app.click("btnRaise"));
-    t.until(S::STATE_PAYMENT);
-    const auto flush = cards("Ah 3h 2h 7h Jh");
-    std::vector<Node*> all = t.game->playerCard;
-    all.insert(all.end(), t.game->bankerCard.begin(), t.game->bankerCard.end());
-    all.insert(all.end(), t.game->middleCard.begin(), t.game->middleCard.end());
-    for (Node* card : all) {
-        const int id = dataOf(*card).cardID;
-        const bool used = std::find(flush.begin(), flush.end(), id) != flush.end();
-        EXPECT_EQ(card->image->color == Color{}, used) << id;
+// At the showdown each side's own cards outside the five it shows are shaded, and the board cards that
+// neither side plays; the next round clears the shade. One row per hand type, and a tie.
+TEST(CasinoHoldem, EachSidesCardsOutsideItsFiveAreShaded) {
+    struct Case {
+        const char* what;
+        const char* player;
+        const char* dealer;
+        const char* board;
+        const char* shaded;
+    };
+    const Case cases[] = {
+        {"royal flush against a pair of nines", "Jh Th", "9s 9d", "Ah Kh Qh 2c 7d", "2c 7d"},
+        {"straight flush against a pair of kings", "6c 5c", "Ks 3h", "9c 8c 7c Kd 2s", "3h 2s"},
+        {"four of a kind against three", "8c 2h", "Qs Jd", "8h 8d 8s Kc 3d", "2h Jd 3d"},
+        {"full house against two pairs", "Ks 2d", "9c 4s", "Kh Kd 5s 5c 9h", "2d 4s"},
+        {"flush against a pair of fives", "Ah 3h", "5d 4c", "2h 7h Jh 5c 9s", "4c"},
+        {"a flush where every card plays", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", ""},
+        {"straight against the board's twos", "6s 5h", "Kc 3d", "9d 8s 7h 2c 2d", "3d"},
+        {"three of a kind against two pairs", "Qh 9d", "Ac 4d", "Qs Qd 7c 4h 2s", "2s"},
+        {"two pairs against two pairs", "6c Kd", "As 3c", "Jh Jc 6d 3s 2h", "2h"},
+        {"a pair of tens against ace high", "Ts 4c", "Ks 7d", "Th 8c 5d 3s 2h", "3s 2h"},
+        {"no pair: the player's ace plays", "Ac 3s", "Kd 5c", "Qd 9c 7s 4h 2d", "3s 2d"},
+        {"a pair of threes is below fours but still shown", "3h 8d", "Ad 7c", "Kh Ts 6c 3d 2c", "2c"},
+        {"a tie on the board's straight", "2c 3d", "4s 5h", "9h Td Jc Qs Kh", "2c 3d 4s 5h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t("btnHoldem");
+        t.bet("btnAnte", 3);
+        t.deal(c.player, c.dealer, c.board);
+        t.until(S::STATE_RAISE_FOLD);
+        ASSERT_TRUE(t.app.click("btnRaise"));
+        t.until(S::STATE_PAYMENT);
+        std::vector<Node*> all = t.game->playerCard;
+        all.insert(all.end(), t.game->bankerCard.begin(), t.game->bankerCard.end());
+        all.insert(all.end(), t.game->middleCard.begin(), t.game->middleCard.end());
+        std::vector<int> shaded;
+        for (Node* card : all)
+            if (card->image->color != Color{}) shaded.push_back(dataOf(*card).cardID);
+        std::vector<int> expected = cards(c.shaded);
+        std::sort(shaded.begin(), shaded.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shaded, expected);
+        ASSERT_TRUE(t.enter());  // the next betting state
+        for (Node* card : all) EXPECT_EQ(card->image->color, Color{});
     }
-    ASSERT_TRUE(t.enter());  // the next betting state
-    for (Node* card : all) EXPECT_EQ(card->image->color, Color{});
+}
+
+// A raise on a table near its 2000 chips: 1,200 ante chips of 5 (one Rebet) leave no room for a copy of
+// each, so the raise lies as fewer chips of its whole sum; on a table full to 2000 the table's chips are
+// laid again as fewer chips first (a lost pair bet stays dimmed). The raise is paid in full.
+TEST(PokerTables, ARaiseAtTheTablesLimitIsLaidAndPaidInFull) {
+    struct Case {
+        const char* tile;
+        const char* player;
+        const char* dealer;
+        const char* board;
+        int anteChips, pairChips;  // of 5, from one Rebet
+        int returned;
+    };
+    const Case cases[] = {
+        {"btnThreeCardPoker", "5h 5c Kd", "3s 3d 9c", "", 1200, 0, 12000 + 12000},         // ante 2, raise 2
+        {"btnThreeCardPoker", "Qh 7c 2d", "Js 9d 4c", "", 1000, 1000, 10000 + 5000},       // a full table
+        {"btnCaribbean", "2h 5h 9h Jh Kh", "6s 6d 2c Jc 8d", "", 1200, 0, 12000 + 36000},  // a flush: raise 6
+        {"btnCaribbean", "Qh Jc 8d 4s 2c", "Ks Qd 9c 5h 3d", "", 1200, 0, 12000 + 6000},   // no qualifier
+        {"btnCaribbean", "2h 5h 9h Jh Kh", "6s 6d 2c Jc 8d", "", 2000, 0, 20000 + 60000},  // a full table
+        {"btnHoldem", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", 1200, 0, 18000 + 24000},         // a flush: ante 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tile) + " " + c.player + " " + std::to_string(c.anteChips));
+        Table t(c.tile, 40000);
+        t.game->rebetCount = c.anteChips + c.pairChips;
+        for (int i = 0; i < t.game->rebetCount; ++i) {
+            t.game->rebetTypeList[static_cast<std::size_t>(i)] =
+                i < c.anteChips ? poker::kAnteArea : poker::kPairBetArea;
+            t.game->rebetCountList[static_cast<std::size_t>(i)] = 5;
+        }
+        ASSERT_TRUE(t.app.click("btnRebet"));
+        const int ante = 5 * c.anteChips, pair = 5 * c.pairChips;
+        ASSERT_EQ(t.game->chipTotal(poker::kAnteArea), ante);
+        t.deal(c.player, c.dealer, c.board);
+        t.until(S::STATE_RAISE_FOLD);
+        ASSERT_TRUE(t.app.click("btnRaise"));
+        const int raise = ante * t.game->rules().raiseAntes;
+        EXPECT_EQ(t.balance(), 40000 - ante - pair - raise);
+        EXPECT_EQ(t.game->chipTotal(poker::kRaiseArea), raise) << "the whole raise lies on the table";
+        EXPECT_EQ(t.game->chipTotal(poker::kAnteArea), ante);
+        EXPECT_EQ(t.game->chipTotal(poker::kPairBetArea), pair);
+        for (Node* chip : t.chips(poker::kPairBetArea))
+            EXPECT_TRUE(Table::dimmed(chip)) << "the lost pair bet";
+        t.until(S::STATE_PAYMENT);
+        EXPECT_EQ(t.label("txtCurrentWin"), std::to_string(c.returned));
+        EXPECT_EQ(t.balance(), 40000 - ante - pair - raise + c.returned);
+    }
 }
 
 // The raise takes what it needs from the stored balance: exactly enough leaves 0; less refuses with the
@@ -392,15 +468,28 @@ TEST(PokerTables, SingleGameEditionsOpenTheirTable) {
     }
 }
 
-// Below 10 chips and with none down, a round is dealt with no stake and ends as a fold paying nothing.
-TEST(PokerTables, NoStakeBelowTenPlaysOutAsAFold) {
-    Table t("btnCaribbean", 5);
-    ASSERT_TRUE(t.app.click("btnDeal"));
-    t.until(S::STATE_BANKER_OPEN);
-    EXPECT_TRUE(t.game->isFold);
-    t.until(S::STATE_PAYMENT);
-    EXPECT_EQ(t.label("txtCurrentWin"), "0");
-    EXPECT_EQ(t.balance(), 5);
+// Below the automatic 10 and with nothing down, Deal deals nothing at every table with an automatic bet:
+// with the 5 chip affordable it asks for a bet, with nothing affordable it opens the no-chips alert.
+TEST(CardTables, DealWithNothingDownBelowTenDealsNothing) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem", "btnBlackjack"})
+        for (int balance : {0, 4, 5, 9}) {
+            SCOPED_TRACE(std::string(tile) + " with " + std::to_string(balance));
+            HeadlessApp app;
+            app.start();
+            app.prefs().setInt("balance", balance);
+            ASSERT_TRUE(app.click(tile));
+            app.frames(1);
+            ASSERT_TRUE(app.click("btnDeal"));
+            auto* game = app.screen<ChipTableScript>();
+            ASSERT_NE(game, nullptr);
+            EXPECT_EQ(game->alert->activeInHierarchy(), balance < 5);
+            if (balance >= 5) {
+                EXPECT_EQ(app.label("txtAlert"), "Please place your bet first.");
+            }
+            app.ticks(200);
+            EXPECT_EQ(game->state(), ChipTableScript::STATE_BET) << "no round was dealt";
+            EXPECT_EQ(app.prefs().getInt("balance"), balance);
+        }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "games/cards/poker_rank.h"
@@ -105,6 +106,31 @@ TEST_F(VideoPokerTrainer, TablesAgreeWithTheRankingOnEveryDraw) {
             walk(0, 0);
             EXPECT_EQ(a.holds[m].hands, want) << text << " hold " << m;
         }
+    }
+}
+
+TEST_F(VideoPokerTrainer, CountsByRankDrawnMatchTheCardByCardCount) {
+    // analyseHolds counts draws by the ranks drawn; the sliced analyser goes through every hand of the
+    // deck. Deals with flush, straight and pair draws in every suit, and a spread of random ones.
+    std::vector<Hand> deals;
+    for (const char* text :
+         {"2s 7h 9d Jc Kh", "Ah Kh Qh 3h 3c", "5c 6d 7c 8c 9s", "Td Tc Th 2s 2d", "As 2s 3s 4s 5s",
+          "9h Th Jh Qh Kh", "2c 3c 4c 5c 7c", "Ad Ac Ah As Kd", "Jd Qd Kd Ad 2c", "4h 5h 6h 7d 8h"})
+        deals.push_back(handFromText(text));
+    std::mt19937 rng(27);
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+    for (int n = 0; n < 40; ++n) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    for (const Hand& dealt : deals) {
+        const HoldAnalysis fast = analyseHolds(table(), dealt);
+        HoldAnalyser byCards(table(), dealt);
+        byCards.step(HoldAnalyser::kLowestCards);
+        const HoldAnalysis slow = byCards.result();
+        ASSERT_EQ(fast.best, slow.best);
+        for (unsigned m = 0; m < 32; ++m) ASSERT_EQ(fast.holds[m].hands, slow.holds[m].hands) << m;
     }
 }
 
