@@ -57,6 +57,8 @@ std::shared_ptr<Node> buildLobbyScreen(App& app) {
                   {.fontSize = 26 * k, .color = kGold, .bold = true});
         }
     }
+    // What the coach judged on the last visit to a skill table (empty until then).
+    label(r, "txtCoachVisit", "", {0, -468}, {1400, 36}, {.fontSize = 24, .color = kGold});
     label(r, "footer", "Play for fun with virtual chips. No real money.", {0, -505}, {1200, 40},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.6f}});
 

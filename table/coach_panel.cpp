@@ -185,6 +185,12 @@ double CoachPanel::judge(const std::string& chosen, double stake) {
     return cost;
 }
 
+void CoachPanel::reportVisit(Node* returnedTo, const std::string& game) const {
+    if (!returnedTo || returnedTo->destroyed() || visit_.decisions == 0) return;
+    if (Node* line = returnedTo->findDescendant("txtCoachVisit"); line && line->label)
+        line->label->text = game + " coach, last visit: " + visitText(visit_);
+}
+
 double CoachPanel::takeRoundLoss() {
     return std::exchange(roundLoss_, 0.0);
 }

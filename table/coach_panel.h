@@ -80,6 +80,9 @@ public:
     const CoachVisit& visit() const { return visit_; }
     // The chips lost to mistakes since the last call (a round's share, for its record).
     double takeRoundLoss();
+    // On leaving the table: the visit's account on the screen returned to, in its label "txtCoachVisit"
+    // when it has one ("Blackjack coach, last visit: ..."), when the coach was on and judged anything.
+    void reportVisit(Node* returnedTo, const std::string& game) const;
 
 private:
     void showVisit();

@@ -116,6 +116,7 @@ public:
     int cardsInRow(int firstSlot) const;
 
 protected:
+    void onDestroy() override { coach.reportVisit(backCanvas, "Blackjack"); }
     std::string_view screenName() const override { return "blackjack"; }
     void bindGame() override;
     void createGame() override;

@@ -66,6 +66,13 @@ void PokerTableScript::coachJudge(const char* choice) {
     if (coach.isOn()) coach.judge(choice, anteBet);
 }
 
+void PokerTableScript::onDestroy() {
+    const std::string_view id = poker_.screenName;
+    coach.reportVisit(backCanvas, id == "threecard"   ? "Three Card Poker"
+                                  : id == "caribbean" ? "Caribbean Stud"
+                                                      : "Casino Hold'em");
+}
+
 void PokerTableScript::onCoach() {
     const bool on = !coach::isOn(app().prefs());
     coach::setOn(app().prefs(), on);

@@ -113,6 +113,7 @@ public:
 
 protected:
     std::string_view screenName() const override { return poker_.screenName; }
+    void onDestroy() override;
     void bindGame() override;
     void resetForBet() override;
     void dealRound() override;

@@ -110,6 +110,7 @@ public:
     void onShown() override;
 
 protected:
+    void onDestroy() override { coach.reportVisit(backCanvas, "Video Poker"); }
     std::string_view screenName() const override { return "videopoker"; }
     void bindScreen() override;
     void createScreen() override;

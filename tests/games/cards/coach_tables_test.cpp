@@ -76,6 +76,12 @@ TEST(CoachTables, BlackjackShowsEachPlayBestFirstAndPricesTheMistakeAfterIt) {
     for (int i = 0; i < 400 && !game->inPayment(); ++i) c.app.ticks(1);
     ASSERT_TRUE(c.app.click("btnInfo"));  // the rules panel keeps the visit's account
     EXPECT_EQ(c.app.label("txtCoachVisit"), "COACH, this visit: " + visitText(game->coach.visit()));
+    // Leaving, the lobby keeps the visit's account.
+    const std::string visit = visitText(game->coach.visit());
+    ASSERT_TRUE(c.app.click("info"));
+    ASSERT_TRUE(c.app.click("btnHome"));
+    c.app.frames(1);
+    EXPECT_EQ(c.app.label("txtCoachVisit"), "Blackjack coach, last visit: " + visit);
 }
 
 // Each poker table deals as it will; the panel's two lines are the pure analysis of the cards on the table,
