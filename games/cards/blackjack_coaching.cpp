@@ -41,8 +41,7 @@ const char* playName(bj::Play p) {
 bj::BlackjackSituation BlackjackScript::coachSituation() const {
     bj::BlackjackSituation s;
     for (int i = 0; i < kRowSlots; ++i)
-        if (Node* c = cardList[static_cast<std::size_t>(kHandRow + i)])
-            s.cards.push_back(dataOf(*c).cardNum);
+        if (Node* c = cardList[static_cast<std::size_t>(kHandRow + i)]) s.cards.push_back(dataOf(*c).cardNum);
     s.dealerUp = dataOf(*cardList[kDealerRow]).cardNum;
     std::vector<int> unseen;
     for (int i = shoe.shuffleCardID; i < shoe.size(); ++i)
