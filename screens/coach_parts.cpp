@@ -20,7 +20,8 @@ Node& coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> o
           {.fontSize = 28, .color = kGold, .bold = true, .serif = true});
     for (int i = 0; i < CoachPanel::kLines; ++i) {
         const float y = s.height / 2 - 84 - 40 * static_cast<float>(i);
-        label(coach, "txtChoice" + std::to_string(i), "", {left + inner * 0.35f, y}, {inner * 0.7f, 36},
+        // A choice's name may run under its value's column: the panel also says whole lines there.
+        label(coach, "txtChoice" + std::to_string(i), "", {left + inner * 0.5f, y}, {inner, 36},
               {.fontSize = 25, .align = TextAlign::Left, .bold = true});
         label(coach, "txtValue" + std::to_string(i), "", {left + inner * 0.8f, y}, {inner * 0.4f, 36},
               {.fontSize = 25, .align = TextAlign::Right, .bold = true});

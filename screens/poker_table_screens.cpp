@@ -181,7 +181,8 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     std::vector<std::string> notes = l.rulesNotes;
     notes.push_back("The coach, in the pay table's place, values raise and fold over every dealer hand.");
     screenparts::rulesPanel(r, l.rulesTitle, rulesPays, notes, l.rulesSize);
-    screenparts::coachPanel(r, {715, 234}, {640, 478}, call(r, &PokerTableScript::onCoach), {180, 80});
+    screenparts::coachPanel(r, {745, 234}, {640, 478}, call(r, &PokerTableScript::onCoach), {180, 80},
+                            {420, 400});
 
     attach(r);
     return root;

@@ -85,6 +85,7 @@ std::string coachFigure(double value) {
 }
 
 std::string coachChips(double chips) {
+    if (chips == 0) return "0";
     char buf[32];
     std::snprintf(buf, sizeof buf, std::abs(chips) < 0.1 ? "%.2f" : "%.1f", chips);
     return buf;
@@ -162,8 +163,10 @@ void CoachPanel::say(const std::string& heading, const std::string& detail) {
         setText(values_[i], "");
     }
     setText(names_[0], heading);
-    if (names_[0]) names_[0]->label->color = Color::rgb(0xf6ecd2);
-    setText(rule_, detail);
+    setText(names_[1], detail);
+    for (Node* n : {names_[0], names_[1]})
+        if (n) n->label->color = Color::rgb(0xf6ecd2);
+    setText(rule_, "");
 }
 
 double CoachPanel::judge(const std::string& chosen, double stake) {

@@ -35,7 +35,7 @@ inline constexpr double kCoachTolerance = 0.0005;
 
 // A value a unit of stake, signed, to three places ("+0.012", "-0.229").
 std::string coachFigure(double value);
-// Chips to one place, or two below a tenth ("2.1", "0.04").
+// Chips to one place, or two below a tenth ("2.1", "0.04"); none is "0".
 std::string coachChips(double chips);
 // After a mistake: "Standing cost 2.1 chips: hitting returns 0.04 more a chip". Empty when `chosen` was
 // within the tolerance of the best.
@@ -69,7 +69,8 @@ public:
 
     // A decision: its choices (shown best first) and, when a rule of thumb chooses otherwise, that line.
     void ask(std::vector<CoachChoice> choices, std::string ruleLine = {});
-    // No figures to show: `heading` on the first line (the panel's rest is cleared), the last verdict kept.
+    // No figures to show: `heading` and `detail` on the first two lines (the rest cleared), the last verdict
+    // kept.
     void say(const std::string& heading, const std::string& detail = {});
     bool asking() const { return !choices_.empty(); }
     const std::vector<CoachChoice>& choices() const { return choices_; }

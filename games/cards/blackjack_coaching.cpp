@@ -85,8 +85,8 @@ void BlackjackScript::coachAsk() {
     const bj::PlayValues v = coachWork_->result();
     if (state() == STATE_INSURANCE) {
         const bj::InsuranceValues ins = bj::insuranceValues(s, v);
-        const std::vector<CoachChoice> choices{{"YES", ins.take, "taking insurance"},
-                                               {"NO", ins.decline, "declining insurance"}};
+        const std::vector<CoachChoice> choices{{"YES", ins.take, "insuring"},
+                                               {"NO", ins.decline, "not insuring"}};
         coach.ask(choices, ruleLine(choices, "Basic strategy", "NO"));
         return;
     }
@@ -109,7 +109,7 @@ void BlackjackScript::onCoach() {
     if (state() == STATE_PLAY || state() == STATE_INSURANCE)
         coachAsk();
     else
-        coach.say("Each play's exact value", "over the cards left in the shoe");
+        coach.say("Each play's exact value", "over the cards in the shoe");
 }
 
 }  // namespace chipstack

@@ -99,7 +99,7 @@ void BlackjackScript::resetForBet() {
     playerRibbon2->image->enabled = false;
     coachWork_.reset();
     coach.setOn(coach::isOn(app().prefs()));
-    if (coach.isOn()) coach.say("Each play's exact value", "over the cards left in the shoe");
+    if (coach.isOn()) coach.say("Each play's exact value", "over the cards in the shoe");
 }
 
 void BlackjackScript::clearCard() {

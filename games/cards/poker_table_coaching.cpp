@@ -31,7 +31,7 @@ void PokerTableScript::coachDeal() {
         coach.say("Counting every turn, river", "and dealer hand...");
         return;
     }
-    coach.say("Raise or fold: each one's exact", "value over every dealer hand");
+    coach.say("Raise or fold: exact values", "over every dealer hand");
 }
 
 void PokerTableScript::coachTick() {
@@ -81,7 +81,7 @@ void PokerTableScript::onCoach() {
     if (state() == STATE_RAISE_FOLD)
         coachAsk();
     else if (state() != STATE_PLAYER_OPEN)
-        coach.say("Raise or fold: each one's exact", "value over every dealer hand");
+        coach.say("Raise or fold: exact values", "over every dealer hand");
     else
         coachDeal();
 }

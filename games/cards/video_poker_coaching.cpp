@@ -54,7 +54,7 @@ void VideoPokerScript::setCoach() {
         return;
     }
     if (coach::practiceOn(app().prefs())) {
-        coach.say("Practice: hold by hand.", "The coach judges your hold at the draw.");
+        coach.say("Practice: hold by hand.", "Judged at the draw.");
         return;
     }
     const vp::Hand dealt = dealtHand();
