@@ -7,7 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <ctime>
+#include <utility>
 #include <vector>
 
 #include "games/cards/blackjack_coach.h"
@@ -46,6 +49,42 @@ BENCHMARK_CAPTURE(blackjackDecision, hard5_vA_fresh, std::vector<int>{2, 3}, 1, 
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(blackjackDecision, hard16_v10_late, std::vector<int>{10, 6}, 10, true)
     ->Unit(benchmark::kMillisecond);
+
+// This thread's CPU time, so that a busy machine's preemptions do not count.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The table works the figures out a piece a tick: the slowest single piece of the slowest deals, in the
+// counter max_piece_ms (each decision's pieces timed apart in CPU time, the largest kept).
+void blackjackSlowestPiece(benchmark::State& state) {
+    const std::vector<std::pair<std::vector<int>, int>> deals = {
+        {{2, 2}, 2}, {{1, 1}, 2}, {{2, 3}, 1}, {{2, 3}, 2}};
+    double slowest = 0;
+    for (auto _ : state) {
+        for (const auto& [cards, up] : deals) {
+            blackjack::ShoeCounts shoe = blackjack::fullShoe(4);
+            for (int c : cards) --shoe[static_cast<std::size_t>(c)];
+            --shoe[static_cast<std::size_t>(up)];
+            blackjack::PlayAnalyser a({.cards = cards,
+                                       .dealerUp = up,
+                                       .unseen = shoe,
+                                       .canDouble = true,
+                                       .canSplit = cards[0] == cards[1]});
+            bool done = false;
+            while (!done) {
+                const double t0 = threadMs();
+                done = a.step();
+                const double ms = threadMs() - t0;
+                slowest = std::max(slowest, ms);
+            }
+        }
+    }
+    state.counters["max_piece_ms"] = slowest;
+}
+BENCHMARK(blackjackSlowestPiece)->Unit(benchmark::kMillisecond);
 
 void threeCardDecision(benchmark::State& state) {
     const std::array<int, 3> hand{11, 13 + 5, 26 + 3};

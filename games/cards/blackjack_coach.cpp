@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,45 @@ public:
         return v;
     }
 
+    // The shoes a hand's choices can stand on, each once: the dealer's odds are needed for those. `hits`
+    // says whether the hand may draw on (below 21).
+    struct Pending {
+        std::uint64_t key;
+        ShoeCounts shoe;
+    };
+    void listStands(const Hand& h, bool hits, std::vector<Pending>& out) {
+        expanded_.clear();
+        listFrom(h, hits, out);
+    }
+    // Those of one hand of a split pair of `value`, from its second card on.
+    void listSplitStands(int value, std::vector<Pending>& out) {
+        expanded_.clear();
+        const Hand one{.hard = value, .hasAce = value == kAce, .cards = 1};
+        drawEach(one, [&](const Hand& two) {
+            listFrom(two, value != kAce, out);
+            return 0.0;
+        });
+    }
+    // One listing's walk: the cards drawn name the hand, so each is expanded once.
+    void listFrom(const Hand& h, bool hits, std::vector<Pending>& out) {
+        if (listed_.insert(key_).second) out.push_back({key_, shoe_});
+        if (!hits || bestTotal(h.hard, h.hasAce) >= 21 || !expanded_.insert(key_).second) return;
+        drawEach(h, [&](const Hand& next) {
+            if (next.hard <= 21) listFrom(next, true, out);
+            return 0.0;
+        });
+    }
+
+    // Works out the dealer's odds for a listed shoe, so that the walk later only looks them up.
+    void fill(const Pending& p) {
+        auto [it, fresh] = dealer_.try_emplace(p.key);
+        if (fresh) {
+            DealerOdds d{};
+            dealOut(p.shoe, up_, d);
+            it->second = d;
+        }
+    }
+
     // The best of standing and hitting on, the hand's later choices made the same way.
     double standOrHit(const Hand& h, Memo& memo) {
         if (bestTotal(h.hard, h.hasAce) >= 21) return stand(h);
@@ -243,6 +283,8 @@ private:
     int up_;
     std::uint64_t key_ = 0;
     std::unordered_map<std::uint64_t, DealerOdds> dealer_;  // shared by every hand valued from this shoe
+    std::unordered_set<std::uint64_t> listed_;              // the shoes listed for their odds
+    std::unordered_set<std::uint64_t> expanded_;            // the hands one listing has drawn on from
 };
 
 Walk::Hand handOf(std::span<const int> cards) {
@@ -309,11 +351,18 @@ struct PlayAnalyser::Work {
     Walk::Hand hand;
     bool canDouble = false;
     int splitValue = 0;  // 0: no split
-    Walk::Memo played, split;
-    double splitSum = 0;
-    int piece = 0;  // 0 stand and hit, 1 double, 2..11 the split's second card (ace .. ten)
+    // First every shoe the choices can stand on is listed, then the dealer's odds of each are worked out a
+    // batch a step (nearly all the work), and last the choices are valued from them.
+    enum class Phase { List, Fill, Value, Done } phase = Phase::List;
+    std::vector<Walk::Pending> pending;
+    std::size_t filled = 0;
     PlayValues values;
 };
+
+namespace {
+// Dealer odds worked out in one step: a few microseconds each.
+constexpr std::size_t kOddsPerStep = 300;
+}  // namespace
 
 PlayAnalyser::PlayAnalyser(const BlackjackSituation& s) : work_(std::make_unique<Work>(s)) {}
 PlayAnalyser::~PlayAnalyser() = default;
@@ -321,24 +370,40 @@ PlayAnalyser::PlayAnalyser(PlayAnalyser&&) noexcept = default;
 PlayAnalyser& PlayAnalyser::operator=(PlayAnalyser&&) noexcept = default;
 
 bool PlayAnalyser::done() const {
-    return work_->piece >= 12;
+    return work_->phase == Work::Phase::Done;
 }
 
 bool PlayAnalyser::step() {
     Work& w = *work_;
-    if (done()) return true;
-    if (w.piece == 0) {
-        w.values.stand = w.walk.stand(w.hand) / w.clear;
-        if (bestTotal(w.hand.hard, w.hand.hasAce) < 21) w.values.hit = w.walk.hit(w.hand, w.played) / w.clear;
-        w.piece = w.canDouble ? 1 : 2;
-    } else if (w.piece == 1) {
-        w.values.dbl = w.walk.doubleDown(w.hand) / w.clear;
-        w.piece = 2;
-    } else if (w.splitValue == 0) {
-        w.piece = 12;
-    } else {
-        w.splitSum += w.walk.splitHand(w.splitValue, w.piece - 1, w.split);
-        if (++w.piece == 12) w.values.split = 2 * w.splitSum / w.clear;
+    switch (w.phase) {
+        case Work::Phase::List:
+            w.walk.listStands(w.hand, true, w.pending);
+            if (w.splitValue) w.walk.listSplitStands(w.splitValue, w.pending);
+            w.phase = Work::Phase::Fill;
+            break;
+        case Work::Phase::Fill: {
+            const std::size_t end = std::min(w.pending.size(), w.filled + kOddsPerStep);
+            for (; w.filled < end; ++w.filled) w.walk.fill(w.pending[w.filled]);
+            if (w.filled == w.pending.size()) w.phase = Work::Phase::Value;
+            break;
+        }
+        case Work::Phase::Value: {
+            w.values.stand = w.walk.stand(w.hand) / w.clear;
+            Walk::Memo played, split;
+            if (bestTotal(w.hand.hard, w.hand.hasAce) < 21)
+                w.values.hit = w.walk.hit(w.hand, played) / w.clear;
+            if (w.canDouble) w.values.dbl = w.walk.doubleDown(w.hand) / w.clear;
+            if (w.splitValue) {
+                double sum = 0;
+                for (int second = 1; second <= 10; ++second)
+                    sum += w.walk.splitHand(w.splitValue, second, split);
+                w.values.split = 2 * sum / w.clear;
+            }
+            w.phase = Work::Phase::Done;
+            break;
+        }
+        case Work::Phase::Done:
+            break;
     }
     return done();
 }

@@ -28,6 +28,7 @@ enum DealerOutcome { k17, k18, k19, k20, k21, kBust, kBlackjack, kOutcomes };
 using DealerOdds = std::array<double, kOutcomes>;
 
 // The chance of each final hand for the up card `up` when the hole card and every draw come from `unseen`.
+// The first call lists every way the dealer's hand can end, for each up card (a few ms, once a run).
 DealerOdds dealerOdds(const ShoeCounts& unseen, int up);
 
 // One decision of the hand in play.
@@ -52,7 +53,8 @@ struct PlayValues {
 PlayValues playValues(const BlackjackSituation& situation);
 
 // The same figures a piece at a time, so a table can spread them over ticks (each piece at most a few ms):
-// standing and hitting, doubling, then the split's hand one second card at a time.
+// the shoes the choices can stand on are listed, the dealer's odds for them worked out a batch a piece, and
+// the choices valued from those last.
 class PlayAnalyser {
 public:
     explicit PlayAnalyser(const BlackjackSituation& situation);

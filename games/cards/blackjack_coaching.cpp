@@ -106,6 +106,7 @@ void BlackjackScript::onCoach() {
     coach::setOn(app().prefs(), on);
     coach.setOn(on);
     if (!on) return;
+    bj::dealerOdds(bj::fullShoe(4), bj::kTen);  // the dealer's hands listed now, not in a deal's tick
     if (state() == STATE_PLAY || state() == STATE_INSURANCE)
         coachAsk();
     else

@@ -86,6 +86,8 @@ void BlackjackScript::bindGame() {
 void BlackjackScript::createGame() {
     card->setActive(false);
     shuffleCard();
+    // The coach's dealer hands are listed once, with the screen, rather than in a deal's tick.
+    if (coach::isOn(app().prefs())) bj::dealerOdds(bj::fullShoe(4), bj::kTen);
 }
 
 void BlackjackScript::resetForBet() {
