@@ -41,8 +41,9 @@ std::vector<CoachChoice> holdChoices(const vp::HoldAnalysis& analysis, const vp:
 void VideoPokerScript::setCoach() {
     const bool on = trainerOn();
     coach.setOn(on);
-    btnPractice->findPath("txt")->label->text =
-        coach::practiceOn(app().prefs()) ? "PRACTICE ON" : "PRACTICE OFF";
+    const bool practice = coach::practiceOn(app().prefs());
+    btnPractice->findPath("txt")->label->text = practice ? "PRACTICE ON" : "PRACTICE OFF";
+    btnPractice->image->overrideSprite = practice ? "common/btn_gold" : "common/btn_gray";
     if (!on) return;
     if (state_ == STATE_BET) {
         coach.say("Every hold, best first,", "after the deal");
@@ -73,6 +74,9 @@ void VideoPokerScript::coachJudge() {
     for (int i = 0; i < vp::kCardsPerHand; ++i)
         if (isHeld(i)) mask |= 1u << i;
     coach.judge(holdText(dealt, mask), currentBet);
+    // Practice kept the best hold back until now.
+    if (coach::practiceOn(app().prefs()))
+        txtTrainerBest->label->text = "Best: " + holdText(dealt, analysis_->best);
 }
 
 void VideoPokerScript::onPractice() {
