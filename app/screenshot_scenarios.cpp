@@ -264,7 +264,35 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnRewardOK");
              app.frames(200);
          }},
+        {"advert-failed",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btnFreeChip");
+             app.click("btnRewardOK");
+             app.frames(40);
+         },
+         {.advertFailsToOpen = true}},
+        {"store-checkout-cancelled",
+         [](HeadlessApp& app) {
+             app.click("btnShop");
+             app.frames(130);
+             app.click("btn5600");
+             app.frames(31);
+             app.click("btnCheckoutCancel");
+             app.frames(31);
+         }},
         {"rewards", [](HeadlessApp& app) { app.frames(40); }},
+        // Both rewards claimed a few seconds ago: their own pictures dimmed, the clocks counting.
+        {"rewards-waiting",
+         [](HeadlessApp& app) {
+             app.frames(2);
+             app.click("btnTimeReward");
+             app.click("btnDailyReward");
+             app.click("btnReviewCancel");
+             app.clock().advanceSeconds(4);
+             app.frames(61);
+         }},
         {"review",
          [](HeadlessApp& app) {
              app.clock().advanceSeconds(24 * 3600);
@@ -340,6 +368,17 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.ticks(15);
          }},
         {"blackjack-split", [](HeadlessApp& app) { blackjackSplit(app); }},
+        // Both split hands settled: the result line names both against the dealer on one line.
+        {"blackjack-split-payment",
+         [](HeadlessApp& app) {
+             if (BlackjackScript* game = blackjackSplit(app)) {
+                 app.click("btnStand");
+                 for (int i = 0; i < 600 && game->state() != BlackjackScript::STATE_PAYMENT; ++i)
+                     app.ticks(1);
+                 app.ticks(40);
+             }
+             app.frames(2);
+         }},
         {"blackjack-insurance",
          [](HeadlessApp& app) {
              blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
@@ -421,6 +460,14 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          }},
         {"keno", kenoWithMarks},
         {"keno-payment", kenoPayment},
+        // A board number clicked during the result display: betting opens with it marked, the eleventh
+        // mark replacing the oldest and saying so.
+        {"keno-eleventh-mark",
+         [](HeadlessApp& app) {
+             kenoPayment(app);
+             if (auto* game = app.screen<KenoScript>()) app.clickNode(&game->pickOf(60));
+             app.frames(2);
+         }},
         {"keno-rules",
          [](HeadlessApp& app) {
              kenoWithMarks(app);
@@ -451,6 +498,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
          [](HeadlessApp& app) {
              fishPrawnCrabWithChips(app);
              throwDice(app, {1, 3, 1}, false);
+         }},
+        // The widest result: three long names and a five-figure win, still on one line.
+        {"fishprawncrab-long-banner",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 90000);
+             diceTableWithChips(
+                 app, "btnFishPrawnCrab",
+                 {{"selectChip5", 3}, {"selectChip5", 3}, {"selectChip5", 4}, {"selectChip5", 3}});
+             throwDice(app, {4, 5, 4}, false);
          }},
         {"sicbo-rules", [](HeadlessApp& app) { rulesOf(app, "btnSicbo"); }},
         {"fishprawncrab-rules", [](HeadlessApp& app) { rulesOf(app, "btnFishPrawnCrab"); }},
@@ -496,6 +552,15 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"slots-levels",
          [](HeadlessApp& app) {
              app.click("btnSlot");
+             app.frames(2);
+         }},
+        // With 160 chips the two dearest levels wear their price, and opening one says why it stays shut.
+        {"slots-levels-locked",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 160);
+             app.click("btnSlot");
+             app.frames(2);
+             app.click("btnLevel5");
              app.frames(2);
          }},
         {"slots", [](HeadlessApp& app) { slotMachine(app, 1); }},
@@ -545,6 +610,58 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.holdBack(true);
              app.ticks(1);
              app.holdBack(false);
+             app.frames(2);
+         }},
+        {"videopoker-lower-bet",
+         [](HeadlessApp& app) {
+             // Bet Max asks for 2500 of 1590: the alert offers the largest stake that fits.
+             app.prefs().setInt("balance", 1590);
+             app.click("btnVideoPoker");
+             app.frames(2);
+             app.click("btnBetMax");
+             app.click("btnDeal");
+             app.ticks(1);
+             app.frames(2);
+         }},
+        {"slots-lower-bet",
+         [](HeadlessApp& app) {
+             app.prefs().setInt("balance", 474);
+             slotMachine(app, 5);
+             app.click("btnBetMax");
+             app.click("btnDeal");
+             app.ticks(1);
+             app.frames(2);
+         }},
+        {"threecard-fold",
+         [](HeadlessApp& app) {
+             pokerRound(app, "btnThreeCardPoker", true, false);
+             app.click("btnFold");
+             auto* game = app.screen<PokerTableScript>();
+             for (int i = 0; i < 400 && game && !game->inPayment(); ++i) app.ticks(1);
+             app.ticks(40);
+             app.frames(2);
+         }},
+        {"threecard-pair",
+         [](HeadlessApp& app) {
+             // Rounds folded until a pair bet wins at the decision: its win shows, paid at the end.
+             pokerRound(app, "btnThreeCardPoker", true, false);
+             auto* game = app.screen<PokerTableScript>();
+             for (int round = 0; round < 60 && game && game->txtCurrentWin->label->text == "0"; ++round) {
+                 app.click("btnFold");
+                 for (int i = 0; i < 400 && !game->inPayment(); ++i) app.ticks(1);
+                 app.click("btnDeal");  // the same bet again
+                 for (int i = 0; i < 400 && game->state() != PokerTableScript::STATE_RAISE_FOLD; ++i)
+                     app.ticks(1);
+             }
+             app.frames(2);
+         }},
+        {"blackjack-short",
+         [](HeadlessApp& app) {
+             // 125 staked of 200: Double and Split cannot be paid, and say so when pressed.
+             app.prefs().setInt("balance", 200);
+             blackjackDealt(app, {{6, 0}, {12, 1}, {8, 2}, {8, 1}});
+             app.ticks(15);
+             app.click("btnDouble");
              app.frames(2);
          }},
         {"settings",

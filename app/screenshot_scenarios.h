@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sandbox/sandbox.h"
+
 namespace chipstack {
 
 class HeadlessApp;
@@ -12,6 +14,7 @@ class HeadlessApp;
 struct ScreenshotScenario {
     std::string name;  // the PNG's file name without extension
     std::function<void(HeadlessApp&)> prepare;
+    SandboxSettings sandbox = {};  // a scenario of a failing service says which
 };
 
 std::vector<ScreenshotScenario> screenshotScenarios();

@@ -28,7 +28,7 @@ int runScreenshots(const std::filesystem::path& dir, const std::string& edition)
         OffscreenTarget target{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
         SceneRenderer renderer(target.renderer(), art, log);
         for (const ScreenshotScenario& scenario : screenshotScenarios()) {
-            HeadlessApp app({.edition = edition, .seed = 7});
+            HeadlessApp app({.edition = edition, .seed = 7, .sandbox = scenario.sandbox});
             app.start();
             if (scenario.prepare) scenario.prepare(app);
             for (const auto& entry : app.log().entries())

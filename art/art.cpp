@@ -136,6 +136,16 @@ Bitmap ArtLibrary::paintText(std::string_view text, const TextStyle& style, int 
     font.serif = style.serif;
     font.bold = style.bold;
     PangoLayout* layout = makeLayout(canvas, text, font);
+    if (style.oneLine) {
+        PangoRectangle ink;
+        pango_layout_get_extents(layout, nullptr, &ink);
+        const double natural = ink.width / double(PANGO_SCALE);
+        if (natural > width) {
+            g_object_unref(layout);
+            font.px = std::max(1.0, font.px * width / natural * 0.98);
+            layout = makeLayout(canvas, text, font);
+        }
+    }
     pango_layout_set_width(layout, width * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, style.align == TextAlign::Left    ? PANGO_ALIGN_LEFT

@@ -31,8 +31,9 @@ struct TextStyle {
     Color color = {1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
     bool bold = false;
-    bool serif = false;   // headings use a serif face
-    bool shadow = false;  // a soft dark drop shadow for text on busy art
+    bool serif = false;    // headings use a serif face
+    bool shadow = false;   // a soft dark drop shadow for text on busy art
+    bool oneLine = false;  // shrink to the box's width rather than wrap
 };
 
 // 16-bit mono PCM.

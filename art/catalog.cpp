@@ -274,7 +274,8 @@ std::vector<CatalogGroup> catalog() {
     store.push_back({"store/header", 900, 120});
     for (long n : kPacks) store.push_back({"store/pack_" + std::to_string(n), 380, 300});
     store.push_back({"store/free_chips", 380, 300});
-    for (auto k : {"common/btn_reward_time", "common/btn_reward_daily", "common/btn_reward_dim"})
+    for (auto k : {"common/btn_reward_time", "common/btn_reward_daily", "common/btn_reward_dim",
+                   "common/btn_reward_time_dim", "common/btn_reward_daily_dim"})
         store.push_back({k, 112, 112});
     store.push_back({"common/reward_label", 124, 40});
     store.push_back({"common/reward_glow", 180, 180});
@@ -324,6 +325,7 @@ std::vector<CatalogGroup> catalog() {
         slot.push_back({"slot_machine/bg_" + lv, 960, 540});
     }
     slot.push_back({"slot_machine/chooser_bg", 960, 540});
+    slot.push_back({"slot_machine/level_lock", 240, 64});
     slot.push_back({"slot_machine/glass_top", 1056, 120});
     slot.push_back({"slot_machine/glass_bottom", 1056, 120});
     for (const char* path : {"1_33333", "2_22222", "3_11111", "4_32123", "5_12321"})

@@ -258,7 +258,7 @@ void railedBoard(Canvas& c, Rgb light, Rgb dark, const std::function<void(double
     cairo_new_path(cr);
 }
 
-void paintHistoryStrip(Canvas& c, int games) {
+void paintHistoryStrip(Canvas& c, int games, int columns) {
     cairo_t* cr = c.cr;
     const double u = c.minSide(), rr = u * 0.08, bw = std::max(1.5, u * 0.018);
     dropShadow(c, 0, u * 0.02, u * 0.04, 0.6,
@@ -269,13 +269,18 @@ void paintHistoryStrip(Canvas& c, int games) {
     strokeGold(cr, 0, c.h, bw);
     cairo_new_path(cr);
     // One slot per game, newest first (left, or top when the strip stands upright); the newest is framed.
-    const bool across = c.w >= c.h;
+    columns = std::max(1, columns);
+    const bool across = columns == 1 && c.w >= c.h;
+    const int perColumn = (games + columns - 1) / columns;
     const double pad = bw * 3, len = (across ? c.w : c.h) - 2 * pad;
-    const double step = len / games;
+    const double step = len / (across ? games : perColumn);
+    const double columnW = (c.w - 2 * pad) / columns;
     for (int g = 0; g < games; ++g) {
-        const double a = pad + step * g + step * 0.06, l = step * 0.88;
-        const double x = across ? a : pad, y = across ? pad : a;
-        const double w = across ? l : c.w - 2 * pad, h = across ? c.h - 2 * pad : l;
+        const int col = across ? 0 : g / perColumn, at = across ? g : g % perColumn;
+        const double a = pad + step * at + step * 0.06, l = step * 0.88;
+        const double inset = columns > 1 ? columnW * 0.03 : 0;
+        const double x = across ? a : pad + columnW * col + inset, y = across ? pad : a;
+        const double w = across ? l : columnW - 2 * inset, h = across ? c.h - 2 * pad : l;
         roundedRect(cr, x, y, w, h, std::min(w, h) * 0.12);
         setColor(cr, g == 0 ? hex(0x4a3418) : hex(0x32241a), 0.95);
         cairo_fill_preserve(cr);
@@ -288,6 +293,11 @@ void paintHistoryStrip(Canvas& c, int games) {
         }
         cairo_new_path(cr);
     }
+}
+
+void paintSicboHistoryDie(Canvas& c, int face) {
+    const double s = c.minSide() * 0.96;
+    flatDie(c, c.w / 2, c.h / 2, s, face);
 }
 
 }  // namespace chipstack::art::detail
@@ -321,6 +331,17 @@ std::optional<Painter> diceTablePainter(std::string_view key) {
     if (key == "fishprawncrab/board") return P(paintFpcBoard);
     if (auto n = numberAfter(key, "dice/history_", 1, 20))
         return P([n = *n](Canvas& c) { paintHistoryStrip(c, n); });
+    // "dice/history_<games>x<columns>"
+    if (const auto cross = key.rfind('x');
+        key.starts_with("dice/history_") && cross != std::string_view::npos) {
+        const auto games = numberAfter(key.substr(0, cross), "dice/history_", 1, 20);
+        const auto columns = numberAfter(key.substr(cross + 1), "", 1, 4);
+        if (games && columns) return P([g = *games, k = *columns](Canvas& c) { paintHistoryStrip(c, g, k); });
+    }
+    if (auto n = numberAfter(key, "sicbo/history_die", 1, 6))
+        return P([n = *n](Canvas& c) { paintSicboHistoryDie(c, n); });
+    if (auto n = numberAfter(key, "fishprawncrab/history_die", 1, 6))
+        return P([n = *n](Canvas& c) { paintFpcHistoryDie(c, n); });
     if (auto n = numberAfter(key, "sicbo/area_", 0, 49))
         return P([n = *n](Canvas& c) { paintSicboArea(c, n); });
     if (auto n = numberAfter(key, "fishprawncrab/dice", 1, 6))
@@ -360,7 +381,8 @@ void diceTableCatalog(std::vector<CatalogGroup>& groups) {
     sicbo.push_back({"sicbo/dish", 360, 360});
     sicbo.push_back({"dice/cover", 360, 360});
     sicbo.push_back({"dice/glow", 120, 170});
-    sicbo.push_back({"dice/history_10", 300, 470});
+    for (int f = 1; f <= 6; ++f) sicbo.push_back({"sicbo/history_die" + std::to_string(f), 44, 44});
+    sicbo.push_back({"dice/history_10", 300, 510});
 
     auto& fpc = groups.emplace_back(CatalogGroup{"fishprawncrab", {}}).items;
     fpc.push_back({"fishprawncrab/board", 1000, 560});
@@ -368,7 +390,8 @@ void diceTableCatalog(std::vector<CatalogGroup>& groups) {
     for (int f = 1; f <= 6; ++f) fpc.push_back({"fishprawncrab/dice" + std::to_string(f), 110, 110});
     fpc.push_back({"fishprawncrab/dish", 360, 360});
     fpc.push_back({"dice/glow", 300, 260});
-    fpc.push_back({"dice/history_14", 230, 540});
+    for (int f = 1; f <= 6; ++f) fpc.push_back({"fishprawncrab/history_die" + std::to_string(f), 47, 47});
+    fpc.push_back({"dice/history_14x2", 350, 440});
 }
 
 }  // namespace chipstack::art::detail

@@ -189,6 +189,23 @@ void paintFpcDie(Canvas& c, int face) {
     turnedDie(c, c.w / 2, c.h / 2, c.minSide() * 0.54, turn, face, fpcFace, hex(0xfbf6ea));
 }
 
+void paintFpcHistoryDie(Canvas& c, int face) {
+    // The top face alone: a cream square edged in the tile's colour, the figure filling it.
+    cairo_t* cr = c.cr;
+    const double s = c.minSide() * 0.96, x = (c.w - s) / 2, y = (c.h - s) / 2;
+    const Rgb tone = kTileTone[static_cast<std::size_t>(face - 1)];
+    roundedRect(cr, x, y, s, s, s * 0.18);
+    fillLinear(cr, y, y + s, hex(0xfffaf0), hex(0xeadfc6));
+    roundedRect(cr, x, y, s, s, s * 0.18);
+    setColor(cr, tone);
+    cairo_set_line_width(cr, std::max(1.0, s * 0.06));
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, c.w / 2, c.h / 2);
+    fpcFigure(cr, face, s * 1.5);
+    cairo_restore(cr);
+}
+
 void paintFpcTile(Canvas& c, int face) {
     cairo_t* cr = c.cr;
     const double u = c.minSide(), m = u * 0.04, r = u * 0.1;

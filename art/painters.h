@@ -85,6 +85,9 @@ void paintSlotButton(Canvas& c, std::string_view which);
 void paintSlotMeter(Canvas& c, std::string_view caption);
 void paintSlotLevelCard(Canvas& c, int level);
 void paintSlotChooserBackground(Canvas& c);
+// The plate laid over a level card's PLAY plate while its least spin is above the balance: a padlock at
+// the left, room for the price on the right.
+void paintSlotLevelLock(Canvas& c);
 
 // Poker tables: a printed betting spot ("pair", "ante", "play", "raise"), its win glow, the betting arrow.
 void paintPokerSpot(Canvas& c, std::string_view which);
@@ -142,7 +145,11 @@ void railedBoard(Canvas& c, Rgb light, Rgb dark, const std::function<void(double
 void paintDiceGlow(Canvas& c);
 void paintDiceDish(Canvas& c, Rgb bed);
 void paintDiceCover(Canvas& c);
-void paintHistoryStrip(Canvas& c, int games);
+// A history strip of `games` slots, newest first, in `columns` columns read top to bottom, left to right
+// (one column: a row of slots when the strip lies across).
+void paintHistoryStrip(Canvas& c, int games, int columns = 1);
+// A die's top face alone, flat and filling the picture, for the history rows.
+void paintSicboHistoryDie(Canvas& c, int face);
 void paintSicboArea(Canvas& c, int index);
 void paintSicboDie(Canvas& c, int face, int variant);
 void paintSicboTable(Canvas& c);
@@ -150,6 +157,7 @@ void rooster(cairo_t* cr, double s);
 void gourd(cairo_t* cr, double s);
 void holedCoin(cairo_t* cr, double s);
 void paintFpcDie(Canvas& c, int face);
+void paintFpcHistoryDie(Canvas& c, int face);
 void paintFpcTile(Canvas& c, int face);
 void paintFpcBoard(Canvas& c);
 

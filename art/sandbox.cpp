@@ -73,7 +73,7 @@ void giftIcon(Canvas& k, double cx, double cy, double r) {
 }
 
 // The reward button: a round gold-rimmed badge with the reward's picture; the dim form is greyed out.
-void rewardButton(Canvas& c, int kind /*0 timed, 1 daily, 2 dim*/) {
+void rewardButton(Canvas& c, int kind /*0 timed, 1 daily, 2 dim*/, bool dimmed = false) {
     cairo_t* cr = c.cr;
     const double cx = c.w / 2, cy = c.h / 2, r = c.minSide() * 0.44;
     const Rgb face = kind == 0 ? hex(0x2d6fc0) : kind == 1 ? hex(0x8a34c0) : hex(0x4a4740);
@@ -101,9 +101,9 @@ void rewardButton(Canvas& c, int kind /*0 timed, 1 daily, 2 dim*/) {
                .top = -0.85,
                .bottom = 0,
                .alpha = 0.28});
-    if (kind == 2) {
+    if (kind == 2 || dimmed) {
         circlePath(cr, cx, cy, r);
-        setColor(cr, hex(0x1a1814), 0.4);
+        setColor(cr, hex(0x1a1814), kind == 2 ? 0.4 : 0.5);
         cairo_fill(cr);
     }
 }
@@ -272,6 +272,9 @@ std::optional<Painter> sandboxPainter(std::string_view key) {
     if (key == "common/btn_reward_time") return P([](Canvas& c) { rewardButton(c, 0); });
     if (key == "common/btn_reward_daily") return P([](Canvas& c) { rewardButton(c, 1); });
     if (key == "common/btn_reward_dim") return P([](Canvas& c) { rewardButton(c, 2); });
+    // Each reward's own picture, dimmed while it waits.
+    if (key == "common/btn_reward_time_dim") return P([](Canvas& c) { rewardButton(c, 0, true); });
+    if (key == "common/btn_reward_daily_dim") return P([](Canvas& c) { rewardButton(c, 1, true); });
     if (key == "common/reward_glow") return P(rewardGlow);
     if (key == "common/reward_label") return P(rewardLabel);
     if (key == "sandbox/badge") return P(sandboxBadge);

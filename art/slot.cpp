@@ -37,6 +37,7 @@ std::optional<Painter> slotPainter(std::string_view rest) {
     if (rest == "glass_top" || rest == "glass_bottom")
         return P([top = rest == "glass_top"](Canvas& c) { paintSlotGlass(c, top); });
     if (rest == "chooser_bg") return P(paintSlotChooserBackground);
+    if (rest == "level_lock") return P(paintSlotLevelLock);
     for (std::string_view b : {"spin", "bet", "betmax", "auto_spin", "auto_spin_dim"})
         if (rest == "slot_btn_" + std::string(b)) return P([b](Canvas& c) { paintSlotButton(c, b); });
     for (std::string_view m : {"credit", "lines", "bet", "total bet", "win"}) {

@@ -82,4 +82,34 @@ void paintSlotChooserBackground(Canvas& c) {
     vignette(c, 0.4, 1.0, 0.6);
 }
 
+void paintSlotLevelLock(Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double h = c.h * 0.92, y = (c.h - h) / 2, x = c.h * 0.04, w = c.w - 2 * x;
+    pillPath(cr, x, y, w, h);
+    fillLinear(cr, y, y + h, hex(0x3a2a22), hex(0x140d0a));
+    pillPath(cr, x, y, w, h);
+    strokeGold(cr, y, y + h, std::max(1.5, h * 0.05));
+    cairo_new_path(cr);
+    // The padlock: a shackle over a body with a keyhole.
+    const double s = h * 0.62, cx = x + h * 0.62, cy = c.h / 2 + s * 0.12;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy - s * 0.2, s * 0.26, M_PI, 2 * M_PI);
+    cairo_set_line_width(cr, s * 0.11);
+    setColor(cr, hex(0xd9c27a));
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - s * 0.26, cy - s * 0.2);
+    cairo_line_to(cr, cx - s * 0.26, cy - s * 0.02);
+    cairo_move_to(cr, cx + s * 0.26, cy - s * 0.2);
+    cairo_line_to(cr, cx + s * 0.26, cy - s * 0.02);
+    cairo_stroke(cr);
+    roundedRect(cr, cx - s * 0.38, cy - s * 0.05, s * 0.76, s * 0.56, s * 0.08);
+    fillGold(cr, cy - s * 0.05, cy + s * 0.51);
+    cairo_new_path(cr);
+    circlePath(cr, cx, cy + s * 0.17, s * 0.08);
+    setColor(cr, hex(0x2a1c10));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - s * 0.03, cy + s * 0.2, s * 0.06, s * 0.18);
+    cairo_fill(cr);
+}
+
 }  // namespace chipstack::art::detail

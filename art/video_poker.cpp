@@ -159,8 +159,8 @@ void paintHeldTag(Canvas& c) {
     setColor(cr, kLit);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
-    // The tag across the card's upper part, clear of its corner index.
-    const double tw = w * 0.74, th = std::min(h * 0.16, tw * 0.34), tx = (w - tw) / 2, ty = h * 0.2;
+    // The tag across the card's upper middle, between the corner indexes: rank and suit stay in sight.
+    const double tw = w * 0.56, th = std::min(h * 0.16, tw * 0.34), tx = (w - tw) / 2, ty = h * 0.2;
     dropShadow(c, 0, th * 0.08, th * 0.12, 0.6,
                [&](cairo_t* p) { roundedRect(p, tx, ty, tw, th, th * 0.25); });
     roundedRect(cr, tx, ty, tw, th, th * 0.25);

@@ -8,6 +8,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "platform/text.h"
 
 namespace chipstack {
 
@@ -87,6 +88,9 @@ void GameScreenScript::onBackPressed() {
         onNoCoinAlertClose();
     } else if (info->activeSelf()) {
         onInfo();
+        // Closed by the key, the panel hands the keys back to the game: Enter deals, as the panel says.
+        if (Node* deal = node().findDescendant("btnDeal"); deal && Scene::isClickable(*deal))
+            app().scene().select(deal);
     } else {
         requestLeave();
     }
@@ -190,12 +194,49 @@ bool GameScreenScript::countUpBalance(int gameCount) {
 }
 
 void GameScreenScript::showNoChipsAlert() {
+    layOutAlert(false);
+    if (Node* text = alert->findPath("txtMessage"); text && text->label)
+        text->label->text = std::string(kNoChipsText);
     alert->setActive(true);
+    focus(alertDefault_);
+}
+
+void GameScreenScript::showLowerBetAlert(std::int64_t asked, std::int64_t lowered) {
+    Node* lower = alert->findPath("btnLower");
+    if (!lower || lowered <= 0 || lowered >= asked) {
+        showNoChipsAlert();
+        return;
+    }
+    layOutAlert(true);
+    if (Node* text = alert->findPath("txtMessage"); text && text->label)
+        text->label->text =
+            concat("This bet needs ", asked, " chips; you have ", storedBalance(), ".\nLower the bet to ",
+                   lowered, ", watch a video for free chips, or visit the shop.");
+    alert->setActive(true);
+    focus(alertDefault_);
+}
+
+void GameScreenScript::layOutAlert(bool withLower) {
+    // Two buttons share the row, or three with "Lower the bet" first.
+    Node* lower = alert->findPath("btnLower");
+    if (lower) lower->setActive(withLower);
+    const bool three = lower && withLower;
+    alert->findPath("btnOK")->position.x = three ? 0.0f : -kAlertButtonGap / 2;
+    alert->findPath("btnCancel")->position.x = three ? kAlertButtonGap : kAlertButtonGap / 2;
+    if (three) lower->position.x = -kAlertButtonGap;
+    alertDefault_ = three ? "btnLower" : "btnCancel";
+}
+
+void GameScreenScript::onNoCoinAlertLower() {
+    alert->setActive(false);
+    lowerBet();
+    focus("btnDeal");
 }
 
 void GameScreenScript::keepFocusOnOpenPanel() {
     if (info->activeInHierarchy()) focus("info");
-    if (alert->activeInHierarchy()) focus("btnOK");  // the alert draws over the rules
+    // The alert draws over the rules; its default lets the player play on and never starts an advert.
+    if (alert->activeInHierarchy()) focus(alertDefault_);
 }
 
 void GameScreenScript::focus(std::string_view name) {

@@ -14,6 +14,7 @@
 // "btnOK" and "btnCancel"; the label txtBalance. Optional: the question "leaveQuestion" with buttons
 // "btnStay" and "btnLeave" (without it, leaving never asks).
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ int countUpStep(int shown, int stored);
 
 class GameScreenScript : public ScreenScript {
 public:
+    // The no-chips alert's message when nothing smaller can be offered.
+    static constexpr std::string_view kNoChipsText =
+        "You don't have enough chips.\nWatch a video for free chips, or visit the shop.";
+    // The alert's buttons stand this far apart, centred on the panel: two, or three with "Lower the bet".
+    static constexpr float kAlertButtonGap = 300;
+
     // countUpSoundPeriod: during a count-up the chip sound plays on ticks that are a multiple of it.
     GameScreenScript(App& app, int countUpSoundPeriod);
 
@@ -55,6 +62,9 @@ public:
     void onNoCoinAlertCancel();
     // The alert's close control: only hides it.
     void onNoCoinAlertClose();
+    // The alert's "Lower the bet" ("alert/btnLower", optional): hides it and lowers the stake to the
+    // largest the balance covers (lowerBet), so the player plays on.
+    void onNoCoinAlertLower();
     // Home pressed or the back key with nothing to close: leaves, asking first while a stake is at risk.
     void requestLeave();
     void onLeaveStay();
@@ -81,7 +91,13 @@ protected:
     // One step of the balance label's count-up towards the stored balance at tick `gameCount`; an
     // unreadable label jumps to the stored value. True while the label still differs.
     bool countUpBalance(int gameCount);
+    // The no-chips alert: with nothing smaller to offer, its default is the shop, never the advert.
     void showNoChipsAlert();
+    // The alert for a stake of `asked` above the balance when `lowered` (above 0, below `asked`) fits: it
+    // says so and offers "Lower the bet" as its default, beside the free chips and the shop.
+    void showLowerBetAlert(std::int64_t asked, std::int64_t lowered);
+    // Lowers the stake to the one showLowerBetAlert offered; screens that offer one override it.
+    virtual void lowerBet() {}
     // While the rules panel or the no-chips alert is open, the keys stay on it.
     void keepFocusOnOpenPanel();
     void focus(std::string_view name);
@@ -94,7 +110,10 @@ private:
     void onBackPressed();
     void showSpeed();
 
+    void layOutAlert(bool withLower);
+
     int countUpSoundPeriod_;
+    std::string_view alertDefault_ = "btnCancel";
     long backPressesSeen_ = 0;
     // The focus when the leave question opened; only compared by address, never followed.
     const Node* focusBeforeLeave_ = nullptr;

@@ -101,9 +101,9 @@ constexpr Figure kFigures[] = {
     {"videopoker", "five-hands", "best-hold", 0.98373456948444782, true, 0},
     {"caribbean", "ante", "optimal", 1.0073097368334767, true, 0},
     {"caribbean", "ante", "always-raise", 1.0062972801715049, true, 0},
-    {"blackjack", "main", "basic", 0.99619133927696679, false, 0.0010582683096789134},
-    {"holdem", "ante", "optimal", 0.99074702474731557, false, 0.0045977245610066813},
-    {"holdem", "ante", "always-raise", 0.97350080000000005, false, 0.00097371167238087932},
+    {"blackjack", "main", "basic", 0.99619133927696679, false, 0.0010582683096789134, 10000000},
+    {"holdem", "ante", "optimal", 0.99074702474731557, false, 0.0045977245610066813, 500000},
+    {"holdem", "ante", "always-raise", 0.97350080000000005, false, 0.00097371167238087932, 10000000},
 };
 }  // namespace
 

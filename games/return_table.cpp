@@ -34,7 +34,23 @@ std::string percentText(double value) {
 std::string returnText(std::string_view game, std::string_view bet, std::string_view strategy) {
     const Figure* f = figure(game, bet, strategy);
     if (!f) return {};
-    return f->exact ? percentText(f->value) : "about " + percentText(f->value);
+    return percentText(f->value);
+}
+
+std::string roundsText(std::int64_t rounds) {
+    if (rounds >= 1000000 && rounds % 1000000 == 0) return std::to_string(rounds / 1000000) + " million";
+    std::string digits = std::to_string(rounds), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string measuredText(std::string_view game, std::string_view bet, std::string_view strategy) {
+    const Figure* f = figure(game, bet, strategy);
+    if (!f || f->exact || f->rounds <= 0) return {};
+    return "measured over " + roundsText(f->rounds) + " rounds";
 }
 
 std::string betKey(std::string_view name) {

@@ -6,6 +6,7 @@
 // `chipstack-sim --figures`); the exact* functions compute them again from the games' own rule functions,
 // and a test holds the two together, so a rule change that moves a return fails until the table follows.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,7 +23,8 @@ struct Figure {
     std::string_view strategy;  // "" where the player decides nothing
     double value = 0;
     bool exact = true;
-    double halfWidth = 0;  // of a measured figure
+    double halfWidth = 0;     // of a measured figure
+    std::int64_t rounds = 0;  // a measured figure's rounds
 };
 
 std::span<const Figure> figures();
@@ -30,8 +32,12 @@ std::span<const Figure> figures();
 const Figure* figure(std::string_view game, std::string_view bet, std::string_view strategy = {});
 // "97.30 %", as the rules panels print returns.
 std::string percentText(double value);
-// The panel text of a bet's figure ("about 99.21 %" for a measured one); "" when the table has none.
+// The panel text of a bet's figure ("99.21 %"); "" when the table has none.
 std::string returnText(std::string_view game, std::string_view bet, std::string_view strategy = {});
+// How a measured figure was found, for the player: "measured over 10 million rounds"; "" for an exact one.
+std::string measuredText(std::string_view game, std::string_view bet, std::string_view strategy = {});
+// A count of rounds as a player reads it: "500,000", "10 million".
+std::string roundsText(std::int64_t rounds);
 
 // A bet's name as a key: lower case, words joined by '-' ("DOUBLE 3" → "double-3", "PAIR 2-5" → "pair-2-5").
 std::string betKey(std::string_view name);

@@ -39,7 +39,7 @@ Color buttonTint(const Scene& scene, const Node& node) {
 }
 
 TextLook textLook(const Label& label) {
-    return {label.fontSize, label.color, label.align, label.bold, label.serif, label.shadow};
+    return {label.fontSize, label.color, label.align, label.bold, label.serif, label.shadow, label.oneLine};
 }
 
 // Fills a draw list in place, reusing the items (and their strings) of the previous frame.

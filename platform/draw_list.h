@@ -24,7 +24,7 @@ struct TextLook {
     float fontSize = 32;  // canvas units
     Color color;
     TextAlign align = TextAlign::Center;
-    bool bold = false, serif = false, shadow = false;
+    bool bold = false, serif = false, shadow = false, oneLine = false;
 
     friend bool operator==(const TextLook&, const TextLook&) = default;
 };

@@ -37,6 +37,7 @@ struct Label {
     bool bold = false;
     bool serif = false;
     bool shadow = false;
+    bool oneLine = false;  // never wraps: a text too wide for its box is drawn smaller instead
 };
 
 struct ColorBlock {

@@ -106,8 +106,9 @@ public:
 private:
     friend class Node;
     void controllerAttached(Controller& c);
-    // Runs the hover-end step of `old` when neither the pointer nor the focus is on it any more.
-    void endHover(Node* old);
+    // Runs the hover-end step of `old` when the pointer has left it (`pointerLeft`), or when the focus
+    // has left it and the pointer is not on it.
+    void endHover(Node* old, bool pointerLeft);
     void forgetController(Controller& c);
     // Controllers are kept in scene order, so a tick reaches them without walking every node; the order is
     // rebuilt by one walk only after a screen or controller came or went.

@@ -42,8 +42,10 @@ Node* owningButton(Node* n) {
 
 }  // namespace
 
-void Scene::endHover(Node* old) {
-    if (!old || old == hovered_ || old == selected_ || old->destroyed() || !old->button ||
+void Scene::endHover(Node* old, bool pointerLeft) {
+    // The pointer leaving ends a hover even where the focus stays (a tooltip goes with the pointer); the
+    // focus leaving ends it only where the pointer is not.
+    if (!old || old == hovered_ || (!pointerLeft && old == selected_) || old->destroyed() || !old->button ||
         !old->button->onHoverEnd)
         return;
     auto end = old->button->onHoverEnd;
@@ -54,7 +56,7 @@ void Scene::select(Node* node) {
     if (node == selected_) return;
     Node* old = selected_;
     selected_ = node;
-    endHover(old);
+    endHover(old, false);
     if (node && node->button && node->button->onHover && isClickable(*node)) {
         auto hover = node->button->onHover;
         hover(*node);
@@ -84,7 +86,7 @@ void Scene::pointerMove(float x, float y) {
     if (b == hovered_) return;
     Node* old = hovered_;
     hovered_ = b;
-    endHover(old);
+    endHover(old, true);
     if (b && isClickable(*b) && b->button->onHover) {
         auto hover = b->button->onHover;
         hover(*b);
@@ -108,7 +110,7 @@ void Scene::pointerLeave() {
     Node* old = hovered_;
     hovered_ = nullptr;
     pressed_ = nullptr;
-    endHover(old);
+    endHover(old, true);
 }
 
 bool Scene::click(Node& node) {

@@ -109,6 +109,8 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
         Node& ribbon = sprite(r, name, "common/ribbon_draw", {x, kCardsY - 128}, {360, 90});
         ribbon.image->enabled = false;
     }
+    screenparts::handCaption(r, "playerHandName", {kPlayerX, kCardsY - 182}, {340, 38});
+    screenparts::handCaption(r, "bankerHandName", {kBankerX, kCardsY - 182}, {340, 38});
 
     // History board: Banker column left, Player column right, newest on top; the rows follow the board's
     // painted grid (a header of 0.27 of its width, rows of 0.222 of its width).

@@ -35,6 +35,8 @@ void countPanel(Node& r, int index, float x, float y) {
     sprite(panel, "badge", "blackjack/count_panel", badge, {104, 66});
     label(panel, "txtNum", "0", {badge.x, badge.y + 1}, {90, 52},
           {.fontSize = 38, .color = kGold, .bold = true, .shadow = true});
+    // The hand's name under its total ("SOFT 17"); the waiting split hand is named once it is played.
+    if (index != 2) screenparts::handCaption(panel, "handName", {badge.x - 30, badge.y - 58}, {176, 42});
     panel.setActive(false);
 }
 
@@ -195,10 +197,11 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Double on your first two cards for one more card; split a pair once.",
          "Split aces take one card each; an ace and a ten there pays 1 to 1.",
          "Insurance, offered when the dealer shows an ace, costs half the bet.", halvesNote[0], halvesNote[1],
-         "RETURN, basic strategy, no insurance: " + returns::returnText("blackjack", "main", "basic") +
-             " of the stake.",
+         "RETURN with basic strategy and no insurance: " + returns::returnText("blackjack", "main", "basic") +
+             " of the stake,",
+         returns::measuredText("blackjack", "main", "basic") + ".",
          "The coach values a split as its two hands played apart, each from the shoe after the split."},
-        {1240, 1070});
+        {1240, 1080});
     keysTable(info);
     screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
 

@@ -40,7 +40,7 @@ Node& coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> o
     Node* info = r.findPath("info");
     if (!info) throw std::logic_error("coach panel: build the rules panel first");
     const float bottom = rulesTextBottom(*info);
-    label(*info, "txtCoachVisit", "", {0, bottom - 26}, {1000, 34}, {.fontSize = 22, .color = kGold});
+    label(*info, "txtCoachVisit", "", {0, bottom - 21}, {1000, 30}, {.fontSize = 21, .color = kGold});
     return coach;
 }
 

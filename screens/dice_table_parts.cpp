@@ -52,25 +52,32 @@ void history(Node& root, const HistoryStrip& s) {
     if (!s.caption.empty())
         label(root, "historyCaption", s.caption, {s.centre.x, s.centre.y + s.size.height / 2 + 22},
               {s.size.width + 60, 36}, {.fontSize = 24, .color = kGold, .bold = true});
-    sprite(root, "historyStrip", "dice/history_" + std::to_string(s.games), s.centre, s.size);
-    // The strip's slots, as its art lays them out: an inset, then equal rows.
+    const int columns = std::max(1, s.columns);
+    sprite(root, "historyStrip",
+           "dice/history_" + std::to_string(s.games) + (columns > 1 ? "x" + std::to_string(columns) : ""),
+           s.centre, s.size);
+    // The strip's slots, as its art lays them out: an inset, then equal rows in equal columns.
     const float pad = std::max(1.5f, std::min(s.size.width, s.size.height) * 0.018f) * 3;
-    const float step = (s.size.height - 2 * pad) / static_cast<float>(s.games);
+    const int rows = (s.games + columns - 1) / columns;
+    const float step = (s.size.height - 2 * pad) / static_cast<float>(rows);
+    const float columnW = (s.size.width - 2 * pad) / static_cast<float>(columns);
     const float top = s.centre.y + s.size.height / 2 - pad;
     const float markW = s.marks ? s.dieSize : 0;
-    // The dice pictures leave room round a turned die, so they sit closer than their width.
-    const float pitch = s.dieSize * 0.9f;
+    // The top faces stand a little apart, a mark after them.
+    const float pitch = s.dieSize * 1.04f;
     const float rowW = 3 * pitch + markW;
-    const float left = s.centre.x - rowW / 2;
     for (int g = 0; g < s.games; ++g) {
-        const float y = top - step * (static_cast<float>(g) + 0.5f);
+        const int col = g / rows, row = g % rows;
+        const float y = top - step * (static_cast<float>(row) + 0.5f);
+        const float left =
+            s.centre.x - s.size.width / 2 + pad + columnW * (static_cast<float>(col) + 0.5f) - rowW / 2;
         for (int k = 0; k < 3; ++k)
             sprite(root, concat("d", 3 * g + k + 1), s.dieArt,
                    {left + pitch * (static_cast<float>(k) + 0.5f), y}, {s.dieSize, s.dieSize});
         if (s.marks)
             label(
                 root, "txtH" + std::to_string(g + 1), "", {left + rowW - markW / 2, y}, {markW, s.dieSize},
-                {.fontSize = s.dieSize * 0.56f, .color = kGold, .bold = true, .serif = true, .shadow = true});
+                {.fontSize = s.dieSize * 0.62f, .color = kGold, .bold = true, .serif = true, .shadow = true});
     }
 }
 

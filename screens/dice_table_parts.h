@@ -40,6 +40,7 @@ struct HistoryStrip {
     Size size;
     int games = 0;
     float dieSize = 0;
+    int columns = 1;  // the games run down the first column, then the next
     bool marks = false;
     std::string dieArt;
     std::string caption;

@@ -38,12 +38,13 @@ std::shared_ptr<Node> buildFishPrawnCrabScreen(App& app) {
     sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight});
     sprite(r, "board", "fishprawncrab/board", kBoardCentre, {3 * kStepX + 30, 2 * kStepY + 30});
     dicetableparts::dish(r, "fishprawncrab/dish", {-745, 200}, 400, "fishprawncrab/dice1", 150);
-    // Fourteen rows down the whole right-hand column, so the pictures on the dice read.
-    dicetableparts::history(r, {.centre = {800, 98},
-                                .size = {250, 594},
+    // Fourteen games in two columns of seven beside the board, each face's picture large enough to read.
+    dicetableparts::history(r, {.centre = {772, 150},
+                                .size = {350, 440},
                                 .games = FishPrawnCrabScript::kHistoryGames,
-                                .dieSize = 48,
-                                .dieArt = "fishprawncrab/dice1",
+                                .dieSize = 47,
+                                .columns = 2,
+                                .dieArt = "fishprawncrab/history_die1",
                                 .caption = "LAST 14"});
     dicetableparts::betAreas(r, tiles());
     dicetableparts::controls(

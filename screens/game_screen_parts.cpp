@@ -27,9 +27,17 @@ Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
     Node& result = sprite(root, "resultPanel", "common/panel", pos, size);
     label(result, "txtResult", "", {0, 0}, {size.width - 40, size.height - 20},
-          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true});
+          {.fontSize = fontSize, .color = kGold, .bold = true, .shadow = true, .oneLine = true});
     result.setActive(false);
     return result;
+}
+
+Node& handCaption(Node& root, std::string name, Vec3 pos, Size size) {
+    Node& plate = sprite(root, std::move(name), "common/panel", pos, size);
+    label(plate, "txt", "", {0, 0}, {size.width - 24, size.height - 8},
+          {.fontSize = size.height * 0.52f, .color = kCream, .bold = true});
+    plate.setActive(false);
+    return plate;
 }
 
 Node& tooltip(Node& root, Size size) {
@@ -51,24 +59,28 @@ Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos
 }
 
 Node& noChipsAlert(Node& root) {
-    Node& alert = modalPanel(root, "alert", {860, 440});
-    label(alert, "title", "NOT ENOUGH CHIPS", {0, 140}, {760, 60},
+    Node& alert = modalPanel(root, "alert", {960, 460});
+    label(alert, "title", "NOT ENOUGH CHIPS", {0, 150}, {760, 60},
           {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
-    label(alert, "txtMessage",
-          "You don't have enough chips.\nWatch a video for free chips, or visit the shop.", {0, 30},
-          {760, 130}, {.fontSize = 32});
-    button(alert, "btnOK", "common/btn_green", "FREE CHIPS", {-170, -130}, {300, 92},
+    label(alert, "txtMessage", std::string(GameScreenScript::kNoChipsText), {0, 30}, {860, 150},
+          {.fontSize = 30});
+    // Placed along the row by the controller: two buttons, or three with "Lower the bet" first.
+    constexpr float gap = GameScreenScript::kAlertButtonGap;
+    button(alert, "btnLower", "common/btn_blue", "Lower the bet", {-gap, -140}, {280, 92},
+           call(root, &GameScreenScript::onNoCoinAlertLower), {.fontSize = 30, .bold = true})
+        .setActive(false);
+    button(alert, "btnOK", "common/btn_green", "FREE CHIPS", {-gap / 2, -140}, {280, 92},
            call(root, &GameScreenScript::onNoCoinAlertOK));
-    button(alert, "btnCancel", "common/btn_gold", "SHOP", {170, -130}, {300, 92},
+    button(alert, "btnCancel", "common/btn_gold", "SHOP", {gap / 2, -140}, {280, 92},
            call(root, &GameScreenScript::onNoCoinAlertCancel));
-    pictureButton(alert, "btnAlertClose", "common/icon_close", {380, 170}, {64, 64},
+    pictureButton(alert, "btnAlertClose", "common/icon_close", {430, 180}, {64, 64},
                   call(root, &GameScreenScript::onNoCoinAlertClose));
 
     // Asked before leaving a round whose stake is not yet paid; Stay is the default.
     Node& question = modalPanel(root, "leaveQuestion", {860, 380});
     label(question, "title", "LEAVE THE TABLE?", {0, 110}, {760, 60},
           {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
-    label(question, "txtQuestion", "Leave the table? The bet on this round is lost.", {0, 20}, {760, 80},
+    label(question, "txtQuestion", "If you leave now, the bet on this round is lost.", {0, 20}, {760, 80},
           {.fontSize = 30});
     button(question, "btnStay", "common/btn_green", "STAY", {-170, -110}, {300, 92},
            call(root, &GameScreenScript::onLeaveStay));

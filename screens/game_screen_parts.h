@@ -19,6 +19,9 @@ Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite = "common/b
 // The result banner "resultPanel" with its label "txtResult", hidden until a round is paid.
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize = 44);
 
+// A hand's name plate `name` (a dark pill with the label "txt"), hidden until a hand is named.
+Node& handCaption(Node& root, std::string name, Vec3 pos, Size size = {420, 44});
+
 // The bet areas' tooltip "tooltip" with its label "txtTooltip", hidden; build it last so it draws on top.
 Node& tooltip(Node& root, Size size = {560, 56});
 

@@ -107,8 +107,7 @@ void buildRules(Node& root) {
     }
     const LabelStyle note{.fontSize = 23, .color = {0.96f, 0.92f, 0.82f, 0.8f}};
     label(info, "note0",
-          "RETURN is what a game with that many marks pays back on average for every chip staked, from the "
-          "exact odds of the draw.",
+          "RETURN is what a game with that many marks pays back in the long run for every chip staked.",
           {0, y - 62}, {panel.width - 120, 34}, note);
     label(
         info, "note1",

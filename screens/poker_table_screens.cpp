@@ -64,6 +64,7 @@ struct PokerScreenLayout {
     float cardStep = 160;
     std::vector<CardRowLayout> rows;
     Vec3 bankerRibbon, playerRibbon;
+    Vec3 bankerCaption, playerCaption;  // the plates naming each side's hand
     std::vector<SpotLayout> spots;
     std::vector<Vec3> arrows;  // "arrow1", "arrow2", pointing right at their spots
     Vec3 raiseButton, foldButton;
@@ -159,6 +160,10 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
         Node& ribbon = sprite(r, name, "common/ribbon_null", pos, {360, 90});
         ribbon.image->enabled = false;
     }
+    screenparts::handCaption(r, "bankerHandName", l.bankerCaption);
+    screenparts::handCaption(r, "playerHandName", l.playerCaption);
+    if (l.spots.size() > 2)  // with a pair bet: the note on its win, above its spot
+        screenparts::handCaption(r, "pairNote", {l.spots[0].pos.x + 20, l.spots[0].pos.y + 140}, {540, 44});
     button(r, "btnRaise", "common/btn_green", "RAISE", l.raiseButton, {230, 92},
            call(r, &PokerTableScript::onBtnRaise), {.fontSize = 40, .bold = true})
         .button->shortcut = 'r';
@@ -204,6 +209,8 @@ std::shared_ptr<Node> buildThreeCardPokerScreen(App& app) {
                  {"playerCard", 3, {-120, -105}, "PLAYER", {-120, 28}}},
         .bankerRibbon = {-120, 152},
         .playerRibbon = {-120, -232},
+        .bankerCaption = {290, 152},
+        .playerCaption = {290, -232},
         .spots = {{"poker/spot_pair", "btnPair", "pair", {-700, 250}, true},
                   {"poker/spot_ante", "btnAnte", "ante", {-700, 50}, true},
                   {"poker/spot_play", "raiseSpot", "raise", {-700, -150}}},
@@ -254,6 +261,8 @@ std::shared_ptr<Node> buildCaribbeanScreen(App& app) {
                  {"playerCard", 5, {-120, -105}, "PLAYER", {-120, 28}}},
         .bankerRibbon = {-120, 152},
         .playerRibbon = {-120, -232},
+        .bankerCaption = {318, 152},
+        .playerCaption = {318, -232},
         .spots = {{"poker/spot_ante", "btnAnte", "ante", {-770, 150}, true},
                   {"poker/spot_raise", "raiseSpot", "raise", {-770, -70}}},
         .arrows = {{-915, 150}},
@@ -295,6 +304,8 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
                  {"playerCard", 2, {-120, -135}, "PLAYER", {-400, -135}}},
         .bankerRibbon = {260, 330},
         .playerRibbon = {260, -135},
+        .bankerCaption = {280, 262},
+        .playerCaption = {280, -206},
         .spots = {{"poker/spot_ante", "btnAnte", "ante", {-770, 150}, true},
                   {"poker/spot_raise", "raiseSpot", "raise", {-770, -70}}},
         .arrows = {{-915, 150}},
@@ -308,12 +319,12 @@ std::shared_ptr<Node> buildHoldemScreen(App& app) {
              "The dealer qualifies with a pair of fours or better. If not, the ante is paid",
              "as above and the raise is returned. A win pays the raise 1 to 1.",
              "RETURN: " + returns::returnText("holdem", "ante", "optimal") +
-                 " of the stake with the best play: raise unless folding loses less",
-             "over every turn, river and dealer hand. It folds about 18 % of flops, mostly no pair,",
-             "no draw and nothing above the flop, or a pair on the flop alone; " +
-                 returns::returnText("holdem", "ante", "always-raise") + " always",
-             "raising. Both measured: an exact figure needs every flop worked out, hours of work.",
-             kKeysNote},
+                 " of the stake with the best play, " + returns::measuredText("holdem", "ante", "optimal") +
+                 ".",
+             "The best play folds about 18 % of flops: mostly a hand with no pair, no draw and no card",
+             "above the flop, or one whose only pair lies on the board. Always raising returns " +
+                 returns::returnText("holdem", "ante", "always-raise") + ",",
+             returns::measuredText("holdem", "ante", "always-raise") + ".", kKeysNote},
         .rulesSize = {1240, 1080},
     };
     return buildPokerTable(app, l, [&](Node& r) {

@@ -74,12 +74,12 @@ std::shared_ptr<Node> buildSicboScreen(App& app) {
     sprite(r, "table", "sicbo/table", {Felt::left + Felt::width / 2, (Felt::top + Felt::bottom) / 2},
            {Felt::width + 34, Felt::top - Felt::bottom + 34});
     dicetableparts::dish(r, "sicbo/dish", {-745, 292}, 280, "sicbo/sicbo_dice_1_1", 108);
-    dicetableparts::history(r, {.centre = {-745, -130},
-                                .size = {300, 470},
+    dicetableparts::history(r, {.centre = {-745, -145},
+                                .size = {300, 510},
                                 .games = SicboScript::kHistoryGames,
-                                .dieSize = 52,
+                                .dieSize = 44,
                                 .marks = true,
-                                .dieArt = "sicbo/sicbo_dice_1_1",
+                                .dieArt = "sicbo/history_die1",
                                 .caption = "LAST 10 GAMES"});
     dicetableparts::betAreas(r, feltAreas());
     dicetableparts::controls(

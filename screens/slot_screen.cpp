@@ -221,7 +221,7 @@ std::shared_ptr<Node> buildSlotScreen(App& app) {
     // The shared question speaks of a table; this is a machine.
     if (Node* title = r.findPath("leaveQuestion/title")) title->label->text = "LEAVE THE MACHINE?";
     if (Node* text = r.findPath("leaveQuestion/txtQuestion"))
-        text->label->text = "Leave now? The stake on this spin is lost.";
+        text->label->text = "If you leave now, the stake on this spin is lost.";
     buildRules(r, "Long-run return: " + returns::returnText("slot", "five-lines") +
                       " of the chips staked, for a player who keeps one bet.");
     root->setController<SlotScript>(app);
@@ -238,10 +238,16 @@ std::shared_ptr<Node> buildSlotMenuScreen(App& app) {
           {1400, 50}, {.fontSize = 32, .color = kCream, .shadow = true});
     for (int level = 1; level <= slot::kLevels; ++level) {
         const float x = 350.0f * float(level - 3);
-        pictureButton(r, "btnLevel" + std::to_string(level), "slot_machine/level_" + std::to_string(level),
-                      {x, 0}, {320, 460},
-                      callWith<SlotMenuScript>(r, [level](SlotMenuScript& s, Node&) { s.onSlot(level); }));
+        Node& card = pictureButton(
+            r, "btnLevel" + std::to_string(level), "slot_machine/level_" + std::to_string(level), {x, 0},
+            {320, 460}, callWith<SlotMenuScript>(r, [level](SlotMenuScript& s, Node&) { s.onSlot(level); }));
+        // Over the PLAY plate while the balance cannot pay this level's least spin.
+        Node& lock = sprite(card, "lock", "slot_machine/level_lock", {0, -163}, {240, 64});
+        label(lock, "txtLock", "", {24, 0}, {170, 50}, {.fontSize = 28, .color = kCream, .bold = true});
+        lock.setActive(false);
     }
+    label(r, "txtAlert", "", {0, -292}, {1500, 50},
+          {.fontSize = 32, .color = kCream, .bold = true, .shadow = true});
     screenparts::statPanel(r, "txtBalance", "BALANCE", {0, -400}, {380, 104});
     button(r, "btnHome", "common/btn_gray", "LOBBY", {-780, -420}, {220, 86},
            call(r, &SlotMenuScript::onBtnHome));

@@ -45,6 +45,8 @@ std::shared_ptr<Node> buildStoreScreen(App& app) {
 
     Node& alert = modalPanel(r, "alert", {900, 460});
     label(alert, "txtAlert", "", {0, 60}, {780, 200}, {.fontSize = 38});
+    label(alert, "txtAlertDetail", "", {0, -30}, {780, 44},
+          {.fontSize = 28, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
     button(alert, "btnOK", "common/btn_green", "OK", {0, -140}, {260, 90}, call(r, &IAPScript::onBtnOK));
 
     Node& reward = modalPanel(r, "rewardAlert", {900, 460});

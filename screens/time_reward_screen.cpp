@@ -32,7 +32,7 @@ std::shared_ptr<Node> buildTimeRewardScreen(App& app) {
         sprite(g, w.bg, "common/reward_glow", {0, 16}, {180, 180}).setActive(false);
         pictureButton(g, w.btn, w.art, {0, 16}, {112, 112}, call(r, w.claim));
         sprite(g, std::string(w.txt) + "Back", "common/reward_label", {0, -52}, {124, 40});
-        label(g, w.txt, "", {0, -51}, {118, 36}, {.fontSize = 24, .bold = true});
+        label(g, w.txt, "", {0, -51}, {112, 36}, {.fontSize = 24, .bold = true, .oneLine = true});
     }
 
     Node& review = modalPanel(r, "reviewPanel", {900, 500});

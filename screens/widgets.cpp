@@ -22,7 +22,8 @@ Node& label(Node& parent, std::string name, std::string text, Vec3 pos, Size siz
                     .align = style.align,
                     .bold = style.bold,
                     .serif = style.serif,
-                    .shadow = style.shadow};
+                    .shadow = style.shadow,
+                    .oneLine = style.oneLine};
     return n;
 }
 

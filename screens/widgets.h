@@ -24,6 +24,7 @@ struct LabelStyle {
     bool bold = false;
     bool serif = false;
     bool shadow = false;
+    bool oneLine = false;  // shrink rather than wrap
 };
 Node& label(Node& parent, std::string name, std::string text, Vec3 pos, Size size, LabelStyle style = {});
 

@@ -253,18 +253,20 @@ std::string figuresSource() {
          "#include \"games/return_table.h\"\n\nnamespace chipstack::returns {\n\n"
          "namespace {\nconstexpr Figure kFigures[] = {\n";
     auto line = [&](std::string_view game, std::string_view bet, std::string_view strategy, double value,
-                    bool exact, double halfWidth) {
+                    bool exact, double halfWidth, std::int64_t rounds) {
         o << "    {\"" << game << "\", \"" << bet << "\", \"" << strategy << "\", " << jsonNumber(value)
-          << ", " << (exact ? "true" : "false") << ", " << jsonNumber(halfWidth) << "},\n";
+          << ", " << (exact ? "true" : "false") << ", " << jsonNumber(halfWidth);
+        if (rounds > 0) o << ", " << rounds;
+        o << "},\n";
     };
     const auto computed = returns::computeExactFigures();
-    for (const auto& c : computed) line(c.game, c.bet, c.strategy, c.value, true, 0);
+    for (const auto& c : computed) line(c.game, c.bet, c.strategy, c.value, true, 0, 0);
     // Figures no rule function recomputes here (an enumeration of minutes, a measured return) are kept.
     for (const returns::Figure& f : returns::figures()) {
         const bool redone = std::any_of(computed.begin(), computed.end(), [&](const returns::Computed& c) {
             return c.game == f.game && c.bet == f.bet && c.strategy == f.strategy;
         });
-        if (!redone) line(f.game, f.bet, f.strategy, f.value, f.exact, f.halfWidth);
+        if (!redone) line(f.game, f.bet, f.strategy, f.value, f.exact, f.halfWidth, f.rounds);
     }
     o << "};\n}  // namespace\n\nstd::span<const Figure> figures() {\n    return kFigures;\n}\n\n"
          "}  // namespace chipstack::returns\n";

@@ -23,6 +23,7 @@ void IAPScript::onAttached() {
     btnFreeChip = &needButton("btnFreeChip");
     alert = &need("alert");
     txtAlert = &needLabel("alert/txtAlert");
+    txtAlertDetail = &needLabel("alert/txtAlertDetail");
     rewardAlert = &need("rewardAlert");
     txtRewardAlert = &needLabel("rewardAlert/txtRewardAlert");
 }
@@ -200,6 +201,11 @@ void IAPScript::onPurchaseFailed(const Product& product, PurchaseFailureReason r
     app().log().info("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
                      "', PurchaseFailureReason: " + std::string(purchaseFailureName(reason)));
     txtAlert->label->text = kPurchaseFail;
+    // A line below the failure says what became of the checkout, where the player's own answer decided it.
+    txtAlertDetail->label->text =
+        reason == PurchaseFailureReason::UserCancelled     ? "Checkout cancelled. Nothing was charged."
+        : reason == PurchaseFailureReason::PaymentDeclined ? "The payment was declined. Nothing was charged."
+                                                           : "";
 }
 
 void IAPScript::RestorePurchases() {
@@ -287,6 +293,7 @@ void IAPScript::RegisterReloadHandler(RewardedAdvert& ad) {
     ad.onAdFullScreenContentFailed.add([this, alive](const AdError& e) {
         if (alive.expired()) return;
         app().log().error("Rewarded ad failed to open full screen content with error : " + e.message);
+        showMessage(kCouldNotPlay);
         LoadRewardedAd();
     });
 }
@@ -364,6 +371,7 @@ void IAPScript::onBtnRewardCancel() {
 
 void IAPScript::showMessage(std::string_view text) {
     txtAlert->label->text = std::string(text);
+    txtAlertDetail->label->text.clear();
     alert->setActive(true);
     // A message raised by a background load while the store is hidden must not take another screen's focus.
     if (node().activeInHierarchy()) app().scene().selectByName("btnOK");

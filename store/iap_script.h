@@ -49,6 +49,8 @@ public:
         "Rewarded video is not ready at the moment! Please try again later!";
     static constexpr std::string_view kEarned = "You earned 300 chips reward!";
     static constexpr std::string_view kPurchaseFail = "Purchase Fail, please try again later.";
+    // An advert that was ready but could not open: said at once, since no video follows.
+    static constexpr std::string_view kCouldNotPlay = "The video could not be played. No chips were taken.";
 
     Node* btn1000 = nullptr;
     Node* btn2200 = nullptr;
@@ -62,6 +64,7 @@ public:
     Node* btnFreeChip = nullptr;
     Node* alert = nullptr;
     Node* txtAlert = nullptr;
+    Node* txtAlertDetail = nullptr;  // a line below the message: what became of a failed checkout
     Node* rewardAlert = nullptr;
     Node* txtRewardAlert = nullptr;
     bool isStart = false;

@@ -1,5 +1,7 @@
 #include "store/stored_moment.h"
 
+#include <algorithm>
+
 namespace chipstack {
 
 StoredMoment resolveStoredMoment(std::string_view text, LocalDateTime now) {
@@ -28,8 +30,23 @@ std::int64_t wholeMinutesUntil(LocalDateTime now, LocalDateTime until) {
     return s > 0 ? (s - 1) / 60 : 0;
 }
 
+namespace {
+
+// "<major>:<minor>", the minor part in two digits.
+std::string clockText(std::int64_t count, int per) {
+    count = std::max<std::int64_t>(count, 0);
+    const std::int64_t minor = count % per;
+    return std::to_string(count / per) + (minor < 10 ? ":0" : ":") + std::to_string(minor);
+}
+
+}  // namespace
+
+std::string timedCountdownText(std::int64_t wholeSeconds) {
+    return clockText(wholeSeconds, 60);
+}
+
 std::string dailyCountdownText(std::int64_t wholeMinutes) {
-    return std::to_string(wholeMinutes / 60) + "h" + std::to_string(wholeMinutes % 60) + "m";
+    return clockText(wholeMinutes, 60);
 }
 
 }  // namespace chipstack

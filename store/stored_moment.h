@@ -27,7 +27,9 @@ LocalDateTime readStoredMoment(Prefs& prefs, std::string_view key, LocalDateTime
 std::int64_t wholeSecondsUntil(LocalDateTime now, LocalDateTime until);
 std::int64_t wholeMinutesUntil(LocalDateTime now, LocalDateTime until);
 
-// The daily countdown: hours and minutes with no leading zeros, "23h59m", "0h5m".
+// The countdowns as a clock reads: the timed reward in minutes and seconds ("2:56", "0:05"), the daily
+// one in hours and minutes ("23:59", "0:05"). Negative counts read as zero.
+std::string timedCountdownText(std::int64_t wholeSeconds);
 std::string dailyCountdownText(std::int64_t wholeMinutes);
 
 }  // namespace chipstack

@@ -102,19 +102,23 @@ void TimeReward::checkRewards() {
     const LocalDateTime now = app().clock().now();
     const LocalDateTime timeAt = moment(prefkeys::kTimeReward);
     if (now < timeAt) {
-        txtTime->label->text = std::to_string(wholeSecondsUntil(now, timeAt)) + "s";
+        txtTime->label->text = timedCountdownText(wholeSecondsUntil(now, timeAt));
+        btnTimeReward->image->overrideSprite = kTimeDim;  // also after a restart in the wait
         if (timeRewardBG->activeSelf()) timeRewardBG->setActive(false);
     } else if (!isTimeReward) {
         isTimeReward = true;
+        btnTimeReward->image->overrideSprite.clear();  // ready: its own picture, bright again
         timeRewardBG->setActive(true);
         txtTime->label->text = concat("+", timeRewardCoin);
     }
     const LocalDateTime dailyAt = moment(prefkeys::kDailyReward);
     if (now < dailyAt) {
         setDailyText();
+        btnDailyReward->image->overrideSprite = kDailyDim;
         if (dailyRewardBG->activeSelf()) dailyRewardBG->setActive(false);
     } else if (!isDailyReward) {
         isDailyReward = true;
+        btnDailyReward->image->overrideSprite.clear();
         dailyRewardBG->setActive(true);
         txtDaily->label->text = concat("+", dailyRewardCoin);
     }
@@ -145,8 +149,8 @@ void TimeReward::onBtnTimeReward() {
     soundClip->playSound();
     app().prefs().setString(prefkeys::kTimeReward, app().clock().now().addSeconds(timeRewardDelay).format());
     app().prefs().save();
-    btnTimeReward->image->overrideSprite = "common/btn_reward_dim";
-    txtTime->label->text = std::to_string(timeRewardDelay) + "s";
+    btnTimeReward->image->overrideSprite = kTimeDim;
+    txtTime->label->text = timedCountdownText(timeRewardDelay);
     addCoin(timeRewardCoin);
     isTimeReward = false;
     timeRewardBG->setActive(false);  // waiting at once: the highlight goes with the ready state
@@ -159,7 +163,7 @@ void TimeReward::onBtnDailyReward() {
     const LocalDateTime now = app().clock().now();
     prefs.setString(prefkeys::kDailyReward, now.addHours(24).format());
     prefs.save();
-    btnDailyReward->image->overrideSprite = "common/btn_reward_dim";
+    btnDailyReward->image->overrideSprite = kDailyDim;
     setDailyText();
     addCoin(dailyRewardCoin);
     isDailyReward = false;

@@ -29,6 +29,9 @@ public:
     static constexpr int timeRewardCoin = 50;
     static constexpr int dailyRewardCoin = 200;
     static constexpr int addReviewDay = 1;
+    // Each button keeps its own picture while it waits, dimmed.
+    static constexpr const char* kTimeDim = "common/btn_reward_time_dim";
+    static constexpr const char* kDailyDim = "common/btn_reward_daily_dim";
     // Stored settings: the ad-rate page's host and the product page's host (both may be empty).
     static constexpr std::string_view kAdRateHostKey = prefkeys::kAdRateHost;
     static constexpr std::string_view kProductPageHostKey = prefkeys::kProductPageHost;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "core/app.h"
 #include "core/balance.h"
@@ -34,11 +35,31 @@ Node* ChipTableScript::anchorFor(int typeID) const {
 }
 
 void ChipTableScript::addChip(int typeID, int count) {
-    if (state_ == STATE_BET && static_cast<std::int64_t>(storedBalance()) - currentBet < selectedCount) {
-        showNoChipsAlert();
+    const std::int64_t left = static_cast<std::int64_t>(storedBalance()) - currentBet;
+    if (state_ == STATE_BET && left < selectedCount) {
+        // A smaller chip that fits is offered in its place.
+        lowerChip_ = nullptr;
+        for (Node* chip : selectChipList) {
+            const int value = dataOf(*chip).count;
+            if (value > 0 && value <= left && (!lowerChip_ || value > dataOf(*lowerChip_).count))
+                lowerChip_ = chip;
+        }
+        lowerType_ = typeID;
+        if (lowerChip_)
+            showLowerBetAlert(static_cast<std::int64_t>(currentBet) + selectedCount,
+                              static_cast<std::int64_t>(currentBet) + dataOf(*lowerChip_).count);
+        else
+            showNoChipsAlert();
         return;
     }
     layChip(typeID, count);
+}
+
+void ChipTableScript::lowerBet() {
+    Node* chip = std::exchange(lowerChip_, nullptr);
+    if (!chip || state_ != STATE_BET) return;
+    setSelectChip(*chip);
+    addChip(lowerType_, selectedCount);
 }
 
 bool ChipTableScript::layChip(int typeID, int count) {

@@ -17,6 +17,7 @@ std::string outcomeText(std::int64_t totalReturn, std::int64_t staked) {
     const std::int64_t net = totalReturn - staked;
     const std::string signedNet = concat(net >= 0 ? "+" : "", net);
     if (totalReturn <= 0) return "NO WIN (" + signedNet + ")";
+    if (net == 0) return "PUSH: " + std::to_string(totalReturn) + " BACK";  // the stake back is no win
     return "YOU WIN " + std::to_string(totalReturn) + " (" + signedNet + ")";
 }
 

@@ -164,10 +164,24 @@ void ChipTableScript::doUndo() {
 }
 
 void ChipTableScript::onBtnDeal() {
-    if (inPayment())
-        doBet();
-    else
+    if (!inPayment()) {
         doDeal();
+        return;
+    }
+    doBet();
+    if (!config_.dealRepeatsRound || rebetCount == 0) return;
+    std::int64_t last = 0;
+    for (int i = 0; i < rebetCount; ++i) last += rebetCountList[static_cast<std::size_t>(i)];
+    if (last > storedBalance()) {
+        showMessage("The last bet of " + std::to_string(last) + " is more than your chips. Place a bet.");
+        return;
+    }
+    // The whole bet is covered, so it is laid as it was, whichever chip is picked now.
+    doClear();
+    const int entries = rebetCount;
+    for (int i = 0; i < entries; ++i)
+        layChip(rebetTypeList[static_cast<std::size_t>(i)], rebetCountList[static_cast<std::size_t>(i)]);
+    doDeal();
 }
 
 void ChipTableScript::doDeal() {

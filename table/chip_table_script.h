@@ -77,17 +77,35 @@ struct ChipTableConfig {
     int paymentState = 5;
     // Losing chips are dimmed to alpha 0.3 by loseChip.
     bool dimLosers = true;
+    // Deal on the last result repeats the round: the last bet laid again and dealt when the balance covers
+    // it (as Rebet then Deal), rather than only opening the betting state.
+    bool dealRepeatsRound = false;
     // Buttons beyond the shared ones that the stake step locks and doBet unlocks (the card games' bet areas).
     std::vector<std::string> lockedButtons;
 };
 
-// The outcome of a round for the result banner: "YOU WIN 40 (+30)" or "NO WIN (-10)", the net against
-// everything staked in the round.
+// The outcome of a round for the result banner: "YOU WIN 40 (+30)", "PUSH: 315 BACK" when the return
+// is just the stake, or "NO WIN (-10)", the net against everything staked in the round.
 std::string outcomeText(std::int64_t totalReturn, std::int64_t staked);
 
+// A box on the canvas by its centre and drawn size.
+struct CanvasBox {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+CanvasBox canvasBox(const Node& node);
+
+// What a tooltip keeps off: boxes it must never cover (the title, the balance and the stat panels) and
+// boxes it covers as little as it can (the other bet areas).
+struct TooltipSurroundings {
+    std::vector<CanvasBox> keepClear;
+    std::vector<CanvasBox> areas;
+};
+
 // Where a bet area's tooltip of `tipSize` stands (its centre): whole on the canvas, beside the area and
-// never over it.
-Vec3 tooltipSpot(const Node::WorldPlacement& area, Size areaSize, Size tipSize);
+// never over it nor over a keep-clear box; above, below, right or left, whichever covers the least of
+// the other areas (the earlier on a tie).
+Vec3 tooltipSpot(const Node::WorldPlacement& area, Size areaSize, Size tipSize,
+                 const TooltipSurroundings& around = {});
 
 class ChipTableScript : public GameScreenScript {
 public:
@@ -186,8 +204,13 @@ protected:
         (void)area;
         return {};
     }
+    // The boxes the tooltip keeps off, taken from the screen once it is laid out: the header, and every
+    // area with a tooltip; a game adds the areas that have none (a raise spot).
+    virtual TooltipSurroundings tooltipSurroundings() const;
     // The pointer and the focus have left a bet area (drop its highlight).
     virtual void areaHoverEnded(Node& area) { (void)area; }
+    // "Lower the bet" in the no-chips alert: the largest selector chip that fits, on the area refused.
+    void lowerBet() override;
     // A stake is at risk from the Deal until the payment.
     bool roundAtStake() const override { return state_ != STATE_BET && !inPayment(); }
     // Where the stack of this area sits from its anchor (so chips never hide the area's number or title).
@@ -239,6 +262,9 @@ protected:
 
 private:
     std::size_t chipSlotsUsed_ = 0;
+    // The chip and area "Lower the bet" lays, while the alert offers it.
+    Node* lowerChip_ = nullptr;
+    int lowerType_ = 0;
     int asideStake_ = 0;  // the round's stakes kept out of the BET label
     void bindScreen() final;
     void createScreen() final;

@@ -6,6 +6,8 @@
 
 #include "core/app.h"
 #include "games/cards/baccarat_rules.h"
+#include "games/cards/hand_names.h"
+#include "table/hand_caption.h"
 
 namespace chipstack {
 
@@ -62,6 +64,8 @@ void BaccaratScript::bindGame() {
     playerNum = &need("playerNum");
     txtBankerNum = &needLabel("txtBankerNum");
     txtPlayerNum = &needLabel("txtPlayerNum");
+    playerCaption = findCaption(node(), "playerHandName");
+    bankerCaption = findCaption(node(), "bankerHandName");
     for (Node* n : {playerRibbon, bankerRibbon, tie, banker, player})
         if (!n->image) throw std::logic_error("baccarat: node '" + n->name + "' needs an image");
     for (int i = 1; i <= kHistoryLength; ++i) {
@@ -84,6 +88,8 @@ void BaccaratScript::resetForBet() {
     for (Node* n : {tie, player, banker, playerRibbon, bankerRibbon}) n->image->enabled = false;
     playerNum->setActive(false);
     bankerNum->setActive(false);
+    setCaption(playerCaption, "");
+    setCaption(bankerCaption, "");
     for (const auto* side : {&playerCard, &bankerCard})
         for (Node* card : *side) {
             resetCard(*card);
@@ -205,6 +211,14 @@ void BaccaratScript::doPayment() {
             setRibbon(*playerRibbon, kRibbonWin);
             setRibbon(*bankerRibbon, kRibbonLose);
             break;
+    }
+
+    for (auto [plate, cards] :
+         {std::pair{playerCaption, &playerCard}, std::pair{bankerCaption, &bankerCard}}) {
+        std::vector<int> dealt;
+        for (Node* card : *cards)
+            if (card->image->enabled && !dataOf(*card).isCover) dealt.push_back(dataOf(*card).cardID);
+        setCaption(plate, poker::baccaratCaption(dealt));
     }
 
     std::vector<baccarat::PlacedChip> chips;

@@ -48,6 +48,9 @@ public:
     Node* playerNum = nullptr;
     Node* txtBankerNum = nullptr;
     Node* txtPlayerNum = nullptr;
+    // Optional plates under the ribbons naming each side's hand ("NATURAL 9  K-9").
+    Node* playerCaption = nullptr;
+    Node* bankerCaption = nullptr;
     int giveCardDelay = 0;
     CardShoe shoe{kCountingSingleDeck};                // shuffleCardList, shuffleCardID
     std::array<Node*, kHistoryLength> historyBList{};  // newest first

@@ -6,9 +6,11 @@
 
 #include "core/app.h"
 #include "core/coach_setting.h"
+#include "games/cards/hand_names.h"
 #include "table/card_display.h"
 #include "table/cards.h"
 #include "table/chip_sprite.h"
+#include "table/hand_caption.h"
 
 namespace chipstack {
 
@@ -44,6 +46,7 @@ ChipTableConfig BlackjackScript::tableConfig() {
     c.paymentTickFocus = "btnRebet";
     c.chipMessage = "Press Deal to start.";
     c.paymentState = STATE_PAYMENT;
+    c.dealRepeatsRound = true;
     c.dimLosers = false;
     c.lockedButtons = {"btnBet"};
     return c;
@@ -68,6 +71,8 @@ void BlackjackScript::bindGame() {
         countList[i] = &need(panel);
         txtNumList[i] = &needLabel(panel + "/txtNum");
     }
+    for (std::size_t i : {0u, 1u, 3u})
+        handNameList[i] = findCaption(node(), "count" + std::to_string(i) + "/handName");
     insurance = &need("insurance");
     needButton("insurance/btnYes");
     needButton("insurance/btnNo");
@@ -94,6 +99,7 @@ void BlackjackScript::resetForBet() {
     clearCard();
     insurance->setActive(false);
     for (Node* panel : countList) panel->setActive(false);
+    for (Node* plate : handNameList) setCaption(plate, "");
     hidePlayButtons();
     arrow1->image->enabled = true;
     isSplitAce = isCheckInsurance = isInsurance = isShiftRight = isSplit = false;
@@ -152,9 +158,23 @@ int BlackjackScript::cardsInRow(int firstSlot) const {
     return n;
 }
 
+std::string BlackjackScript::rowName(int firstSlot, bool natural) const {
+    std::vector<int> nums;
+    for (int i = 0; i < kRowSlots; ++i)
+        if (Node* c = cardList[static_cast<std::size_t>(firstSlot + i)]; c && !dataOf(*c).isCover)
+            nums.push_back(dataOf(*c).cardNum);
+    // A plain total is on the badge already; the plate speaks only when there is more to say.
+    std::string name = poker::blackjackName(nums, natural);
+    const bool plain = !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+    return plain ? std::string() : name;
+}
+
 void BlackjackScript::setCardCount() {
     const std::array<int, 4> totals = {countCardNum(kDealerRow), countCardNum(kHandRow),
                                        countCardNum(kWaitingRow), countCardNum(kFirstHandRow)};
+    // The player's hands are named as they grow; the dealer's once it has played (doPayment).
+    setCaption(handNameList[1], rowName(kHandRow, bj::isNatural(handAt(kHandRow))));
+    setCaption(handNameList[3], rowName(kFirstHandRow, bj::isNatural(handAt(kFirstHandRow))));
     for (std::size_t i = 0; i < totals.size(); ++i) {
         // The dealer's and the hand in play's panels keep what they showed until there is a total.
         if (totals[i] > 0) {
@@ -234,6 +254,7 @@ void BlackjackScript::doPlay() {
             btnSplit->setActive(bj::canSplit(dataOf(*cardList[kHandRow]).cardNum,
                                              dataOf(*cardList[kHandRow + 1]).cardNum, cards, isSplit));
             btnDouble->setActive(bj::canDouble(cards));
+            markStakeButtons();
             btnStand->setActive(true);
             btnHit->setActive(true);
             enterState(STATE_PLAY, 0);
@@ -243,6 +264,16 @@ void BlackjackScript::doPlay() {
     }
     setCardCount();
     focus("btnStand");
+}
+
+void BlackjackScript::markStakeButtons() {
+    const bool short_ = storedBalance() < startBet;
+    const float alpha = short_ ? kUnaffordableAlpha : 1.0f;
+    for (Node* b : {btnDouble, btnSplit}) {
+        if (b->image) b->image->color.a = alpha;
+        for (const auto& part : b->children())  // the key badge fades with its button
+            if (part->image) part->image->color.a = alpha;
+    }
 }
 
 void BlackjackScript::doInsurance() {
@@ -283,6 +314,7 @@ void BlackjackScript::hidePlayButtons() {
 
 void BlackjackScript::onHit() {
     if (state() != STATE_PLAY) return;
+    showMessage("");  // a refused double's "Not enough chips!" goes with the next action
     coachJudge("HIT");
     hidePlayButtons();
     doPlayerGiveCard();
@@ -300,6 +332,7 @@ void BlackjackScript::doPlayerGiveCard() {
 
 void BlackjackScript::onStand() {
     if (state() != STATE_PLAY) return;
+    showMessage("");
     coachJudge("STAND");
     hidePlayButtons();
     finishHand();
@@ -419,6 +452,7 @@ void BlackjackScript::doPayment() {
                             : "INSURANCE LOSES (" + std::to_string(net)) +
                    ")\n" + headline;  // a line of its own, over the hands
     }
+    setCaption(handNameList[0], rowName(kDealerRow, bj::isBlackjack(dealer)));
     hidePlayButtons();
     enterPayment(total, headline);
 }

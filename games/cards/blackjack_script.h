@@ -65,6 +65,9 @@ public:
     Node* btnSplit = nullptr;
     std::array<Node*, 4> countList{};   // dealer, hand in play, waiting split hand, finished first hand
     std::array<Node*, 4> txtNumList{};  // their totals
+    // Optional plates under the dealer's, the hand in play's and the finished first hand's totals naming
+    // them ("SOFT 17", "BLACKJACK", "BUST 24"); the waiting hand has none.
+    std::array<Node*, 4> handNameList{};
     Node* insurance = nullptr;
     Node* insuranceCard = nullptr;     // the dealer's up card, shown in the insurance question
     Node* txtInsuranceCost = nullptr;  // what insurance costs, beside its question
@@ -147,6 +150,10 @@ private:
     void coachJudge(const char* choice);
     std::optional<blackjack::PlayAnalyser> coachWork_;
     int coachCards_ = -1;  // the cards the hand in play held when coachWork_ began
+    // The row's name from its face-up cards beyond its total: BLACKJACK, SOFT 17, BUST 24; else empty.
+    std::string rowName(int firstSlot, bool natural) const;
+    // Double and Split show whenever the rules allow them, looking unaffordable when the balance is short.
+    void markStakeButtons();
 };
 
 }  // namespace chipstack

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/app.h"
+#include "games/cards/hand_names.h"
+#include "table/hand_caption.h"
 
 namespace chipstack {
 
@@ -27,6 +29,7 @@ ChipTableConfig PokerTableScript::tableConfig(const PokerTableConfig& poker) {
     c.countUpSoundPeriod = 2;
     c.paymentTickFocus = "btnRebet";
     c.paymentState = STATE_PAYMENT;
+    c.dealRepeatsRound = true;
     c.lockedButtons = {"btnAnte"};
     if (poker.rules->hasPairBet) c.lockedButtons.emplace_back("btnPair");
     return c;
@@ -68,6 +71,9 @@ void PokerTableScript::bindGame() {
     arrow1 = &need("arrow1");
     btnRaise = &needButton("btnRaise");
     btnFold = &needButton("btnFold");
+    playerCaption = findCaption(node(), "playerHandName");
+    bankerCaption = findCaption(node(), "bankerHandName");
+    pairNote = findCaption(node(), "pairNote");
     std::vector<Node*> images = {playerRibbon, bankerRibbon, ante, raise, arrow1};
     if (rules().hasPairBet) {
         btnPair = &needButton("btnPair");
@@ -105,6 +111,7 @@ void PokerTableScript::resetForBet() {
     }
     isFold = false;
     pairWin_ = 0;
+    for (Node* plate : {playerCaption, bankerCaption, pairNote}) setCaption(plate, "");
     coachDeal();
 }
 
@@ -146,9 +153,15 @@ void PokerTableScript::tickState() {
 }
 
 void PokerTableScript::doRaiseFold() {
+    // The hand as it stands: the own cards, at Hold'em with the flop (the last two board cards are unseen).
+    std::vector<int> open;
+    for (Node* card : playerCard) open.push_back(dataOf(*card).cardID);
+    for (std::size_t i = 0; i < middleCard.size() && i < 3; ++i)
+        open.push_back(dataOf(*middleCard[i]).cardID);
+    setCaption(playerCaption, handCaption(open, rules().variant));
     if (poker_.playerRibbonAtOpen) {
-        const int type = getType(handOf(playerCard), rules().variant);
-        setRibbon(*playerRibbon, type);
+        const int type = getType(open, rules().variant);
+        setPlayerRibbon(open, type);
         if (rules().hasPairBet) {
             // The pair bet is settled on the player's hand alone; it is credited with the rest at payment.
             const int pays = pairReturn(rules(), type);
@@ -161,6 +174,9 @@ void PokerTableScript::doRaiseFold() {
             if (pays > 0) pair->image->enabled = true;
             pairWin_ = win;
             txtCurrentWin->label->text = std::to_string(win);
+            // The win shows now but reaches the balance with the rest: say so, so it is not counted on.
+            if (win > 0 && anteBet > 0)
+                setCaption(pairNote, "PAIR PLUS WINS " + std::to_string(win) + ": PAID AT THE END");
         }
     }
     if (anteBet > 0) {
@@ -217,6 +233,16 @@ std::vector<int> PokerTableScript::handOf(const std::vector<Node*>& own) const {
     return {best.begin(), best.end()};
 }
 
+std::vector<int> PokerTableScript::shownHand(const std::vector<Node*>& own,
+                                             const std::vector<int>& hand) const {
+    if (middleCard.empty()) return hand;
+    std::array<int, 5> board{};
+    for (std::size_t i = 0; i < board.size(); ++i) board[i] = dataOf(*middleCard[i]).cardID;
+    const std::array<int, 2> two{dataOf(*own[0]).cardID, dataOf(*own[1]).cardID};
+    const auto five = shownHoldemFive(board, two);
+    return {five.begin(), five.end()};
+}
+
 std::vector<int> PokerTableScript::playerHand() const {
     return handOf(playerCard);
 }
@@ -230,7 +256,18 @@ void PokerTableScript::doPayment() {
     const Showdown s = showdown(rules(), player, banker, isFold);
     if (!middleCard.empty() && !isFold) shadeUnplayedCards();
     if (!isFold || poker_.bankerRibbonAfterFold) setRibbon(*bankerRibbon, s.bankerType);
-    if (!poker_.playerRibbonAtOpen) setRibbon(*playerRibbon, isFold ? 0 : s.playerType);
+    // Named by what each side shows: at Hold'em a pair of twos is still a pair, though below the line.
+    const std::vector<int> playerNamed = shownHand(playerCard, player);
+    const std::vector<int> bankerNamed = shownHand(bankerCard, banker);
+    if (!poker_.playerRibbonAtOpen) {
+        if (isFold)
+            setRibbon(*playerRibbon, 0);
+        else
+            setPlayerRibbon(playerNamed, s.playerType);
+    }
+    setCaption(playerCaption, handCaption(playerNamed, rules().variant));
+    setCaption(bankerCaption, handCaption(bankerNamed, rules().variant));
+    setCaption(pairNote, "");
 
     std::vector<PlacedChip> chips;
     forEachChip([&](Node& chip, CustomData& data) {
@@ -241,7 +278,7 @@ void PokerTableScript::doPayment() {
         ante->image->enabled = true;
         raise->image->enabled = true;
     }
-    enterPayment(pairWin_ + anteAndRaiseReturn(rules(), chips, s), headline(s));
+    enterPayment(pairWin_ + anteAndRaiseReturn(rules(), chips, s), headline(s, player, banker, chips));
 }
 
 void PokerTableScript::shadeUnplayedCards() {
@@ -264,16 +301,32 @@ void PokerTableScript::shadeUnplayedCards() {
         if (!in(playerFive, card) && !in(bankerFive, card)) card->image->color = kUnusedCard;
 }
 
-std::string_view PokerTableScript::headline(const Showdown& s) const {
+std::string PokerTableScript::headline(const Showdown& s, std::span<const int> player,
+                                       std::span<const int> banker, std::span<const PlacedChip> chips) const {
     if (anteBet == 0) return {};  // only a pair bet: nothing was played against the dealer
+    if (isFold) return foldText(netHadRaised(rules(), chips, player, banker));
+    if (!s.dealerQualifies) return "NO QUALIFIER";  // the outcome says the rest
+    const std::string why = deciderText(player, banker, rules().variant, s.result);
     switch (s.result) {
         case kPlayerWins:
-            return s.dealerQualifies ? "" : "NO QUALIFIER";  // the outcome says the rest
+            return why;
         case kTie:
-            return "TIE";
+            return why.empty() ? "TIE" : "TIE: " + why;
         default:
-            return isFold ? "FOLDED" : "DEALER WINS";
+            return why.empty() ? "DEALER WINS" : "DEALER WINS: " + why;
     }
+}
+
+TooltipSurroundings PokerTableScript::tooltipSurroundings() const {
+    TooltipSurroundings around = ChipTableScript::tooltipSurroundings();
+    around.areas.push_back(canvasBox(*raise));  // the raise spot takes chips too
+    return around;
+}
+
+void PokerTableScript::setPlayerRibbon(std::span<const int> cards, int type) {
+    playerRibbon->image->overrideSprite =
+        std::string(sideRibbonKey(cards, type, rules().variant, Side::Player));
+    playerRibbon->image->enabled = true;
 }
 
 std::string PokerTableScript::tooltipFor(const Node& area) const {

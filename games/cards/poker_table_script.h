@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +90,10 @@ public:
     Node* arrow2 = nullptr;  // with a pair bet
     Node* btnRaise = nullptr;
     Node* btnFold = nullptr;
+    // Optional plates naming each side's hand beside its ribbon, and the note on a pair-bet win.
+    Node* playerCaption = nullptr;
+    Node* bankerCaption = nullptr;
+    Node* pairNote = nullptr;
     bool isFold = false;  // folded, or dealt without an ante
     int anteBet = 0;      // the ante chips, fixed at the deal
     int giveCardDelay = 0;
@@ -119,18 +125,24 @@ protected:
     void dealRound() override;
     void tickState() override;
     std::string tooltipFor(const Node& area) const override;
+    TooltipSurroundings tooltipSurroundings() const override;
 
 private:
     static ChipTableConfig tableConfig(const PokerTableConfig& poker);
     std::vector<Node*>& row(CardRow r);
     std::vector<int> handOf(const std::vector<Node*>& own) const;
+    // The five a side shows: at Hold'em shownHoldemFive of the board and its own two; elsewhere `hand`.
+    std::vector<int> shownHand(const std::vector<Node*>& own, const std::vector<int>& hand) const;
     std::vector<Node*> allCards() const;
     void enterCardState(int cardState, int ticks);
     // Hold'em's showdown: each side's cards outside the five it shows are shaded, and the board cards
     // neither side plays.
     void shadeUnplayedCards();
-    // The result banner's headline of a showdown.
-    std::string_view headline(const poker::Showdown& s) const;
+    // The result banner's headline of a showdown: what decided it, or what a fold gave away.
+    std::string headline(const poker::Showdown& s, std::span<const int> player, std::span<const int> banker,
+                         std::span<const poker::PlacedChip> chips) const;
+    // The player's ribbon: the type's, but never "not qualified" of the player's own hand.
+    void setPlayerRibbon(std::span<const int> cards, int type);
 
     // The coach (poker_table_coaching.cpp): Hold'em's count is spread over the deal's ticks; the other
     // tables' take a few ms at the decision.

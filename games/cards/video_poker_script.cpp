@@ -185,6 +185,13 @@ void VideoPokerScript::onBetMax() {
     updateBetPanel();
 }
 
+void VideoPokerScript::lowerBet() {
+    const int fits = std::min(kMaxBet, storedBalance() / kBetStep * kBetStep);
+    if (state_ != STATE_BET || fits < kMinBet) return;
+    currentBet = fits;
+    updateBetPanel();
+}
+
 void VideoPokerScript::doBet() {
     showMessage("Please press Deal to start.");
     setInteractable({btnBetOne, btnBetMax, btnDeal, btnHome, btnInfo, btnShop}, true);
@@ -211,7 +218,7 @@ void VideoPokerScript::startDeal() {
         return;
     }
     if (storedBalance() < currentBet) {
-        showNoChipsAlert();
+        showLowerBetAlert(currentBet, std::min(kMaxBet, storedBalance() / kBetStep * kBetStep));
         return;
     }
     showMessage("");

@@ -119,6 +119,8 @@ protected:
     bool roundAtStake() const override {
         return state_ == STATE_DEAL || state_ == STATE_HOLD_SELECT || state_ == STATE_DRAW;
     }
+    // "Lower the bet": the largest stake step the balance covers.
+    void lowerBet() override;
 
 private:
     int enterState(int newState, int delayTicks);

@@ -271,10 +271,16 @@ void DiceTableScript::setHistory(const dice::Faces& newest) {
     dice::pushHistory(history, newest);
     for (std::size_t i = 0; i < historyList.size(); ++i) {
         dataOf(*historyList[i]).diceID = history[i];
-        historyList[i]->image->overrideSprite = dieSprite(history[i]);
+        historyList[i]->image->overrideSprite = historySprite(history[i]);
     }
     for (std::size_t g = 0; g < historyText.size(); ++g)
         historyText[g]->label->text = std::string(historyMark(historyFaces(static_cast<int>(g))));
+}
+
+std::array<std::string, dice::kFaces> DiceTableScript::faceKeys(std::string_view prefix) {
+    std::array<std::string, dice::kFaces> keys;
+    for (int f = 1; f <= dice::kFaces; ++f) keys[static_cast<std::size_t>(f - 1)] = concat(prefix, f);
+    return keys;
 }
 
 }  // namespace chipstack

@@ -95,6 +95,10 @@ protected:
     // The picture of a die showing `face` (may draw a random variant); a key built once, as the dice show
     // a new one every tick of a tumble.
     virtual const std::string& dieSprite(int face) = 0;
+    // The picture of a history die: the face alone, flat, so a row reads at a glance.
+    virtual const std::string& historySprite(int face) = 0;
+    // The six sprite keys `prefix` followed by each face 1..6, for a game's static key tables.
+    static std::array<std::string, dice::kFaces> faceKeys(std::string_view prefix);
     // The throw in words for the result line.
     virtual std::string resultText(const dice::Faces& faces) const = 0;
     // The tooltip of area `area`: its name and what it pays.

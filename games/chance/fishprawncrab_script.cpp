@@ -17,12 +17,13 @@ void FishPrawnCrabScript::setWinRatios(const dice::Faces& faces) {
 
 const std::string& FishPrawnCrabScript::dieSprite(int face) {
     // One picture per face: "fishprawncrab/dice<face>".
-    static const auto keys = [] {
-        std::array<std::string, dice::kFaces> k;
-        for (int f = 1; f <= dice::kFaces; ++f)
-            k[static_cast<std::size_t>(f - 1)] = "fishprawncrab/dice" + std::to_string(f);
-        return k;
-    }();
+    static const auto keys = faceKeys("fishprawncrab/dice");
+    return keys.at(static_cast<std::size_t>(face - 1));
+}
+
+const std::string& FishPrawnCrabScript::historySprite(int face) {
+    // "fishprawncrab/history_die<face>": the top face alone.
+    static const auto keys = faceKeys("fishprawncrab/history_die");
     return keys.at(static_cast<std::size_t>(face - 1));
 }
 

@@ -24,6 +24,7 @@ protected:
     }
     std::string areaTooltip(int area) const override { return fishprawncrab::tooltipText(area); }
     const std::string& dieSprite(int face) override;
+    const std::string& historySprite(int face) override;
 };
 
 }  // namespace chipstack

@@ -57,6 +57,11 @@ int pushMark(MarkHistory& history, int number) {
     return dropped;
 }
 
+std::string replacedMarkMessage(int dropped, int added) {
+    return std::to_string(kMaxMarks) + " marks at most: " + std::to_string(dropped) + " replaced by " +
+           std::to_string(added);
+}
+
 void removeMark(MarkHistory& history, int number) {
     const auto at = std::find(history.begin(), history.end(), number);
     if (at == history.end()) return;

@@ -62,6 +62,8 @@ using MarkHistory = std::array<int, kMaxMarks>;
 // Puts a newly marked number in front. With ten marks already, the number in entry 9 drops out and is
 // returned (it must be unmarked); otherwise 0.
 int pushMark(MarkHistory& history, int number);
+// The message line when an eleventh mark pushes out `dropped`.
+std::string replacedMarkMessage(int dropped, int added);
 // Takes an unmarked number out, closing the gap so the other marks keep their order.
 void removeMark(MarkHistory& history, int number);
 int countMarks(const MarkHistory& history);

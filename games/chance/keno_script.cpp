@@ -138,6 +138,7 @@ void KenoScript::setPick(Node& pick) {
 }
 
 void KenoScript::onPick(Node& pick) {
+    endPaymentDisplay();
     showMessage(kSelectMessage);
     playClick();
     const int n = numberOf(pick);
@@ -149,6 +150,7 @@ void KenoScript::onPick(Node& pick) {
         if (const int dropped = keno::pushMark(history, n)) {
             dataOf(pickOf(dropped)).isSelect = false;
             setPick(pickOf(dropped));
+            showMessage(keno::replacedMarkMessage(dropped, n));
         }
         dataOf(pick).isSelect = true;
     }
@@ -165,6 +167,7 @@ void KenoScript::unmarkAll() {
 }
 
 void KenoScript::onClear() {
+    endPaymentDisplay();
     unmarkAll();
     selectHistoryList.fill(nullptr);
     setTable();
@@ -182,6 +185,7 @@ void KenoScript::doQuick() {
 }
 
 void KenoScript::onQuick() {
+    endPaymentDisplay();
     playClick();
     doQuick();
 }
@@ -189,12 +193,27 @@ void KenoScript::onQuick() {
 // --- Stake -----------------------------------------------------------------------------------------------
 
 void KenoScript::onBetOne() {
+    endPaymentDisplay();
     betCount = keno::nextBetCount(betCount);
     setTable();
 }
 
 void KenoScript::onBetMax() {
+    endPaymentDisplay();
     betCount = keno::kMaxBet;
+    setTable();
+}
+
+int KenoScript::affordableBetCount() const {
+    const int marks = countSelect();
+    if (marks == 0) return 0;
+    const int fits = storedBalance() / marks / keno::kBetStep * keno::kBetStep;
+    return fits >= keno::kMinBet ? std::min(fits, keno::kMaxBet) : 0;
+}
+
+void KenoScript::lowerBet() {
+    if (state_ != STATE_BET || affordableBetCount() == 0) return;
+    betCount = affordableBetCount();
     setTable();
 }
 
@@ -221,6 +240,10 @@ void KenoScript::showMessage(std::string_view text) {
 
 void KenoScript::setBoardInteractable(bool on) {
     for (Node* pick : selectList) pick->button->interactable = on;
+}
+
+void KenoScript::endPaymentDisplay() {
+    if (state_ == STATE_PAYMENT) doBet();
 }
 
 void KenoScript::doBet() {
@@ -256,7 +279,7 @@ void KenoScript::doDeal() {
     }
     currentBet = keno::totalStake(marks, betCount);
     if (storedBalance() < currentBet) {
-        showNoChipsAlert();
+        showLowerBetAlert(currentBet, keno::totalStake(marks, affordableBetCount()));
         return;
     }
     showMessage("");
@@ -307,7 +330,9 @@ void KenoScript::showBall() {
 }
 
 void KenoScript::doPayment() {
-    setInteractable({btnHome, btnInfo, btnDeal}, true);
+    // Every betting control works during the result display: it ends the display, then does its job.
+    setInteractable({btnBetOne, btnBetMax, btnClear, btnQuick, btnHome, btnInfo, btnDeal}, true);
+    setBoardInteractable(true);
     const int won = keno::win(countSelect(), hitCount, betCount);
     balance::credit(app().prefs(), app().log(), won);  // written and saved even when nothing is won
     if (won > 0) playWinSound();

@@ -7,7 +7,8 @@
 // STATE_SHOW_BALL (2): a ball on the first tick past showBallDelay, every 11 ticks, hits lit yellow and
 // the winTag marker on the row of the hit count → 11 ticks after the twentieth ball doPayment pays the
 // win → STATE_PAYMENT (3): the balance label counts up → doBet after 300 ticks, or on the tick after
-// Start is pressed. Marks carry over into the next game; the first game starts with a quick pick.
+// Start is pressed; a board number, Clear, Quick Pick, Bet One or Bet Max pressed then opens betting at
+// once and does what it says. Marks carry over into the next game; the first game starts with a quick pick.
 //
 // Template contract (besides the shared game-screen nodes): buttons btnBetOne, btnBetMax, btnClear,
 // btnQuick, btnDeal; under "BG" the board button pick1 (a button with an image and a CustomData record),
@@ -100,9 +101,15 @@ protected:
     void tickScreen() override;
     // The stake is taken at Start and the win paid only at the end of the draw.
     bool roundAtStake() const override { return state_ == STATE_SHOW_BALL; }
+    // "Lower the bet": the largest stake per number the balance covers for every mark.
+    void lowerBet() override;
 
 private:
+    // The largest stake per number whose game the balance covers at the current marks; 0 when none does.
+    int affordableBetCount() const;
     void showBall();
+    // A betting control pressed during the result display opens betting first.
+    void endPaymentDisplay();
     void showMessage(std::string_view text);
     void playClick() { playChipSound(); }
     void setBoardInteractable(bool on);

@@ -39,4 +39,12 @@ const std::string& SicboScript::dieSprite(int face) {
     return keys.at(static_cast<std::size_t>(face - 1))[static_cast<std::size_t>(turn - 1)];
 }
 
+const std::string& SicboScript::historySprite(int face) {
+    // "sicbo/history_die<face>": the top face alone.
+    static const auto keys = faceKeys("sicbo/history_die");
+    // The turn a tumbling die would show is still drawn, so a seeded session throws the dice it always did.
+    (void)dieSprite(face);
+    return keys.at(static_cast<std::size_t>(face - 1));
+}
+
 }  // namespace chipstack

@@ -22,6 +22,7 @@ protected:
     std::string resultText(const dice::Faces& faces) const override { return sicbo::resultText(faces); }
     std::string areaTooltip(int area) const override { return sicbo::tooltipText(area); }
     const std::string& dieSprite(int face) override;
+    const std::string& historySprite(int face) override;
     std::string_view historyMark(const dice::Faces& faces) const override {
         return sicbo::historyMark(faces);
     }

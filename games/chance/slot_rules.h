@@ -51,6 +51,10 @@ inline constexpr bool hasRightMarker(int line) {
 inline constexpr int minBet(int level) {
     return 10 * level;
 }
+// The least a spin of five lines stakes at a level.
+inline constexpr int leastSpin(int level) {
+    return kLines * minBet(level);
+}
 inline constexpr int maxBet(int level) {
     return 500 * level;
 }

@@ -15,13 +15,40 @@ namespace chipstack {
 
 void SlotMenuScript::onAttached() {
     txtBalance = &needLabel("txtBalance");
+    txtAlert = &needLabel("txtAlert");
+    for (int level = 1; level <= slot::kLevels; ++level) {
+        const std::string card = "btnLevel" + std::to_string(level);
+        levelLocks[std::size_t(level - 1)] = &need(card + "/lock");
+        needLabel(card + "/lock/txtLock");
+    }
 }
 
 void SlotMenuScript::setCurrentBet() {
     txtBalance->label->text = std::to_string(balance::read(app().prefs()));
+    setLocks();
+}
+
+bool SlotMenuScript::isLocked(int level) const {
+    return balance::read(app().prefs()) < slot::leastSpin(level);
+}
+
+void SlotMenuScript::setLocks() {
+    locksShownFor_ = balance::read(app().prefs());
+    for (int level = 1; level <= slot::kLevels; ++level) {
+        Node& lock = *levelLocks[std::size_t(level - 1)];
+        lock.setActive(isLocked(level));
+        lock.findPath("txtLock")->label->text = "needs " + std::to_string(slot::leastSpin(level));
+    }
 }
 
 void SlotMenuScript::onSlot(int level) {
+    if (isLocked(level)) {
+        // Said here, before the machine opens, rather than by the no-chips alert at its first spin.
+        txtAlert->label->text = "Level " + std::to_string(level) + " needs " +
+                                std::to_string(slot::leastSpin(level)) +
+                                " chips a spin. Pick a lower level, or get free chips in the lobby.";
+        return;
+    }
     app().prefs().setInt(prefkeys::kSlotLevel, level);
     Node* machine = app().scene().instantiate(slotCanvas);
     if (auto* script = machine->controller<ScreenScript>()) {
@@ -42,6 +69,8 @@ void SlotMenuScript::onCreate() {
 }
 
 void SlotMenuScript::onTick() {
+    // A reward claimed on this screen changes the balance under the badges.
+    if (balance::read(app().prefs()) != locksShownFor_) setLocks();
     // Each press of the back key counts, even one shorter than a tick.
     const long presses = app().scene().cancelPresses();
     const bool pressed = backCanvas && presses != backPressesSeen_;
@@ -144,6 +173,17 @@ void SlotScript::onBetMax() {
     setCurrentBet();
 }
 
+int SlotScript::affordableBet() const {
+    const int perLine = lineCount > 0 ? storedBalance() / lineCount : 0;
+    return std::min(slot::maxBet(level), perLine / slot::minBet(level) * slot::minBet(level));
+}
+
+void SlotScript::lowerBet() {
+    if (state_ != STATE_BET || affordableBet() <= 0) return;
+    betCount = affordableBet();
+    setCurrentBet();
+}
+
 void SlotScript::onAuto() {
     isAuto = !isAuto;
     btnAuto->image->sprite = isAuto ? kAutoOn : kAutoOff;
@@ -157,7 +197,7 @@ void SlotScript::doDeal() {
         return;
     }
     if (storedBalance() < currentBet) {
-        showNoChipsAlert();
+        showLowerBetAlert(currentBet, static_cast<std::int64_t>(lineCount) * affordableBet());
         return;
     }
     txtAlert->label->text.clear();

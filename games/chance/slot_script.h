@@ -32,12 +32,19 @@ public:
 
     Scene::Template slotCanvas;
     Node* txtBalance = nullptr;
+    Node* txtAlert = nullptr;
+    // Each level card's lock badge ("lock", with the label "txtLock"), shown while the balance cannot pay
+    // the level's least spin.
+    std::array<Node*, slot::kLevels> levelLocks{};
 
     // A level button: stores the level (no save of its own), opens the machine, closes the chooser.
     void onSlot(int level);
     // Back to the lobby (the Home button and the back key).
     void onBtnHome();
     void setCurrentBet();
+    // Shows the lock badge on every level whose least spin is above the balance.
+    void setLocks();
+    bool isLocked(int level) const;
 
     void onAttached() override;
     void onShown() override { setCurrentBet(); }
@@ -49,6 +56,7 @@ protected:
 
 private:
     long backPressesSeen_ = 0;
+    int locksShownFor_ = -1;  // the balance the badges were last set for
 };
 
 class SlotScript : public GameScreenScript {
@@ -108,8 +116,12 @@ protected:
     void tickScreen() override;
     // The stake of a spin is at risk from Spin until the payment.
     bool roundAtStake() const override { return state_ == STATE_SPIN; }
+    // "Lower the bet": the largest stake per line the balance covers for all the lines.
+    void lowerBet() override;
 
 private:
+    // The largest stake per line (a step of the level) whose spin the balance covers; 0 when none does.
+    int affordableBet() const;
     int state_ = 0;
 };
 

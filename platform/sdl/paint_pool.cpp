@@ -20,6 +20,7 @@ void PaintJob::run(art::ArtLibrary& art) {
             style.bold = t.bold;
             style.serif = t.serif;
             style.shadow = t.shadow;
+            style.oneLine = t.oneLine;
             bitmap = art.paintText(item->content, style, width, height, pixelsPerUnit);
         }
     } catch (...) {

@@ -30,7 +30,8 @@ std::string textureKey(const DrawItem& item) {
         appendBytes(key, s.color.b);
         appendBytes(key, s.color.a);
         key.push_back(static_cast<char>(s.align));
-        key.push_back(static_cast<char>((s.bold ? 1 : 0) | (s.serif ? 2 : 0) | (s.shadow ? 4 : 0)));
+        key.push_back(static_cast<char>((s.bold ? 1 : 0) | (s.serif ? 2 : 0) | (s.shadow ? 4 : 0) |
+                                        (s.oneLine ? 8 : 0)));
     }
     key += item.content;
     return key;

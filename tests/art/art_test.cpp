@@ -199,6 +199,19 @@ TEST_F(ArtTest, TextIsAlignedAndWrapsInItsBox) {
         for (int x = 0; x < wrapped.width; ++x)
             if (at(wrapped, x, y).a > 128) top = std::min(top, y), bottom = std::max(bottom, y);
     EXPECT_GT(bottom - top, 3 * 16);
+    // The same sentence held to one line is drawn smaller instead, its ink one line high and inside.
+    style.oneLine = true;
+    const Bitmap one = lib.paintText("Place your bets on the table please", style, 120, 120, 1.0f);
+    int left = one.width, right = -1;
+    top = one.height, bottom = -1;
+    for (int y = 0; y < one.height; ++y)
+        for (int x = 0; x < one.width; ++x)
+            if (at(one, x, y).a > 128)
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+                right = std::max(right, x);
+    ASSERT_GE(bottom, 0);
+    EXPECT_LT(bottom - top, 16);
+    EXPECT_GT(right - left, 100) << "shrunk only as far as the width needs";
 }
 
 TEST_F(ArtTest, SoundsAreShortCleanClips) {

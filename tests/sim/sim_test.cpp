@@ -299,5 +299,24 @@ TEST(ReturnTable, HoldsTheFiguresTheRulesGive) {
             }
 }
 
+// Panels say how a measured figure was found, in words a player reads; exact figures say nothing.
+TEST(ReturnTable, MeasuredFiguresNameTheirRounds) {
+    for (const returns::Figure& f : returns::figures()) {
+        const std::string said = returns::measuredText(f.game, f.bet, f.strategy);
+        if (f.exact) {
+            EXPECT_EQ(said, "") << f.game << " " << f.bet;
+        } else {
+            EXPECT_GT(f.rounds, 0) << f.game << " " << f.bet << " " << f.strategy << " keeps no round count";
+            EXPECT_EQ(said, "measured over " + returns::roundsText(f.rounds) + " rounds");
+        }
+    }
+    EXPECT_EQ(returns::measuredText("blackjack", "main", "basic"), "measured over 10 million rounds");
+    for (const auto& [rounds, text] : {std::pair<std::int64_t, const char*>{10000000, "10 million"},
+                                       {500000, "500,000"},
+                                       {1500000, "1,500,000"},
+                                       {999, "999"}})
+        EXPECT_EQ(returns::roundsText(rounds), text);
+}
+
 }  // namespace
 }  // namespace chipstack

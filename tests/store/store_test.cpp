@@ -73,6 +73,8 @@ TEST(Store, CancelledAndDeclinedPurchasesCreditNothing) {
         s.app.frames(kSettle);
         s.buy("btn1000", declined ? "btnCheckoutConfirm" : "btnCheckoutCancel");
         EXPECT_EQ(s.app.label("txtAlert"), "Purchase Fail, please try again later.");
+        EXPECT_EQ(s.app.label("txtAlertDetail"), declined ? "The payment was declined. Nothing was charged."
+                                                          : "Checkout cancelled. Nothing was charged.");
         EXPECT_EQ(s.balance(), 1000);
         EXPECT_TRUE(s.app.log().contains(
             std::string("OnPurchaseFailed: FAIL. Product: 'sandbox:com.chipstack.casino.1000coins', "
@@ -226,6 +228,22 @@ TEST(Store, PrimaryAdvertEventsAreLoggedByBothHandlers) {
                              "Rewarded Ad full screen content closed.", "====> Do LoadRewardedAd"})
         EXPECT_TRUE(s.app.log().contains(line)) << line;
     EXPECT_EQ(s.balance(), 1300);
+}
+
+// An advert that is ready but cannot open says so at once, credits nothing and a new one is loaded.
+TEST(Store, AnAdvertThatCannotOpenSaysSo) {
+    Store s({.sandbox = {.advertFailsToOpen = true}});
+    s.open();
+    s.app.frames(kSettle);
+    ASSERT_TRUE(s.iap->primaryReady());
+    s.askForVideo();
+    s.app.frames(31);
+    EXPECT_EQ(s.app.label("txtAlert"), "The video could not be played. No chips were taken.");
+    EXPECT_EQ(s.app.label("txtAlertDetail"), "");
+    EXPECT_EQ(s.advertKind(), "none");
+    EXPECT_EQ(s.balance(), 1000);
+    EXPECT_TRUE(s.app.log().contains("[error] Rewarded ad failed to open full screen content with error : "));
+    EXPECT_TRUE(s.iap->isLoadRewardedAd || s.iap->primaryReady()) << "a new advert is on its way";
 }
 
 TEST(Store, TwoQuickOksWithOnlyAPrimaryAdvertReady) {

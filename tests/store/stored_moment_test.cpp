@@ -39,27 +39,33 @@ TEST(StoredMoment, DamagedTextCountsAsNowAndIsRewritten) {
     }
 }
 
-TEST(StoredMoment, CountdownsTruncate) {
+TEST(StoredMoment, CountdownsTruncateAndReadAsAClock) {
     struct Case {
         std::int64_t secondsLeft;
         std::int64_t wholeSeconds;
+        const char* timed;
         const char* daily;
     };
     for (const Case c : {
-             Case{86399, 86399, "23h59m"},
-             Case{86400, 86400, "23h59m"},  // claimed this second
-             Case{86401, 86401, "24h0m"},
-             Case{359, 359, "0h5m"},
-             Case{61, 61, "0h1m"},
-             Case{60, 60, "0h0m"},
-             Case{1, 1, "0h0m"},
-             Case{3600 * 10 + 61, 36061, "10h1m"},
+             Case{86399, 86399, "1439:59", "23:59"},
+             Case{86400, 86400, "1440:00", "23:59"},  // claimed this second
+             Case{86401, 86401, "1440:01", "24:00"},
+             Case{359, 359, "5:59", "0:05"},
+             Case{180, 180, "3:00", "0:02"},
+             Case{176, 176, "2:56", "0:02"},
+             Case{61, 61, "1:01", "0:01"},
+             Case{60, 60, "1:00", "0:00"},
+             Case{5, 5, "0:05", "0:00"},
+             Case{1, 1, "0:01", "0:00"},
+             Case{3600 * 10 + 61, 36061, "601:01", "10:01"},
          }) {
         SCOPED_TRACE(c.secondsLeft);
         const LocalDateTime until = kNow.addSeconds(c.secondsLeft);
         EXPECT_EQ(wholeSecondsUntil(kNow, until), c.wholeSeconds);
+        EXPECT_EQ(timedCountdownText(wholeSecondsUntil(kNow, until)), c.timed);
         EXPECT_EQ(dailyCountdownText(wholeMinutesUntil(kNow, until)), c.daily);
     }
+    EXPECT_EQ(timedCountdownText(-3), "0:00");
 }
 
 }  // namespace

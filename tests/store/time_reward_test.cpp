@@ -55,32 +55,34 @@ TEST(TimeReward, ClaimsCreditTheLabelAndTheStoreAndCountDown) {
     ASSERT_TRUE(rig.app.click("btnTimeReward"));
     EXPECT_EQ(rig.app.prefs().getInt("balance"), before + 50);
     EXPECT_EQ(rig.app.label("txtBalance"), std::to_string(before + 50));
-    EXPECT_EQ(rig.app.label("txtTime"), "180s");
-    EXPECT_EQ(rig.app.sprite("btnTimeReward"), "common/btn_reward_dim");
+    EXPECT_EQ(rig.app.label("txtTime"), "3:00");
+    EXPECT_EQ(rig.app.sprite("btnTimeReward"), "common/btn_reward_time_dim") << "its own clock, dimmed";
     EXPECT_EQ(rig.app.audio().count("sound/place_chips"), 1u);
     EXPECT_FALSE(rig.app.find("timeRewardBG")) << "the highlight goes at the claim";
     EXPECT_FALSE(rig.app.click("btnTimeReward") && rig.app.prefs().getInt("balance") != before + 50);
     EXPECT_EQ(rig.app.prefs().getInt("balance"), before + 50) << "a second press while waiting does nothing";
 
     ASSERT_TRUE(rig.app.click("btnDailyReward"));
-    EXPECT_EQ(rig.app.label("txtDaily"), "23h59m");
+    EXPECT_EQ(rig.app.label("txtDaily"), "23:59");
+    EXPECT_EQ(rig.app.sprite("btnDailyReward"), "common/btn_reward_daily_dim") << "its own gift, dimmed";
     EXPECT_EQ(rig.app.prefs().getInt("balance"), before + 250);
     EXPECT_EQ(rig.app.label("txtBalance"), std::to_string(before + 250));
 
     rig.app.frames(60);
-    EXPECT_EQ(rig.app.label("txtTime"), "180s");
+    EXPECT_EQ(rig.app.label("txtTime"), "3:00");
     EXPECT_FALSE(rig.app.find("timeRewardBG"));
     rig.app.clock().advanceSeconds(179);
     rig.app.frames(60);
-    EXPECT_EQ(rig.app.label("txtTime"), "1s");
+    EXPECT_EQ(rig.app.label("txtTime"), "0:01");
     rig.app.clock().advanceSeconds(1);
     rig.app.frames(60);
     EXPECT_EQ(rig.app.label("txtTime"), "+50");
+    EXPECT_EQ(rig.app.sprite("btnTimeReward"), "common/btn_reward_time") << "ready: bright again";
     EXPECT_TRUE(panel.isTimeReward);
     EXPECT_TRUE(rig.app.find("timeRewardBG"));
     rig.app.clock().advanceSeconds(24 * 3600 - 180 - 301);
     rig.app.frames(60);
-    EXPECT_EQ(rig.app.label("txtDaily"), "0h5m");
+    EXPECT_EQ(rig.app.label("txtDaily"), "0:05");
 }
 
 TEST(TimeReward, AClaimedRewardSurvivesARestart) {
@@ -94,8 +96,9 @@ TEST(TimeReward, AClaimedRewardSurvivesARestart) {
     }
     RewardRig rig({.dataDir = dir.path()}, start.addSeconds(100));
     TimeReward& panel = rig.start();
-    EXPECT_EQ(rig.app.label("txtTime"), "80s");
-    EXPECT_EQ(rig.app.label("txtDaily"), "23h58m");
+    EXPECT_EQ(rig.app.label("txtTime"), "1:20");
+    EXPECT_EQ(rig.app.label("txtDaily"), "23:58");
+    EXPECT_EQ(rig.app.sprite("btnDailyReward"), "common/btn_reward_daily_dim") << "still waiting, still dim";
     EXPECT_FALSE(panel.isTimeReward || panel.isDailyReward);
     EXPECT_EQ(rig.app.prefs().getInt("balance"), 1250);
 }
@@ -106,7 +109,7 @@ TEST(TimeReward, AnUnreadableMomentMakesTheRewardReadyAndIsRewritten) {
     rig.app.prefs().setString(prefkeys::kDailyReward, "2026-12-24 12:00:00");
     rig.start();
     EXPECT_EQ(rig.app.label("txtTime"), "+50");
-    EXPECT_EQ(rig.app.label("txtDaily"), "23h59m");
+    EXPECT_EQ(rig.app.label("txtDaily"), "23:59");
     EXPECT_EQ(rig.app.prefs().getString(prefkeys::kTimeReward), "2026-12-23 12:00:00");
     EXPECT_TRUE(rig.app.log().contains("[warning] stored moment \"timeReward\" is not a date-time"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Where a bet area's tooltip stands: whole on the canvas and clear of the area it names.
+// Where a bet area's tooltip stands: whole on the canvas, clear of the area it names and of the table's
+// header.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,19 @@ inline ::testing::AssertionResult tooltipBeside(const Node& tip, const Node& are
     if (t.x - tw < a.x + aw && a.x - aw < t.x + tw && t.y - th < a.y + ah && a.y - ah < t.y + th)
         return ::testing::AssertionFailure() << "the tooltip at (" << t.x << ", " << t.y << ") covers '"
                                              << area.name << "' at (" << a.x << ", " << a.y << ")";
+    // Never over the table's header: its title, the balance and the round's figures.
+    const Node* root = &area;
+    while (root->parent()) root = root->parent();
+    for (const char* name : {"title", "txtBalancePanel", "txtCurrentBetPanel", "txtCurrentWinPanel",
+                             "txtLastBetPanel", "txtLastWinPanel"}) {
+        const Node* h = root->findPath(name);
+        if (!h) continue;
+        const auto k = h->world();
+        const float kw = h->size.width * k.scaleX / 2, kh = h->size.height * k.scaleY / 2;
+        if (t.x - tw < k.x + kw && k.x - kw < t.x + tw && t.y - th < k.y + kh && k.y - kh < t.y + th)
+            return ::testing::AssertionFailure()
+                   << "the tooltip at (" << t.x << ", " << t.y << ") covers '" << name << "'";
+    }
     return ::testing::AssertionSuccess();
 }
 

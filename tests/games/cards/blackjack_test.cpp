@@ -256,11 +256,37 @@ TEST(Blackjack, DoubleSplitAndInsuranceWithoutTheChipsChangeNothing) {
         EXPECT_EQ(t.stored(), 40);
         EXPECT_EQ(t.game->currentBet, 100);
         EXPECT_EQ(t.game->cardsInRow(BJ::kHandRow), 2);
+        // Still offered, but looking unaffordable.
+        EXPECT_LT(t.app.find(b)->image->color.a, 0.5f) << b;
     }
     ASSERT_TRUE(t.app.click("btnStand"));
+    EXPECT_EQ(t.app.label("txtAlert"), "");  // the refusal goes with the next action
     t.untilAsked();
     EXPECT_TRUE(t.game->inPayment());
     EXPECT_EQ(t.stored(), 40);  // 16 against 20
+}
+
+TEST(Blackjack, HandsAreNamedWhereTheTotalSaysTooLittle) {
+    // Dealer ten and six; the player's ace and six are soft 17, a ten makes them a hard 17; the dealer
+    // draws a ten and busts.
+    Table t({card(10), card(6), card(A), card(6, 1), card(10, 1), card(10, 2)});
+    t.bet(3);
+    ASSERT_TRUE(t.app.click("btnDeal"));
+    t.untilAsked();
+    ASSERT_EQ(t.game->state(), BJ::STATE_PLAY);
+    auto name = [&](int panel) {
+        Node* plate = t.game->handNameList[static_cast<std::size_t>(panel)];
+        return plate->activeInHierarchy() ? plate->findPath("txt")->label->text : "-";
+    };
+    EXPECT_EQ(name(1), "SOFT 17");
+    EXPECT_EQ(t.app.find("btnDouble")->image->color.a, 1.0f);  // affordable: full colour
+    ASSERT_TRUE(t.app.click("btnHit"));
+    t.untilAsked();
+    EXPECT_EQ(name(1), "-");  // a hard 17: the badge says it all
+    ASSERT_TRUE(t.app.click("btnStand"));
+    t.untilAsked();
+    ASSERT_TRUE(t.game->inPayment());
+    EXPECT_EQ(name(0), "BUST 26");
 }
 
 TEST(Blackjack, EveryStakeIsSavedWhenTakenAndTheReturnWhenPaid) {
@@ -431,7 +457,7 @@ TEST(Blackjack, ManySeededRoundsKeepTheBooks) {
                 const std::size_t panel = row == BJ::kDealerRow ? 0 : row == BJ::kHandRow ? 1 : 3;
                 EXPECT_EQ(game->txtNumList[panel]->label->text, std::to_string(game->countCardNum(row)));
             }
-        ASSERT_TRUE(app.click("btnDeal"));  // the next betting state
+        ASSERT_TRUE(app.click("btnClear"));  // the next betting state (Deal would repeat the round)
     }
     EXPECT_GT(reshuffles, 0);
     EXPECT_GT(splits, 0);

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_services.h"
 #include "support/card_text.h"
 #include "support/stacked_shoe.h"
+#include "support/tooltip.h"
 
 namespace chipstack {
 namespace {
@@ -192,14 +193,81 @@ TEST(CaribbeanStud, WorkedRounds) {
                    {"two pairs against a pair of sixes: 200 + 300", "Kh Kc 4d 4s 9c", "6s 6d 2c Jh 8d", "", 1,
                     0, true, 0, 500, kTwoPairs, kPair},
                    {"K-Q-9-5-3 does not qualify: ante 2 times, raise back, even for Q-J-8-4-2",
-                    "Qh Jc 8d 4s 2c", "Ks Qd 9c 5h 3d", "", 1, 0, true, 0, 300, kNotQualified, kNotQualified},
+                    "Qh Jc 8d 4s 2c", "Ks Qd 9c 5h 3d", "", 1, 0, true, 0, 300, kHigh, kNotQualified},
                    {"A-K-9 beats A-K-7 at the third card; the raise pays 2", "Ah Kc 9d 3s 2c",
                     "As Kd 7c 4h 2d", "", 1, 0, true, 0, 400, kHigh, kHigh},
                    {"below ace-king against a qualifying dealer loses", "Qh Jc 8d 4s 2c", "6s 6d 2h Js 8h",
-                    "", 1, 0, true, 0, 0, kNotQualified, kPair},
+                    "", 1, 0, true, 0, 0, kHigh, kPair},
                    {"fold: the ante lost, the dealer's hand still shown", "Kh Kc 4d 4s 9c", "6s 6d 2c Jh 8d",
                     "", 1, 0, false, 0, 0, kTwoPairs, kPair},
                });
+}
+
+TEST(PokerTables, RibbonsNameTheHandsAndTheBannerSaysWhatDecided) {
+    struct Case {
+        const char* tile;
+        const char* player;
+        const char* dealer;
+        const char* board;
+        bool raise;
+        const char* playerName;
+        const char* dealerName;
+        const char* banner;
+    };
+    const std::vector<Case> cases = {
+        {"btnThreeCardPoker", "8h 8c Qd", "8s 8d 9c", "", true, "PAIR OF EIGHTS  8-8-Q",
+         "PAIR OF EIGHTS  8-8-9", "PAIRS OF EIGHTS, QUEEN KICKER   YOU WIN 400 (+200)"},
+        {"btnThreeCardPoker", "Kh 9c 4d", "Ks 9d 4c", "", true, "KING HIGH  K-9-4", "KING HIGH  K-9-4",
+         "TIE: BOTH HOLD KING HIGH   PUSH: 200 BACK"},
+        {"btnThreeCardPoker", "Qh 7c 2d", "Js 9d 4c", "", false, "QUEEN HIGH  Q-7-2", "JACK HIGH  J-9-4",
+         "FOLDED: YOU WOULD HAVE WON 100   NO WIN (-100)"},
+        {"btnCaribbean", "Ah Kc 9d 3s 2c", "As Kd 7c 4h 2d", "", true, "ACE-KING  A-K-9-3-2",
+         "ACE-KING  A-K-7-4-2", "BOTH ACE-KING, NINE KICKER   YOU WIN 400 (+200)"},
+        {"btnCaribbean", "Ah 9h 7h 4h 2h", "As 9s 7s 4s 2s", "", true, "FLUSH, ACE HIGH  A-9-7-4-2",
+         "FLUSH, ACE HIGH  A-9-7-4-2", "TIE: BOTH HOLD FLUSH, ACE HIGH   PUSH: 200 BACK"},
+        {"btnCaribbean", "Kh Kc 4d 4s 9c", "6s 6d 2c Jh 8d", "", false, "KINGS AND FOURS  K-K-4-4-9",
+         "PAIR OF SIXES  6-6-J-8-2", "FOLDED: YOU WOULD HAVE WON 300   NO WIN (-100)"},
+        {"btnHoldem", "Ks 4h", "Qs Jd", "7c 7d 7h 2s 3d", true, "THREE SEVENS  7-7-7-K-4",
+         "THREE SEVENS  7-7-7-Q-J", "THREE SEVENS EACH, KING KICKER   YOU WIN 600 (+300)"},
+        {"btnHoldem", "2h 2d", "3d Ac", "5h 6c 7d 8c 9s", true, "STRAIGHT, NINE HIGH  9-8-7-6-5",
+         "STRAIGHT, NINE HIGH  9-8-7-6-5", "TIE: BOTH HOLD STRAIGHT, NINE HIGH   PUSH: 300 BACK"},
+        {"btnHoldem", "Ah 3h", "5d Kc", "2h 7h Jh 5c 9s", false, "FLUSH, ACE HIGH  A-J-7-3-2",
+         "PAIR OF FIVES  5-5-K-J-9", "FOLDED: YOU WOULD HAVE WON 400   NO WIN (-100)"},
+    };
+    auto text = [](Node* plate) {
+        return plate->activeSelf() ? plate->findPath("txt")->label->text : "(hidden)";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tile) + " " + c.player + " v " + c.dealer);
+        Table t(c.tile);
+        t.bet("btnAnte", 3);
+        t.deal(c.player, c.dealer, c.board);
+        t.until(S::STATE_RAISE_FOLD);
+        ASSERT_TRUE(t.app.click(c.raise ? "btnRaise" : "btnFold"));
+        t.until(S::STATE_PAYMENT);
+        EXPECT_EQ(text(t.game->playerCaption), c.playerName);
+        EXPECT_EQ(text(t.game->bankerCaption), c.dealerName);
+        EXPECT_EQ(t.game->txtResult->label->text, c.banner);
+    }
+}
+
+TEST(PokerTables, TheHandIsNamedWhenTheDecisionOpensAndAPairBetWinSaysWhenItIsPaid) {
+    Table three("btnThreeCardPoker");
+    three.bet("btnAnte", 3);
+    three.bet("btnPair", 2, 2);
+    three.deal("5h 5c Kd", "3s 3d 9c");
+    three.until(S::STATE_RAISE_FOLD);
+    EXPECT_EQ(three.game->playerCaption->findPath("txt")->label->text, "PAIR OF FIVES  5-5-K");
+    EXPECT_EQ(three.game->pairNote->findPath("txt")->label->text, "PAIR PLUS WINS 100: PAID AT THE END");
+    EXPECT_EQ(three.label("txtAlert"), "Please select Raise or Fold.");
+
+    // At Hold'em the hand so far is the own two and the flop; the board's last two are still face down.
+    Table holdem("btnHoldem");
+    holdem.bet("btnAnte", 3);
+    holdem.deal("5d Kh", "4d 4c", "5c 7c Jd 2h 9s");
+    holdem.until(S::STATE_RAISE_FOLD);
+    EXPECT_EQ(holdem.game->playerCaption->findPath("txt")->label->text, "PAIR OF FIVES  5-5-K-J-7");
+    EXPECT_FALSE(holdem.game->playerRibbon->image->enabled);
 }
 
 TEST(CaribbeanStud, RoyalFlushWithAnteTenReturnsTwentyAndTwoThousandTen) {
@@ -223,8 +291,8 @@ TEST(CasinoHoldem, WorkedRounds) {
                                  "3d 3c", "2h 7c Jd 5c 9s", 1, 0, true, 0, 400, kStraight, kNotQualified},
                                 {"both play the board: a tie returns ante and raise", "2h 2d", "3d Ac",
                                  "5h 6c 7d 8c 9s", 1, 0, true, 0, 300, kStraight, kStraight},
-                                {"a pair of twos is below qualifying", "2d Kh", "4d 4c", "2h 7c Jd 5c 9s", 1,
-                                 0, true, 0, 0, kNotQualified, kPair},
+                                {"a pair of twos is below qualifying, yet still a pair to the player",
+                                 "2d Kh", "4d 4c", "2h 7c Jd 5c 9s", 1, 0, true, 0, 0, kPair, kPair},
                                 {"fold: a lost ribbon for the player, none for the dealer", "Ah 3h", "5d Kc",
                                  "2h 7h Jh 5c 9s", 1, 0, false, 0, 0, kLose, "(hidden)"},
                             });
@@ -344,6 +412,30 @@ TEST(PokerTables, ARaiseAtTheTablesLimitIsLaidAndPaidInFull) {
 
 // The raise takes what it needs from the stored balance: exactly enough leaves 0; less refuses with the
 // message and keeps the decision open, where a fold still ends the round.
+// Each bet circle names its payouts beside it, clear of the header and of the other circles.
+TEST(PokerTables, BetCircleTooltipsCoverNoOtherCircle) {
+    for (const char* tile : {"btnThreeCardPoker", "btnCaribbean", "btnHoldem"}) {
+        SCOPED_TRACE(tile);
+        Table t(tile);
+        std::vector<Node*> circles;
+        for (Node* n : {t.game->btnAnte, t.game->btnPair, t.game->raise})
+            if (n) circles.push_back(n);
+        for (Node* area : circles) {
+            if (!area->button || !area->button->onHover) continue;
+            t.app.pointAt(area);
+            const Node* tip = t.app.find("tooltip");
+            ASSERT_NE(tip, nullptr) << area->name;
+            EXPECT_TRUE(support::tooltipBeside(*tip, *area));
+            for (Node* other : circles)
+                if (other != area) {
+                    EXPECT_TRUE(support::tooltipBeside(*tip, *other)) << area->name;
+                }
+        }
+        t.app.pointAt(t.game->btnDeal);
+        EXPECT_EQ(t.app.find("tooltip"), nullptr);
+    }
+}
+
 TEST(PokerTables, RaiseNeedsTheWholeRaiseInTheBalance) {
     struct Case {
         const char* tile;
@@ -443,8 +535,8 @@ TEST(PokerTables, KeysRaiseFoldAndDealButNotThroughTheRulesPanel) {
         EXPECT_TRUE(t.app.pressShortcut('r'));
         EXPECT_EQ(t.game->state(), S::STATE_BANKER_OPEN);
         t.until(S::STATE_PAYMENT);
-        EXPECT_TRUE(t.enter());  // the payment gives way to the betting state
-        EXPECT_TRUE(t.enter());
+        EXPECT_TRUE(t.enter());  // on the result, Enter repeats the round
+        EXPECT_EQ(t.game->state(), S::STATE_PLAYER_OPEN);
         t.until(S::STATE_RAISE_FOLD);
         EXPECT_TRUE(t.app.pressShortcut('f'));
         EXPECT_TRUE(t.game->isFold);

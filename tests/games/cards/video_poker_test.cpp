@@ -242,6 +242,21 @@ TEST(VideoPoker, DigitKeysToggleHoldsAndEnterDealsAndDraws) {
     EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_DRAW);
 }
 
+// Escape closes the rules panel and hands the keys back to Deal, so Enter deals as the panel says.
+TEST(VideoPoker, EscapeFromTheRulesPanelLeavesEnterOnDeal) {
+    Machine m;
+    ASSERT_TRUE(m.app.click("btnInfo"));
+    m.app.ticks(1);
+    ASSERT_TRUE(m.game->info->activeSelf());
+    m.app.holdBack(true);
+    m.app.ticks(1);
+    m.app.holdBack(false);
+    EXPECT_FALSE(m.game->info->activeSelf());
+    EXPECT_EQ(m.app.scene().selected(), m.app.find("btnDeal"));
+    m.app.submit();
+    EXPECT_EQ(m.game->state(), VideoPokerScript::STATE_DEAL);
+}
+
 TEST(VideoPoker, TheTrainerIsRememberedAndPricesTheHolds) {
     {
         Machine m;

@@ -193,7 +193,7 @@ TEST(Sicbo, HistoryKeepsTenGamesNewestFirstWithTheirMarks) {
     EXPECT_EQ(t.game->historyText[1]->label->text, "-");
     EXPECT_EQ(t.game->historyText[2]->label->text, "B");
     EXPECT_EQ(t.game->historyList.size(), 30u);
-    EXPECT_EQ(t.game->historyList[3]->image->overrideSprite.rfind("sicbo/sicbo_dice_4_", 0), 0u);
+    EXPECT_EQ(t.game->historyList[3]->image->overrideSprite, "sicbo/history_die4") << "the top face alone";
     for (int g = 3; g < 10; ++g) {
         t.place(sicbo::kSmall, 1);
         t.throwDice({5, 6, 6});
@@ -294,12 +294,12 @@ TEST(FishPrawnCrab, OnePicturePerFaceAndFourteenGamesOfHistory) {
     EXPECT_EQ(t.game->historyFaces(0), (Faces{15 % 6, 3, 6})) << "the newest row is the last throw";
     EXPECT_EQ(t.game->historyFaces(13), (Faces{2, 3, 6})) << "fourteen rows: the first throw dropped out";
     for (Node* d : t.game->historyList)
-        EXPECT_EQ(d->image->overrideSprite, "fishprawncrab/dice" + std::to_string(dataOf(*d).diceID));
+        EXPECT_EQ(d->image->overrideSprite, "fishprawncrab/history_die" + std::to_string(dataOf(*d).diceID));
     for (Node* d : t.game->diceList) EXPECT_FALSE(d->image->enabled);
 }
 
-// Hover or key focus on an area shows its name and payout beside it; it goes when the pointer and the
-// focus have both left, and when the dice are thrown.
+// Hover or key focus on an area shows its name and payout beside it, clear of the header; it goes when
+// the pointer leaves, when the focus leaves, and when the dice are thrown.
 template <class Table>
 void expectTooltips(std::initializer_list<std::pair<int, const char*>> cases) {
     Table t;
@@ -310,7 +310,11 @@ void expectTooltips(std::initializer_list<std::pair<int, const char*>> cases) {
         EXPECT_TRUE(support::tooltipBeside(*t.app.find("tooltip"), t.area(area)));
     }
     t.app.pointAt(t.game->btnDeal);
-    EXPECT_NE(t.app.find("tooltip"), nullptr) << "the area still has the key focus";
+    EXPECT_EQ(t.app.find("tooltip"), nullptr) << "the tooltip leaves with the pointer, focus or not";
+    t.app.pointAt(&t.area(cases.begin()->first));
+    ASSERT_NE(t.app.find("tooltip"), nullptr);
+    t.app.scene().pointerLeave();
+    EXPECT_EQ(t.app.find("tooltip"), nullptr) << "and when the pointer leaves the window";
     t.app.scene().select(t.game->btnDeal);
     EXPECT_EQ(t.app.find("tooltip"), nullptr);
     // Keys alone: focus on an area shows it, and Spin takes it away with the areas.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,49 @@ TEST(Keno, BallsComeElevenTicksApartAndHitsLightUp) {
         EXPECT_EQ(t.game->ballList[k]->image->sprite, "keno/keno_result_" + std::to_string(balls[k]));
     EXPECT_TRUE(Scene::isClickable(*t.app.find("btnHome")));
     EXPECT_TRUE(Scene::isClickable(*t.app.find("btnDeal")));
-    EXPECT_FALSE(Scene::isClickable(*t.app.find("btnQuick"))) << "the stake controls come back with betting";
-    EXPECT_FALSE(Scene::isClickable(t.pick(1)));
+    EXPECT_TRUE(Scene::isClickable(*t.app.find("btnQuick"))) << "the betting controls end the display";
+    EXPECT_TRUE(Scene::isClickable(t.pick(1)));
+}
+
+TEST(Keno, ABettingControlDuringTheResultDisplayEndsItAndDoesWhatItSays) {
+    struct Case {
+        const char* what;
+        std::function<void(KenoTable&)> press;
+        std::function<void(KenoTable&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a board number", [](KenoTable& t) { ASSERT_TRUE(t.app.clickNode(&t.pick(42))); },
+         [](KenoTable& t) {
+             EXPECT_EQ(t.marked(), (std::vector<int>{9, 19, 29, 42}));
+             EXPECT_EQ(t.text("txtBet"), "40");
+         }},
+        {"a marked number", [](KenoTable& t) { ASSERT_TRUE(t.app.clickNode(&t.pick(19))); },
+         [](KenoTable& t) {
+             EXPECT_EQ(t.marked(), (std::vector<int>{9, 29}));
+         }},
+        {"Clear", [](KenoTable& t) { ASSERT_TRUE(t.app.click("btnClear")); },
+         [](KenoTable& t) { EXPECT_TRUE(t.marked().empty()); }},
+        {"Quick Pick", [](KenoTable& t) { ASSERT_TRUE(t.app.click("btnQuick")); },
+         [](KenoTable& t) { EXPECT_EQ(t.marked().size(), 10u); }},
+        {"Bet One", [](KenoTable& t) { ASSERT_TRUE(t.app.click("btnBetOne")); },
+         [](KenoTable& t) { EXPECT_EQ(t.game->betCount, 20); }},
+        {"Bet Max", [](KenoTable& t) { ASSERT_TRUE(t.app.click("btnBetMax")); },
+         [](KenoTable& t) { EXPECT_EQ(t.game->betCount, 100); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KenoTable t;
+        t.markOnly({9, 19, 29});
+        t.start(drawOf({42}));
+        t.playToPayment();
+        const int stored = t.balance();
+        c.press(t);
+        EXPECT_EQ(t.game->state(), KenoScript::STATE_BET) << "the display ended at once";
+        c.check(t);
+        EXPECT_EQ(t.pick(42).image->sprite, "keno/keno_blue_42") << "the board is redrawn for betting";
+        EXPECT_EQ(t.balance(), stored);
+        if (!t.marked().empty()) t.start(drawOf({}));  // the next Start plays at once
+    }
 }
 
 TEST(Keno, ThePaymentCountsUpThenBettingReturnsWithTheSameMarks) {
@@ -219,7 +261,7 @@ TEST(Keno, StartIsRefusedWithoutMarksOrWithoutChips) {
     EXPECT_EQ(poor.game->state(), KenoScript::STATE_BET);
     EXPECT_EQ(poor.balance(), 99);
     poor.app.ticks(1);
-    EXPECT_EQ(poor.app.scene().selected(), poor.app.find("btnOK"));
+    EXPECT_EQ(poor.app.scene().selected(), poor.app.find("btnCancel"));  // the shop; never the advert
 
     KenoTable exact(100);
     exact.start(drawOf({}));
@@ -266,8 +308,10 @@ TEST(Keno, AnEleventhMarkPushesOutTheOldestByHandOrTheLastQuickPicked) {
     EXPECT_EQ(t.pick(20).button->colors.normal.a, 0) << "and is drawn unmarked";
 
     t.markOnly({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_EQ(t.text("txtAlert"), KenoScript::kSelectMessage);
     t.mark({11});
     EXPECT_FALSE(t.game->isMarked(t.pick(1))) << "by hand, the oldest mark goes";
+    EXPECT_EQ(t.text("txtAlert"), "10 marks at most: 1 replaced by 11") << "and the message line says so";
     EXPECT_EQ(t.history(), (keno::MarkHistory{11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
     EXPECT_EQ(t.marked().size(), 10u);
 }

@@ -524,7 +524,8 @@ TEST(Roulette, AlertRulesAndShopFollowTheStoreContract) {
     t.place("btn17", 10);
     ASSERT_TRUE(t.game->alert->activeSelf());
     t.app.ticks(1);
-    EXPECT_EQ(t.app.scene().selected(), t.app.find("btnOK"));
+    // A chip of 5 still fits the 5 left: the default is to lower the bet, never the advert.
+    EXPECT_EQ(t.app.scene().selected(), t.app.find("btnLower"));
     ASSERT_TRUE(t.app.click("btnOK"));
     auto* store = t.app.screen<IAPScript>();
     EXPECT_TRUE(store->node().activeSelf());

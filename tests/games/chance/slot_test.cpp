@@ -320,11 +320,12 @@ TEST(Slot, NoStakeWhileChipsCannotBeSaved) {
 }
 
 TEST(Slot, NotEnoughChipsOpensTheAlertAndTakesNothing) {
-    Machine m(2, 99);
+    Machine m(2, 150);
+    ASSERT_TRUE(m.app.click("btnBet"));  // a spin of 200
     ASSERT_TRUE(m.app.click("btnDeal"));
     EXPECT_EQ(m.game->state(), SlotScript::STATE_BET);
     EXPECT_NE(m.app.find("alert"), nullptr);
-    EXPECT_EQ(m.balance(), 99);
+    EXPECT_EQ(m.balance(), 150);
     // The alert's Shop opens the store; coming back, the labels show the stored balance and Enter spins.
     ASSERT_TRUE(m.app.click("btnCancel"));
     m.app.frames(2);
@@ -336,7 +337,40 @@ TEST(Slot, NotEnoughChipsOpensTheAlertAndTakesNothing) {
     EXPECT_EQ(m.app.label("txtCredit"), "500");
     m.app.submit();
     EXPECT_EQ(m.game->state(), SlotScript::STATE_SPIN);
-    EXPECT_EQ(m.balance(), 400);
+    EXPECT_EQ(m.balance(), 300);
+}
+
+// A level whose least spin is above the balance wears a lock with its price, and opening it says why
+// instead of opening a machine that cannot spin; the badges follow the balance.
+TEST(Slot, TheChooserLocksTheLevelsTheBalanceCannotSpin) {
+    HeadlessApp app;
+    app.prefs().setInt("balance", 160);
+    app.start();
+    ASSERT_TRUE(app.click("btnSlot"));
+    app.ticks(1);
+    auto* chooser = app.screen<SlotMenuScript>();
+    ASSERT_NE(chooser, nullptr);
+    auto lock = [&](int level) { return app.find("btnLevel" + std::to_string(level))->findPath("lock"); };
+    for (int level = 1; level <= slot::kLevels; ++level) {
+        EXPECT_EQ(lock(level)->activeSelf(), level >= 4) << level;
+        EXPECT_EQ(lock(level)->findPath("txtLock")->label->text, "needs " + std::to_string(50 * level));
+    }
+    ASSERT_TRUE(app.click("btnLevel5"));
+    app.ticks(1);
+    EXPECT_EQ(app.screen<SlotMenuScript>(), chooser) << "the chooser stays";
+    EXPECT_EQ(app.screen<SlotScript>(), nullptr);
+    EXPECT_EQ(app.prefs().getInt(std::string(prefkeys::kSlotLevel), 0), 0);
+    EXPECT_EQ(app.label("txtAlert"),
+              "Level 5 needs 250 chips a spin. Pick a lower level, or get free chips in the lobby.");
+
+    app.prefs().setInt("balance", 200);  // a reward claimed on the chooser
+    app.ticks(1);
+    EXPECT_FALSE(lock(4)->activeSelf());
+    EXPECT_TRUE(lock(5)->activeSelf());
+    ASSERT_TRUE(app.click("btnLevel4"));
+    app.ticks(1);
+    ASSERT_NE(app.screen<SlotScript>(), nullptr) << "a spin of 200 is affordable";
+    EXPECT_EQ(app.prefs().getInt(std::string(prefkeys::kSlotLevel), 0), 4);
 }
 
 TEST(Slot, ReelsStopLeftToRightWithinTheTurnAndRestOnPositionsOneToThree) {
