@@ -183,6 +183,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     keyBadge(*ins.findPath("btnNo"), "N", {88, 28});
     ins.setActive(false);
 
+    screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
     screenparts::tooltip(r, {600, 56});
     screenparts::noChipsAlert(r);
     const std::array<std::string, 2> halvesNote = oddStakeNote();
@@ -203,7 +204,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "The coach values a split as its two hands played apart, each from the shoe after the split."},
         {1240, 1080});
     keysTable(info);
-    screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
+    screenparts::coachVisitLine(r);
 
     root->setController<BlackjackScript>(app);
     return root;

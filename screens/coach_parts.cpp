@@ -35,13 +35,23 @@ Node& coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> o
 
     if (onSwitch)
         button(r, "btnCoach", "common/btn_blue", "COACH OFF", switchPos, switchSize, std::move(onSwitch),
-               {.fontSize = 26, .bold = true});
+               {.fontSize = 23, .bold = true});
+    return coach;
+}
 
+void coachVisitLine(Node& r, bool besideClose) {
     Node* info = r.findPath("info");
     if (!info) throw std::logic_error("coach panel: build the rules panel first");
+    const Node* close = info->findPath("close");
+    if (besideClose && close) {
+        const Node* panel = info->findPath("panel");  // the rules panel itself; "info" covers the screen
+        const float left = -(panel ? panel->size.width : info->size.width) / 2 + 110;
+        label(*info, "txtCoachVisit", "", {left + 190, close->position.y}, {380, 52},
+              {.fontSize = 17, .color = kGold, .align = TextAlign::Left});
+        return;
+    }
     const float bottom = rulesTextBottom(*info);
     label(*info, "txtCoachVisit", "", {0, bottom - 21}, {1000, 30}, {.fontSize = 21, .color = kGold});
-    return coach;
 }
 
 }  // namespace chipstack::screenparts

@@ -150,6 +150,10 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
     button(r, "btnDeal", "videopoker/btn_green", "DEAL", {700, -458}, {340, 110},
            call(r, &VideoPokerScript::doDeal), {.fontSize = 48, .bold = true});
 
+    // The coach's panel beside the hands; the trainer's switch is the coach's.
+    Node& coach = screenparts::coachPanel(r, {738, -55}, {}, {}, {}, {400, 420});
+    button(coach, "btnPractice", "common/btn_gray", "PRACTICE OFF", {0, -262}, {300, 72},
+           call(r, &VideoPokerScript::onPractice), {.fontSize = 26, .bold = true});
     screenparts::noChipsAlert(r);
     std::vector<screenparts::PayLine> lines;
     for (int k = 0; k < 9; ++k)
@@ -169,10 +173,7 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
              ". The coach's trainer shows the best hold;",
          "in its practice mode no card is held for you, and the coach judges your hold at the draw."},
         {1300, 940}, "HAND");
-    // The coach's panel beside the hands; the trainer's switch is the coach's.
-    Node& coach = screenparts::coachPanel(r, {738, -55}, {}, {}, {}, {400, 420});
-    button(coach, "btnPractice", "common/btn_gray", "PRACTICE OFF", {0, -262}, {300, 72},
-           call(r, &VideoPokerScript::onPractice), {.fontSize = 26, .bold = true});
+    screenparts::coachVisitLine(r);
 
     root->setController<VideoPokerScript>(app);
     return root;

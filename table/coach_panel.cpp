@@ -200,7 +200,7 @@ double CoachPanel::takeRoundLoss() {
 
 void CoachPanel::showVisit() {
     setText(summary_, "This visit: " + visitText(visit_));
-    setText(rulesVisit_, "COACH, this visit: " + visitText(visit_));
+    setText(rulesVisit_, "Coach, this visit: " + visitText(visit_));
 }
 
 }  // namespace chipstack

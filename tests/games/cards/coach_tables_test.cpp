@@ -75,7 +75,7 @@ TEST(CoachTables, BlackjackShowsEachPlayBestFirstAndPricesTheMistakeAfterIt) {
                                         " chips lost to mistakes");
     for (int i = 0; i < 400 && !game->inPayment(); ++i) c.app.ticks(1);
     ASSERT_TRUE(c.app.click("btnInfo"));  // the rules panel keeps the visit's account
-    EXPECT_EQ(c.app.label("txtCoachVisit"), "COACH, this visit: " + visitText(game->coach.visit()));
+    EXPECT_EQ(c.app.label("txtCoachVisit"), "Coach, this visit: " + visitText(game->coach.visit()));
     // Leaving, the lobby keeps the visit's account.
     const std::string visit = visitText(game->coach.visit());
     ASSERT_TRUE(c.app.click("info"));
