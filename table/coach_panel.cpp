@@ -138,6 +138,7 @@ void CoachPanel::setOn(bool on) {
     if (panel_) panel_->setActive(on);
     if (yields_) yields_->setActive(!on);
     if (switch_) setText(switch_->findPath("txt"), on ? "COACH ON" : "COACH OFF");
+    showVisit();
 }
 
 void CoachPanel::ask(std::vector<CoachChoice> choices, std::string rule) {
@@ -200,7 +201,8 @@ double CoachPanel::takeRoundLoss() {
 
 void CoachPanel::showVisit() {
     setText(summary_, "This visit: " + visitText(visit_));
-    setText(rulesVisit_, "Coach, this visit: " + visitText(visit_));
+    // The rules panel speaks of the coach only while it is on.
+    setText(rulesVisit_, on_ ? "Coach, this visit: " + visitText(visit_) : "");
 }
 
 }  // namespace chipstack
