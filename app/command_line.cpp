@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "store/ad_rate.h"
 #include "store/editions.h"
 
 namespace chipstack {
@@ -13,14 +14,6 @@ bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end && !text.empty();
-}
-
-// A host name or address with an optional port: nothing that could carry a path or credentials.
-bool validHost(const std::string& host) {
-    return !host.empty() && host.size() <= 253 && std::all_of(host.begin(), host.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-               c == '-' || c == ':';
-    });
 }
 
 // "--sandbox-fail purchases,payments,ads,open,review" or "none".
@@ -125,7 +118,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 cl.dataDir = *v;
             } else if (flag == "--ad-rate-host" || flag == "--product-page-host") {
                 if (!validHost(*v))
-                    return fail(flag + " needs a host name with an optional :port, not '" + *v + "'");
+                    return fail(flag + " needs a host name, an IPv4 address or a [bracketed] IPv6 address, " +
+                                "with an optional :port, not '" + *v + "'");
                 (flag == "--ad-rate-host" ? cl.adRateHost : cl.productPageHost) = *v;
             } else if (flag == "--sandbox-fail") {
                 if (!parseSandboxFailures(*v, cl.sandbox))

@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "art/art.h"
 #include "core/app.h"
 #include "core/pref_keys.h"
+#include "core/save_guard.h"
 #include "platform/file_log.h"
 #include "platform/main_thread_queue.h"
 #include "platform/sandbox/sandbox.h"
@@ -83,12 +86,12 @@ int runDesktop(const CommandLine& options) {
     window->run(app->scene(), app->loop(), started, [&audio] { audio.open(); });
 
     log.info("Chipstack closing");
-    prefs->save();
-    if (prefs->saveFailing()) {
-        std::string lost = "these preferences could not be saved (" + prefs->saveFailure() + "):";
-        for (const auto& [key, value] : prefs->unsaved()) lost += "\n  " + key + " = " + value;
-        log.error(lost);
-        std::cerr << "chipstack: " << lost << "\n";
+    const std::optional<std::string> lost =
+        saveBeforeClosing(*prefs, log, kClosingPatience,
+                          [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); });
+    if (lost) {
+        std::cerr << "chipstack: " << *lost << "\n";
+        window->showError(*lost);
     }
     app.reset();  // destroy steps run while every service is still there
     return 0;

@@ -35,7 +35,6 @@ bool GameScreenScript::stakesAllowed() const {
 }
 
 void GameScreenScript::onAttached() {
-    backPressesSeen_ = app().scene().cancelPresses();
     txtBalance = &needLabel("txtBalance");
     btnHome = &needButton("btnHome");
     btnInfo = &needButton("btnInfo");
@@ -66,10 +65,7 @@ void GameScreenScript::onCreate() {
 void GameScreenScript::onTick() {
     // The back key acts once per press (a tap shorter than a tick counts too); holding it does not close
     // one panel after another.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = backCanvas && presses != backPressesSeen_;
-    backPressesSeen_ = presses;
-    if (pressed) {
+    if (takeCancelPress() && backCanvas) {
         onBackPressed();
         if (node().destroyed()) return;
     }
@@ -178,6 +174,14 @@ void GameScreenScript::onNoCoinAlertOK() {
 void GameScreenScript::onNoCoinAlertCancel() {
     alert->setActive(false);
     onShop();
+}
+
+void GameScreenScript::onChipsCredited(std::int64_t amount) {
+    const std::string& text = txtBalance->label->text;
+    std::int64_t shown = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    const bool readable = !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+    txtBalance->label->text = std::to_string(readable ? shown + amount : storedBalance());
 }
 
 bool GameScreenScript::countUpBalance(int gameCount) {

@@ -73,6 +73,11 @@ public:
     void onSpeedCycle();
     static std::string speedCaption(int speed);
 
+    // The balance label moves by the chips credited, so whatever it shows (the balance less the chips on
+    // the table, the balance, a count-up towards it) it shows them; a label that is no number shows the
+    // stored balance.
+    void onChipsCredited(std::int64_t amount) override;
+
     int storedBalance() const;
     int countUpSoundPeriod() const { return countUpSoundPeriod_; }
     // False while the chips cannot be saved: no new stake may be taken (the save guard says why).
@@ -114,7 +119,6 @@ private:
 
     int countUpSoundPeriod_;
     std::string_view alertDefault_ = "btnCancel";
-    long backPressesSeen_ = 0;
     // The focus when the leave question opened; only compared by address, never followed.
     const Node* focusBeforeLeave_ = nullptr;
 };

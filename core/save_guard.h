@@ -9,11 +9,29 @@
 // Template contract: "problem" (a panel, hidden) with the label "problem/txtProblem"; "notice" (a panel,
 // hidden) with the label "notice/txtNotice" and the button "notice/btnNoticeOK".
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/screen_script.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
 
 namespace chipstack {
+
+// The last save of a session, at close. Saves, and while saves fail keeps trying for up to `patience`
+// (pausing through `pause`, a little longer each time), so a lock held for a moment or space freed in time
+// loses nothing. Nullopt once everything is saved or nothing is lost; otherwise the words for the player
+// naming what is lost
+// ("The last 35 chips won could not be saved: the disk is full."), also logged with every unsaved value.
+std::optional<std::string> saveBeforeClosing(Prefs& prefs, Log& log, std::chrono::milliseconds patience,
+                                             const std::function<void(std::chrono::milliseconds)>& pause);
+inline constexpr std::chrono::milliseconds kClosingPatience{2000};
+
+// What a session that cannot save loses, in the player's words; nullopt when nothing is (the only write
+// waiting is the balance, at the value already saved).
+std::optional<std::string> unsavedLossText(const Prefs& prefs);
 
 class SaveGuardScript : public ScreenScript {
 public:

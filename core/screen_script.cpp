@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/app.h"
+#include "core/balance.h"
 #include "core/store_screen.h"
 
 namespace chipstack {
@@ -34,6 +36,15 @@ void ScreenScript::openStore() {
     if (!iap) return;
     if (auto* store = iap->controller<ScreenScript>()) store->backCanvas = &node();
     iap->setActive(true);
+}
+
+int ScreenScript::creditChips(std::int64_t amount) {
+    const int before = balance::read(app().prefs());
+    const int after = balance::credit(app().prefs(), app().log(), amount);
+    for (Node* screen : app().scene().screensInDrawingOrder())
+        if (auto* script = screen->controller<ScreenScript>())
+            script->onChipsCredited(static_cast<std::int64_t>(after) - before);
+    return after;
 }
 
 void ScreenScript::showRewardedVideo() {

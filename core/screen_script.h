@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/node.h"
@@ -19,6 +20,10 @@ public:
 
     App& app() const { return app_; }
 
+    // Chips were credited to the stored balance by another part of the program (a purchase, a video, a
+    // reward) while this screen lives, perhaps while it is on display: its balance labels catch up.
+    virtual void onChipsCredited(std::int64_t amount) { (void)amount; }
+
 protected:
     // The node at a slash path below this screen's root, or the first descendant of that name when the
     // text has no slash. A missing node is a template error: it throws, naming the screen and the node.
@@ -30,6 +35,9 @@ protected:
     // The store screen contract: open the store, returning to `self` when the player leaves it.
     void openStore();
     void showRewardedVideo();
+    // Credits chips that no round of the screen on display paid (so none of its own steps shows them),
+    // saves, and tells every live screen (onChipsCredited). Returns the stored balance.
+    int creditChips(std::int64_t amount);
 
 private:
     App& app_;

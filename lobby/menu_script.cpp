@@ -69,9 +69,7 @@ void MenuScript::onCoach(bool on) {
 
 // The lobby does not leave on the back key; it only closes its settings panel.
 void MenuScript::onTick() {
-    const long presses = app().scene().cancelPresses();
-    if (presses != backPressesSeen_ && settings->activeSelf()) onSettingsClose();
-    backPressesSeen_ = presses;
+    if (takeCancelPress() && settings->activeSelf()) onSettingsClose();
 }
 
 void MenuScript::onCreate() {

@@ -58,12 +58,12 @@ public:
     void onSound();
     void setSound(int isEnable);
     void setCurrentBet();
+    void onChipsCredited(std::int64_t) override { setCurrentBet(); }
 
 protected:
     std::string_view screenName() const override { return "lobby"; }
 
 private:
-    long backPressesSeen_ = 0;
     std::string lastGame_;  // the id of the game opened last, whose tile takes the focus on return
 };
 

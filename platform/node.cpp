@@ -7,6 +7,19 @@
 
 namespace chipstack {
 
+bool Controller::takeCancelPress() {
+    const Scene* s = node_ ? node_->scene() : nullptr;
+    if (!s) return false;
+    const long presses = s->cancelPresses();
+    const bool pressed = presses != cancelPressesSeen_;
+    cancelPressesSeen_ = presses;
+    return pressed;
+}
+
+void Controller::noteShown(const Scene& scene) {
+    cancelPressesSeen_ = scene.cancelPresses();
+}
+
 Node::Node(std::string n) : name(std::move(n)) {}
 
 Node::~Node() = default;
@@ -109,10 +122,12 @@ void Node::changeActive(bool active) {
     active_ = active;
     const bool visible = activeInHierarchy();
     if (!controller_ || wasVisible == visible || destroyed_) return;
-    if (visible)
+    if (visible) {
+        if (s) controller_->noteShown(*s);
         controller_->onShown();
-    else
+    } else {
         controller_->onHidden();
+    }
 }
 
 Node* Node::findPath(std::string_view path) const {

@@ -108,10 +108,18 @@ public:
 
     Node& node() const { return *node_; }
 
+    // True once for each press of the Cancel input made while this controller's node was shown: the count
+    // starts again each time it is shown, so a press that another screen took (the one that brought this
+    // one back, or one made while this was hidden) is never seen here.
+    bool takeCancelPress();
+
 private:
     friend class Node;
     friend class Scene;
+    void noteShown(const Scene& scene);
+
     Node* node_ = nullptr;
+    long cancelPressesSeen_ = 0;
     bool created_ = false;
     Scene* registeredIn_ = nullptr;
     static constexpr unsigned kTickIdle = 1, kFrameIdle = 2;

@@ -46,6 +46,12 @@ public:
     virtual std::string location() const { return {}; }
     // The writes not yet saved, key and value as text, for the last words of a session that cannot save.
     virtual std::vector<std::pair<std::string, std::string>> unsaved() const { return {}; }
+    // The integer under `key` as the last good save left it (what the next start reads); nullopt when the
+    // saved store has no integer there. A store that keeps nothing beyond the run reads its live value.
+    virtual std::optional<int> savedInt(std::string_view key) const {
+        if (!hasKey(key)) return std::nullopt;
+        return getInt(key);
+    }
     // Keeps a copy of the store as found, beside it, before damaged values are replaced; the copy's
     // path, or nullopt when there is nothing to copy (a store in memory) or the copy failed.
     virtual std::optional<std::string> keepDamagedCopy() { return std::nullopt; }

@@ -35,7 +35,10 @@ Node* Scene::addScreen(std::shared_ptr<Node> root) {
     if (r->scene_ && r->scene_ != this) r->scene_->controllerActivityChanged();
     r->scene_ = this;
     r->setSceneRecursive(this);
-    if (r->activeSelf() && r->controller_) r->controller_->onShown();
+    if (r->activeSelf() && r->controller_) {
+        r->controller_->noteShown(*this);
+        r->controller_->onShown();
+    }
     return r;
 }
 

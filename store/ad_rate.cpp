@@ -1,5 +1,8 @@
 #include "store/ad_rate.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -26,7 +29,56 @@ std::string excerpt(std::string_view s) {
     return out;
 }
 
+// ":N" with N in 1..65535.
+bool validPort(std::string_view colonPort) {
+    if (colonPort.size() < 2 || colonPort.size() > 6 || colonPort.front() != ':') return false;
+    const std::string_view digits = colonPort.substr(1);
+    unsigned port = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    return ec == std::errc() && ptr == digits.data() + digits.size() && port >= 1 && port <= 65535;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Dot-separated labels of letters, digits and inner hyphens; all-numeric labels must make an IPv4 address.
+bool validName(std::string_view name) {
+    if (name.empty() || name.size() > 253) return false;
+    bool numeric = true;
+    int labels = 0;
+    for (std::size_t pos = 0; pos <= name.size(); ++labels) {
+        const std::size_t end = std::min(name.find('.', pos), name.size());
+        const std::string_view label = name.substr(pos, end - pos);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (char c : label)
+            if (!isDigit(c) && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && c != '-') return false;
+        numeric = numeric && std::all_of(label.begin(), label.end(), isDigit);
+        pos = end + 1;
+    }
+    if (!numeric) return true;
+    in_addr v4{};
+    return labels == 4 && inet_pton(AF_INET, std::string(name).c_str(), &v4) == 1;
+}
+
 }  // namespace
+
+bool validHost(std::string_view host) {
+    if (!host.empty() && host.front() == '[') {
+        const auto close = host.find(']');
+        if (close == std::string_view::npos) return false;
+        const std::string_view rest = host.substr(close + 1);
+        if (!rest.empty() && !validPort(rest)) return false;
+        in6_addr v6{};
+        return inet_pton(AF_INET6, std::string(host.substr(1, close - 1)).c_str(), &v6) == 1;
+    }
+    std::string_view name = host;
+    if (const auto colon = name.find(':'); colon != std::string_view::npos) {
+        if (!validPort(name.substr(colon))) return false;
+        name = name.substr(0, colon);
+    }
+    return validName(name);
+}
 
 AdRateReading parseAdRate(std::string_view body) {
     // Splitting at every separator and taking the second piece is the text between the first two.
@@ -49,8 +101,16 @@ AdRateReading parseAdRate(std::string_view body) {
     const auto [ptr, ec] = std::from_chars(digits.data(), end, value, std::chars_format::general);
     if (digits.empty() || ec != std::errc() || ptr != end ||
         (plus && (digits.front() == '+' || digits.front() == '-')) || !std::isfinite(value))
-        return {std::nullopt, concat("\"", excerpt(text), "\" is not a number")};
-    return {value, {}};
+        return {std::nullopt, concat("\"", excerpt(text), "\" is not a number"), {}};
+    if (value < 0 || value > 1) {
+        const double held = value < 0 ? 0.0 : 1.0;
+        char shown[32];
+        const auto [last, err] = std::to_chars(shown, shown + sizeof shown, value);
+        const std::string number = err == std::errc() ? std::string(shown, last) : excerpt(text);
+        return {
+            held, {}, concat("the share ", number, " is outside 0..1; ", held == 0 ? "0" : "1", " is used")};
+    }
+    return {value, {}, {}};
 }
 
 std::string adRateUrl(std::string_view host) {
@@ -67,6 +127,12 @@ void fetchAdRate(Http& http, const std::string& host, Log& log, std::function<vo
         log.info("ad-rate page: no host configured; the advert ratio stays as it is");
         return;
     }
+    if (!validHost(host)) {
+        // (Not echoed: a stored setting that is not a host came from outside the program.)
+        log.warn(
+            "ad-rate page: the stored host is not a host name or address; the advert ratio stays as it is");
+        return;
+    }
     http.get(adRateUrl(host), [&log, onRatio = std::move(onRatio)](const HttpResponse& r) {
         if (!r.ok) {
             log.warn("ad-rate page: " + (r.error.empty() ? "status " + std::to_string(r.status) : r.error));
@@ -77,6 +143,7 @@ void fetchAdRate(Http& http, const std::string& host, Log& log, std::function<vo
             log.warn("ad-rate page: " + reading.why + "; the advert ratio stays as it is");
             return;
         }
+        if (!reading.note.empty()) log.warn("ad-rate page: " + reading.note);
         log.info("ad-rate page: advert ratio " + std::to_string(*reading.ratio));
         if (onRatio) onRatio(*reading.ratio);
     });

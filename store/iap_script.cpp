@@ -87,9 +87,7 @@ void IAPScript::startServices() {
 void IAPScript::onTick() {
     // The back key closes the store's own panel first, then leaves; a sandbox panel over the store
     // (checkout, advert, review) takes the key itself.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = presses != backPressesSeen_;
-    backPressesSeen_ = presses;
+    const bool pressed = takeCancelPress();
     const bool sandboxOpen = app().scene().find("sandboxCheckout") || app().scene().find("sandboxAdvert") ||
                              app().scene().find("sandboxReview");
     if (pressed && !sandboxOpen) {
@@ -101,13 +99,16 @@ void IAPScript::onTick() {
             onBtnBack();
         return;
     }
+    showBalance();
+}
+
+void IAPScript::showBalance() {
     if (!txtBalance) return;
     const std::string shown = std::to_string(balance::read(app().prefs()));
     if (txtBalance->label->text != shown) txtBalance->label->text = shown;
 }
 
 void IAPScript::onShown() {
-    backPressesSeen_ = app().scene().cancelPresses();  // a press before the store opened is not for it
     onTick();
     // Arriving in the store puts the key focus on the first pack (the screen left behind is hidden next).
     const Node* top = app().scene().selected();
@@ -187,7 +188,7 @@ bool IAPScript::processPurchase(const Product& product, const std::string&) {
     bool known = false;
     for (const Pack& p : kPacks) {
         if (product.id == iapName + std::string(p.suffix)) {
-            balance::credit(app().prefs(), app().log(), p.coins);
+            creditChips(p.coins);
             txtAlert->label->text = "Purchase Success.";
             known = true;
             break;
@@ -329,7 +330,7 @@ void IAPScript::ShowRewardedVideo() {
 }
 
 void IAPScript::creditVideo() {
-    balance::credit(app().prefs(), app().log(), kVideoReward);
+    creditChips(kVideoReward);
     showMessage(kEarned);
 }
 

@@ -90,8 +90,8 @@ public:
     // Keeps the balance label true to the stored balance while the store is open (packs, videos and
     // rewards credit it).
     void onTick() override;
+    void onChipsCredited(std::int64_t) override { showBalance(); }
     Node* txtBalance = nullptr;
-    long backPressesSeen_ = 0;
     void onDestroy() override;
 
     void onBtn1000() { onPack(0); }
@@ -130,6 +130,7 @@ private:
     void onPack(std::size_t index);
     void showMessage(std::string_view text);
     void creditVideo();
+    void showBalance();
 
     // Purchase service listener.
     void onInitialized(PurchaseController& controller, PurchaseExtensions& extensions) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,15 +12,19 @@ namespace chipstack {
 
 // A stored moment as the reward panel reads it. A text that is not in the stored date-time form (a file
 // from another version, a hand edit) counts as `now`, so the reward it guards becomes ready rather than
-// lost, and the caller rewrites it.
+// lost. A moment more than `longestWaitSeconds` ahead of now (no claim sets one: the clock was set back
+// after a claim, or the year was damaged) counts as now plus that wait, so the reward is never locked for
+// longer than one wait. The caller rewrites either.
 struct StoredMoment {
     LocalDateTime moment;
     bool damaged = false;
+    bool capped = false;
 };
-StoredMoment resolveStoredMoment(std::string_view text, LocalDateTime now);
+StoredMoment resolveStoredMoment(std::string_view text, LocalDateTime now, std::int64_t longestWaitSeconds);
 
-// Reads the moment under `key`; a damaged text is logged, replaced by `now` and saved.
-LocalDateTime readStoredMoment(Prefs& prefs, std::string_view key, LocalDateTime now, Log& log);
+// Reads the moment under `key`; a damaged or capped one is logged, replaced and saved.
+LocalDateTime readStoredMoment(Prefs& prefs, std::string_view key, LocalDateTime now, Log& log,
+                               std::int64_t longestWaitSeconds);
 
 // Whole seconds and whole minutes from `now` until `until`, truncated towards zero. The clock reads whole
 // seconds, so S seconds left stands for a moment just under S: a countdown started this second shows

@@ -1,10 +1,8 @@
 #include "store/time_reward.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/app.h"
-#include "core/balance.h"
 #include "core/pref_keys.h"
 #include "platform/text.h"
 #include "store/ad_rate.h"
@@ -51,7 +49,12 @@ void TimeReward::onCreate() {
 }
 
 LocalDateTime TimeReward::moment(std::string_view key) {
-    return readStoredMoment(app().prefs(), key, app().clock().now(), app().log());
+    // No write stores a moment further ahead than its wait (the review date's is a day), so one that is
+    // came from a clock set back or damage.
+    const std::int64_t longestWait = key == prefkeys::kTimeReward    ? timeRewardDelay
+                                     : key == prefkeys::kDailyReward ? kDailyWaitSeconds
+                                                                     : std::int64_t{addReviewDay} * 86400;
+    return readStoredMoment(app().prefs(), key, app().clock().now(), app().log(), longestWait);
 }
 
 void TimeReward::onFrame() {
@@ -161,7 +164,7 @@ void TimeReward::onBtnDailyReward() {
     soundClip->playSound();
     Prefs& prefs = app().prefs();
     const LocalDateTime now = app().clock().now();
-    prefs.setString(prefkeys::kDailyReward, now.addHours(24).format());
+    prefs.setString(prefkeys::kDailyReward, now.addSeconds(kDailyWaitSeconds).format());
     prefs.save();
     btnDailyReward->image->overrideSprite = kDailyDim;
     setDailyText();
@@ -179,17 +182,7 @@ void TimeReward::onBtnDailyReward() {
 }
 
 void TimeReward::addCoin(int amount) {
-    if (Node* shown = app().scene().find("txtBalance"); shown && shown->label) {
-        const std::string& text = shown->label->text;
-        long long value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        // A label that does not show a plain number (mid-animation text) shows the new stored value.
-        if (ec == std::errc() && end == text.data() + text.size())
-            shown->label->text = std::to_string(value + amount);
-        else
-            shown->label->text = std::to_string(balance::read(app().prefs()) + amount);
-    }
-    balance::credit(app().prefs(), app().log(), amount);
+    creditChips(amount);  // the balance labels on display take the chips at once
 }
 
 void TimeReward::onBtnReviewOK() {
@@ -232,7 +225,7 @@ void TimeReward::launchReview(ReviewTicket ticket) {
 
 std::string TimeReward::productPageUrl() const {
     const std::string host = app().prefs().getString(kProductPageHostKey);
-    if (host.empty()) return {};
+    if (host.empty() || !validHost(host)) return {};
     return "https://" + host + "/store/apps/details?id=" + app().identifier();
 }
 

@@ -32,6 +32,7 @@ public:
     // Each button keeps its own picture while it waits, dimmed.
     static constexpr const char* kTimeDim = "common/btn_reward_time_dim";
     static constexpr const char* kDailyDim = "common/btn_reward_daily_dim";
+    static constexpr int kDailyWaitSeconds = 24 * 3600;
     // Stored settings: the ad-rate page's host and the product page's host (both may be empty).
     static constexpr std::string_view kAdRateHostKey = prefkeys::kAdRateHost;
     static constexpr std::string_view kProductPageHostKey = prefkeys::kProductPageHost;

@@ -83,6 +83,13 @@ void ChipTableScript::onShown() {
     setCurrentBet();
 }
 
+void ChipTableScript::onChipsCredited(std::int64_t amount) {
+    if (state_ == STATE_BET)
+        setCurrentBet();
+    else
+        GameScreenScript::onChipsCredited(amount);
+}
+
 void ChipTableScript::createScreen() {
     createGame();
     setSelectChip(*selectChipList[0]);

@@ -154,6 +154,8 @@ public:
 
     // Lifecycle (final: games extend through the hooks).
     void onShown() final;
+    // While chips are being placed, the label and the chips' affordability are worked out again.
+    void onChipsCredited(std::int64_t amount) final;
 
     // Chips.
     void onChip(Node& selectorChip) { setSelectChip(selectorChip); }

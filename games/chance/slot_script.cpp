@@ -72,10 +72,7 @@ void SlotMenuScript::onTick() {
     // A reward claimed on this screen changes the balance under the badges.
     if (balance::read(app().prefs()) != locksShownFor_) setLocks();
     // Each press of the back key counts, even one shorter than a tick.
-    const long presses = app().scene().cancelPresses();
-    const bool pressed = backCanvas && presses != backPressesSeen_;
-    backPressesSeen_ = presses;
-    if (pressed) onBtnHome();
+    if (takeCancelPress() && backCanvas) onBtnHome();
 }
 
 // --- Machine ---------------------------------------------------------------------------------------------
@@ -161,6 +158,11 @@ void SlotScript::setCurrentBet() {
 void SlotScript::onShown() {
     setCurrentBet();
     if (state_ == STATE_BET && !isAuto) focus("btnDeal");
+}
+
+void SlotScript::onChipsCredited(std::int64_t amount) {
+    GameScreenScript::onChipsCredited(amount);
+    txtCredit->label->text = txtBalance->label->text;  // the machine's second balance meter
 }
 
 void SlotScript::onBet() {

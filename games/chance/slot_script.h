@@ -48,6 +48,7 @@ public:
 
     void onAttached() override;
     void onShown() override { setCurrentBet(); }
+    void onChipsCredited(std::int64_t) override { setCurrentBet(); }
     void onCreate() override;
     void onTick() override;
 
@@ -55,7 +56,6 @@ protected:
     std::string_view screenName() const override { return "slot level chooser"; }
 
 private:
-    long backPressesSeen_ = 0;
     int locksShownFor_ = -1;  // the balance the badges were last set for
 };
 
@@ -108,6 +108,7 @@ public:
 
     // Back from the store: the labels show the stored balance, and keys land on Spin again.
     void onShown() override;
+    void onChipsCredited(std::int64_t amount) override;
 
 protected:
     std::string_view screenName() const override { return "slot machine"; }

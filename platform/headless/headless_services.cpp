@@ -52,7 +52,22 @@ std::optional<RawPrefValue> MemoryPrefs::raw(std::string_view key) const {
 void MemoryPrefs::save() {
     ++saves;
     failing_ = failSaves && !pending_.empty();
-    if (!failing_) pending_.clear();
+    if (failing_) return;
+    for (const auto& [key, text] : pending_) {
+        const auto it = values_.find(key);
+        const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+        if (value)
+            savedInts_.insert_or_assign(key, *value);
+        else if (const auto s = savedInts_.find(key); s != savedInts_.end())
+            savedInts_.erase(s);
+    }
+    pending_.clear();
+}
+
+std::optional<int> MemoryPrefs::savedInt(std::string_view key) const {
+    const auto it = savedInts_.find(key);
+    if (it == savedInts_.end()) return std::nullopt;
+    return it->second;
 }
 
 std::vector<std::pair<std::string, std::string>> MemoryPrefs::unsaved() const {

@@ -36,6 +36,7 @@ public:
     std::string saveFailure() const override { return failing_ ? failureReason : std::string(); }
     std::string location() const override { return "memory"; }
     std::vector<std::pair<std::string, std::string>> unsaved() const override;
+    std::optional<int> savedInt(std::string_view key) const override;
 
     int saves = 0;
     bool failSaves = false;
@@ -44,6 +45,7 @@ public:
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
     std::map<std::string, std::string, std::less<>> pending_;  // key → value as text ("" deleted)
+    std::map<std::string, int, std::less<>> savedInts_;        // the integers as the last good save left them
     bool failing_ = false;
 };
 

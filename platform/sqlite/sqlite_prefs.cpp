@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -70,11 +71,16 @@ bool hasForeignContent(const std::filesystem::path& path) {
            (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0);
 }
 
+// A failure that comes down to a disk with no room left: SQLite's own "full", or an I/O error (a journal
+// or shared-memory file that cannot grow) whose system error says so.
+bool diskFull(int rc, int systemErrno) {
+    return (rc & 0xff) == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT;
+}
+
 // The reason a write failed, in the player's words.
-std::string plainReason(int rc) {
+std::string plainReason(int rc, int systemErrno) {
+    if (diskFull(rc, systemErrno)) return "the disk is full";
     switch (rc & 0xff) {
-        case SQLITE_FULL:
-            return "the disk is full";
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return "another program is holding the file";
@@ -144,6 +150,11 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& data
                                moved.string() + ". You start again with 1000 chips.";
         err = prefs->connect();
     }
+    if (err && err->diskFull) {
+        prefs->disconnect();
+        log.error("cannot open the preference file " + where + ": " + err->what);
+        return refuse("the disk is full (data folder " + dataDir.string() + ")");
+    }
     if (err) {
         prefs->disconnect();
         // SQLite's words for a folder it may not write in ("unable to open database file") say nothing to
@@ -158,7 +169,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& data
         sqlite3_db_readonly(prefs->db_.get(), "main") == 1) {
         const int rc = sqlite3_extended_errcode(prefs->db_.get());
         sqlite3_exec(prefs->db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        prefs->failure_ = plainReason(rc == SQLITE_OK ? SQLITE_READONLY : rc);
+        prefs->failure_ =
+            plainReason(rc == SQLITE_OK ? SQLITE_READONLY : rc, sqlite3_system_errno(prefs->db_.get()));
         log.error("the preference file " + where + " cannot be written: " + prefs->failure_);
     }
     log.info("preferences: " + std::to_string(prefs->values_.size()) + " keys from " + where);
@@ -169,7 +181,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::fail(int rc, std::string_view
     std::string what(during);
     what += ": ";
     what += db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
-    return OpenError{isDamage(rc), std::move(what)};
+    return OpenError{isDamage(rc), diskFull(rc, db_ ? sqlite3_system_errno(db_.get()) : 0), std::move(what)};
 }
 
 std::optional<SqlitePrefs::OpenError> SqlitePrefs::prepare(const char* sql, Stmt& out) {
@@ -182,7 +194,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::prepare(const char* sql, Stmt
 
 std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
     values_.clear();
-    if (hasForeignContent(path_)) return OpenError{true, "not an SQLite database"};
+    if (hasForeignContent(path_)) return OpenError{true, false, "not an SQLite database"};
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);  // a handle comes back even on failure and must be closed
@@ -211,7 +223,8 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
     if (step != SQLITE_DONE) return fail(step, "checking the file");
     if (problems.size() != 1 || problems.front() != "ok") {
         return OpenError{
-            true, "integrity check: " + (problems.empty() ? std::string("no answer") : problems.front())};
+            true, false,
+            "integrity check: " + (problems.empty() ? std::string("no answer") : problems.front())};
     }
     stmt.reset();
 
@@ -248,7 +261,8 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::checkShape() {
         std::string found;
         for (const auto& [name, pk] : columns)
             found += (found.empty() ? "" : ", ") + name + (pk ? " primary key" : "");
-        return OpenError{true, "table prefs has columns (" + found + ") instead of (key primary key, value)"};
+        return OpenError{true, false,
+                         "table prefs has columns (" + found + ") instead of (key primary key, value)"};
     }
     return std::nullopt;
 }
@@ -284,6 +298,7 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::load() {
         values_.clear();
         return fail(step, "reading the preferences");
     }
+    saved_ = values_;
     return std::nullopt;
 }
 
@@ -301,6 +316,7 @@ void SqlitePrefs::disconnect(bool keepFiles) {
     erase_.reset();
     db_.reset();
     values_.clear();
+    saved_.clear();
 }
 
 bool SqlitePrefs::hasKey(std::string_view key) const {
@@ -355,7 +371,8 @@ std::optional<SqlitePrefs::SaveError> SqlitePrefs::commitPending() {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc == SQLITE_DONE || rc == SQLITE_ROW) return std::nullopt;
-        return SaveError{rc, std::string(sqlite3_errmsg(db)) + " (" + sqlite3_errstr(rc) + ")"};
+        return SaveError{rc, sqlite3_system_errno(db),
+                         std::string(sqlite3_errmsg(db)) + " (" + sqlite3_errstr(rc) + ")"};
     };
     if (auto e = run(begin_.get())) return e;
     for (const auto& [key, value] : pending_) {
@@ -392,7 +409,7 @@ void SqlitePrefs::save() {
             sqlite3_reset(rollback_.get());
         }
         const bool first = failure_.empty();
-        failure_ = plainReason(err->rc);
+        failure_ = plainReason(err->rc, err->systemErrno);
         // Retries come every few seconds while it lasts; the first failure is an error, the rest notes.
         const std::string line = "cannot save " + std::to_string(pending_.size()) +
                                  " preference changes to " + path_.string() + ": " + err->what +
@@ -406,6 +423,15 @@ void SqlitePrefs::save() {
     if (!failure_.empty()) log_.info("preferences saved again to " + path_.string());
     failure_.clear();
     pending_.clear();
+    saved_ = values_;
+}
+
+std::optional<int> SqlitePrefs::savedInt(std::string_view key) const {
+    const auto it = saved_.find(key);
+    if (it == saved_.end()) return std::nullopt;
+    const auto* v = std::get_if<std::int64_t>(&it->second);
+    if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 std::optional<RawPrefValue> SqlitePrefs::raw(std::string_view key) const {

@@ -54,6 +54,7 @@ public:
     std::string saveFailure() const override { return failure_; }
     std::string location() const override { return path_.parent_path().string(); }
     std::vector<std::pair<std::string, std::string>> unsaved() const override;
+    std::optional<int> savedInt(std::string_view key) const override;
     std::optional<std::string> keepDamagedCopy() override;
 
     bool persistent() const { return db_ != nullptr; }
@@ -68,7 +69,8 @@ private:
     };
     using Value = std::variant<std::int64_t, std::string, Odd>;
     struct OpenError {
-        bool damaged;  // the file's content is bad, as opposed to the file being out of reach
+        bool damaged;   // the file's content is bad, as opposed to the file being out of reach
+        bool diskFull;  // the disk has no room left
         std::string what;
     };
     struct CloseDb {
@@ -89,6 +91,7 @@ private:
     std::optional<OpenError> load();
     struct SaveError {
         int rc;
+        int systemErrno;
         std::string what;
     };
     std::optional<SaveError> commitPending();
@@ -97,6 +100,7 @@ private:
     std::filesystem::path path_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, Value, std::less<>> saved_;                   // the values as the file holds them
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete the key
     std::string failure_;  // why the last save failed; empty after a good one
 

@@ -22,6 +22,8 @@ TEST(CommandLine, StoreHostsAndSandboxFailures) {
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--ad-rate-host", "user:secret@host"},
              {"--ad-rate-host", "host/path"},
+             {"--ad-rate-host", ":::"},
+             {"--product-page-host", "host:99999"},
              {"--product-page-host", "https://host"},
              {"--sandbox-fail", "ads,everything"},
              {"--sandbox-fail", ""},

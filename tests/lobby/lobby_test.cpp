@@ -8,6 +8,7 @@
 #include "app/headless_app.h"
 #include "core/balance.h"
 #include "core/game_registry.h"
+#include "core/game_screen.h"
 #include "core/save_guard.h"
 #include "lobby/menu_script.h"
 #include "platform/sandbox/sandbox.h"
@@ -329,6 +330,29 @@ TEST(Lobby, FocusLandsOnTheGameJustLeftAndEscapeLeavesTheStore) {
     app.ticks(1);
     EXPECT_FALSE(store->node().activeSelf());
     EXPECT_TRUE(app.app().lobby()->activeSelf());
+}
+
+// The press that leaves the store is the store's alone: the game it returns to stays open.
+TEST(Lobby, EscapeInTheStoreReturnsToTheGameThatOpenedIt) {
+    for (const char* tile : {"btnRoulette", "btnVideoPoker"}) {
+        SCOPED_TRACE(tile);
+        HeadlessApp app;
+        app.start();
+        ASSERT_TRUE(app.click(tile));
+        app.ticks(1);
+        ASSERT_NE(app.screen<GameScreenScript>(), nullptr);
+        Node* game = &app.screen<GameScreenScript>()->node();
+        ASSERT_TRUE(app.click("btnShop"));
+        app.ticks(2);
+        app.holdBack(true);
+        app.ticks(1);
+        app.holdBack(false);
+        app.ticks(3);
+        EXPECT_FALSE(app.screen<IAPScript>()->node().activeSelf());
+        EXPECT_FALSE(app.app().lobby()->activeSelf());
+        EXPECT_FALSE(game->destroyed());
+        EXPECT_TRUE(game->activeSelf());
+    }
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/headless_app.h"
 #include "core/balance.h"
+#include "core/save_guard.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "temp_dir.h"
 
@@ -126,13 +129,31 @@ TEST(PrefsFailure, AReadOnlyFileOpensWithSavesFailingAndAReadOnlyFolderIsRefused
     }
 }
 
-TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
-    if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+// A small disk of its own (a tmpfs, which needs root), unmounted at the end of the test.
+struct SmallDisk {
+    explicit SmallDisk(int kilobytes) : path(dir / "small") {
+        fs::create_directories(path);
+        if (geteuid() != 0)
+            why = "mounting a small disk needs root";
+        else if (mount("tmpfs", path.c_str(), "tmpfs", 0,
+                       ("size=" + std::to_string(kilobytes) + "k").c_str()) != 0)
+            why = "cannot mount a tmpfs here";
+        else
+            mounted = true;
+    }
+    ~SmallDisk() {
+        if (mounted) umount(path.c_str());
+    }
     test::TempDir dir;
-    const fs::path small = dir / "small";
-    fs::create_directories(small);
-    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=96k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    fs::path path;
+    bool mounted = false;
+    std::string why;
+};
+
+TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
+    SmallDisk disk(96);
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    const fs::path& small = disk.path;
     {
         MemoryLog log;
         auto prefs = SqlitePrefs::open(small, log);
@@ -147,9 +168,109 @@ TEST(PrefsFailure, AFullDiskIsNamedAndNothingIsLost) {
         EXPECT_EQ(prefs->saveFailure(), "the disk is full");
         prefs->setInt("balance", 1234);
         EXPECT_EQ(prefs->getInt("balance"), 1234);
+        EXPECT_EQ(prefs->savedInt("balance"), 1000) << "what the next start would read";
         EXPECT_FALSE(prefs->unsaved().empty());
     }
-    umount(small.c_str());
+}
+
+// A disk with no room left at start, for a new data folder and for one with the chips of an earlier run:
+// the store is refused in the player's words, naming the folder, and the earlier chips are left as they
+// were.
+TEST(PrefsFailure, AFullDiskAtStartIsRefusedInPlainWordsNamingTheFolder) {
+    SmallDisk disk(256);
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    const fs::path& small = disk.path;
+    const fs::path earlier = small / "earlier";
+    {
+        MemoryLog log;
+        auto prefs = SqlitePrefs::open(earlier, log);
+        ASSERT_NE(prefs, nullptr);
+        prefs->setInt("balance", 4321);
+        prefs->save();
+    }
+    const fs::path fresh = small / "fresh";
+    fs::create_directories(fresh);
+    {
+        std::ofstream filler(small / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) filler.flush();
+    }
+    for (const fs::path& folder : {fresh, earlier}) {
+        SCOPED_TRACE(folder.string());
+        MemoryLog log;
+        std::string error;
+        auto prefs = SqlitePrefs::open(folder, log, &error);
+        EXPECT_EQ(prefs, nullptr);
+        EXPECT_NE(error.find("the disk is full"), std::string::npos) << error;
+        EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find("disk I/O error"), std::string::npos) << error;
+        EXPECT_TRUE(log.contains("[error]")) << "the store's own words stay in the log";
+    }
+    fs::remove(small / "filler");
+    MemoryLog log;
+    auto again = SqlitePrefs::open(earlier, log);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getInt("balance"), 4321);
+    again.reset();
+}
+
+// At close, saves that fail are tried again for a short while; if they never work, the player is told
+// what is lost, in chips, and the log keeps every unsaved value.
+TEST(PrefsFailure, ClosingRetriesForAWhileThenNamesWhatIsLost) {
+    struct Case {
+        const char* what;
+        int balanceAtClose;       // 1000 was saved; -1: only a setting changed
+        int recoversAfterPauses;  // -1: never
+        std::optional<std::string> said;
+    };
+    for (const Case& c : {
+             Case{
+                 "a win", 1035, -1,
+                 "The last 35 chips won could not be saved: the disk is full. Chipstack will start next time "
+                 "with 1000 chips."},
+             Case{"a stake", 900, -1,
+                  "The last 100 chips staked could not be saved: the disk is full. Chipstack will start next "
+                  "time with 1000 chips."},
+             Case{"one chip", 1001, -1,
+                  "The last 1 chip won could not be saved: the disk is full. Chipstack will start next time "
+                  "with "
+                  "1000 chips."},
+             Case{"a setting", -1, -1, "Your latest settings could not be saved: the disk is full."},
+             Case{"a lost round", 1000, -1, std::nullopt},  // the same balance written again
+             Case{"saves come back in time", 1035, 3, std::nullopt},
+         }) {
+        SCOPED_TRACE(c.what);
+        MemoryPrefs prefs;
+        MemoryLog log;
+        prefs.setInt("balance", 1000);
+        prefs.save();
+        prefs.failSaves = true;
+        if (c.balanceAtClose >= 0)
+            prefs.setInt("balance", c.balanceAtClose);
+        else
+            prefs.setInt("Sound", 0);
+        prefs.save();  // the failure began during play
+        std::chrono::milliseconds paused{0};
+        int pauses = 0;
+        const auto said = saveBeforeClosing(prefs, log, kClosingPatience, [&](std::chrono::milliseconds p) {
+            paused += p;
+            if (++pauses == c.recoversAfterPauses) prefs.failSaves = false;
+        });
+        EXPECT_EQ(said, c.said);
+        if (c.said) {
+            EXPECT_GT(pauses, 3) << "tried again several times";
+            EXPECT_EQ(paused, kClosingPatience) << "for the whole of a short while, and no longer";
+            EXPECT_TRUE(log.contains("[error] at close, after retrying for 2000 ms: " + *c.said));
+            EXPECT_TRUE(log.contains(c.balanceAtClose >= 0 ? "balance = " + std::to_string(c.balanceAtClose)
+                                                           : std::string("Sound = 0")));
+        } else if (c.recoversAfterPauses < 0) {
+            EXPECT_FALSE(log.contains("[error]"));
+        } else {
+            EXPECT_EQ(pauses, c.recoversAfterPauses);
+            EXPECT_FALSE(prefs.saveFailing());
+            EXPECT_EQ(prefs.savedInt("balance"), c.balanceAtClose);
+        }
+    }
 }
 
 // Stored balances of other kinds: whole numbers in another form are read and rewritten as integers;

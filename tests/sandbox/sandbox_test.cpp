@@ -77,26 +77,24 @@ struct Buyer : PurchaseListener {
 const std::vector<ProductDefinition> kProducts{{"1000coins"}, {"2200coins"}};
 
 TEST(SandboxPurchases, CheckoutOutcomesArriveLaterAndCreditOnlyOnConfirm) {
+    // (The cases hold the one setting that differs, not whole settings: copying an aggregate with a
+    // std::function member out of an initializer list draws a false -Wmaybe-uninitialized from GCC 12.)
     struct Case {
         const char* name;
-        SandboxSettings settings;
+        bool declinePayments;
         const char* press;  // the checkout button, or nullptr to press none
         std::vector<std::string> events;
         int balance;
     };
     const std::vector<Case> cases{
-        {"confirm", {}, "btnCheckoutConfirm", {"purchased:1000coins:sandbox-1"}, 1000},
-        {"cancel", {}, "btnCheckoutCancel", {"failed:1000coins:UserCancelled"}, 0},
-        {"declined",
-         {.declinePayments = true},
-         "btnCheckoutConfirm",
-         {"failed:1000coins:PaymentDeclined"},
-         0},
+        {"confirm", false, "btnCheckoutConfirm", {"purchased:1000coins:sandbox-1"}, 1000},
+        {"cancel", false, "btnCheckoutCancel", {"failed:1000coins:UserCancelled"}, 0},
+        {"declined", true, "btnCheckoutConfirm", {"failed:1000coins:PaymentDeclined"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryPrefs prefs;
-        Rig rig(prefs, c.settings);
+        Rig rig(prefs, {.declinePayments = c.declinePayments});
         Buyer buyer(prefs);
         rig.sandbox.purchases().initialize(buyer, kProducts);
         EXPECT_FALSE(buyer.controller) << "ready must not be reported inside initialize";

@@ -27,6 +27,29 @@ TEST(AdRate, ReadsTheRatioBetweenTheSeparators) {
     }
 }
 
+// The ratio is a chance: a page outside 0..1 is held to the nearer end, and says so.
+TEST(AdRate, AShareOutsideZeroToOneIsClampedWithANote) {
+    struct Case {
+        const char* body;
+        double ratio;
+    };
+    for (const Case c : {
+             Case{"****-3|****", 0},
+             Case{"****7.5|****", 1},
+             Case{"****1e308|****", 1},
+             Case{"****-1e-300|****", 0},
+             Case{"****1.0000001|****", 1},
+         }) {
+        SCOPED_TRACE(c.body);
+        const AdRateReading r = parseAdRate(c.body);
+        ASSERT_TRUE(r.ratio) << r.why;
+        EXPECT_EQ(*r.ratio, c.ratio);
+        EXPECT_NE(r.note.find("outside 0..1"), std::string::npos) << r.note;
+    }
+    for (const char* inside : {"****0|****", "****1|****", "****0.5|****"})
+        EXPECT_TRUE(parseAdRate(inside).note.empty()) << inside;
+}
+
 TEST(AdRate, RefusesBodiesThatBreakTheRule) {
     for (const char* body : {
              "",
@@ -72,6 +95,19 @@ TEST(AdRate, ExplainsWithoutEchoingLongOrBinaryText) {
     EXPECT_FALSE(r.ratio);
     EXPECT_LT(r.why.size(), 80u);
     EXPECT_EQ(r.why.find('\x01'), std::string::npos);
+}
+
+TEST(AdRate, HostsAreNamesOrAddressesWithAnOptionalPort) {
+    for (const char* good : {"rates.example.test", "rates.example.test:8443", "localhost", "127.0.0.1:8443",
+                             "[::1]", "[::1]:8443", "[2001:db8::7]", "a-b.c9.example"})
+        EXPECT_TRUE(validHost(good)) << good;
+    for (const char* bad :
+         {"",           ":::",           "::1",           ":8443",         "host:", "host:0",
+          "host:65536", "host:80:80",    "host:http",     "[::1",          "[:::]", "[zz::1]",
+          "[::1]x",     "-host.example", "host-.example", "host..example", ".host", "user:secret@host",
+          "host/path",  "https://host",  "ho st",         "300.1.1.1",     "1.2.3"})
+        EXPECT_FALSE(validHost(bad)) << bad;
+    EXPECT_FALSE(validHost(std::string(64, 'a') + ".example")) << "a label is at most 63 characters";
 }
 
 TEST(AdRate, UrlIsHttpsOnTheConfiguredHost) {

@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/headless_app.h"
 #include "core/game_screen.h"
 #include "lobby/menu_script.h"
@@ -63,6 +67,45 @@ TEST(Store, KenoEditionBuysItsPackUnderItsPrefixAndTwoPurchasesCreditTwice) {
     EXPECT_TRUE(s.app.log().contains("Purchasing product asychronously: 'com.chipstack.keno.12000coins'"));
     EXPECT_TRUE(s.app.log().contains("ProcessPurchase: PASS. Product: 'com.chipstack.keno.12000coins'"));
     EXPECT_TRUE(s.app.sandbox().purchases().pending().empty());
+}
+
+// Chips credited while another screen is shown (a purchase left unconsumed by a crash and delivered at
+// the next start, a reward claimed over a game) show at once on every balance label of that screen.
+TEST(Store, ACreditMadeBehindTheShownScreenShowsOnItsBalanceLabels) {
+    struct Case {
+        const char* edition;
+        std::function<void(HeadlessApp&)> then;  // after the start-up has settled
+        std::vector<const char*> labels;
+        int balance;
+    };
+    const auto none = [](HeadlessApp&) {};
+    for (const Case& c : {
+             Case{"com.chipstack.casino", none, {"txtBalance"}, 2000},  // the lobby
+             Case{"com.chipstack.slots", none, {"txtBalance"}, 2000},   // the level chooser
+             Case{"com.chipstack.baccarat", none, {"txtBalance"}, 2000},
+             Case{"com.chipstack.videopoker", none, {"txtBalance"}, 2000},
+             Case{"com.chipstack.slots",
+                  [](HeadlessApp& app) {
+                      ASSERT_TRUE(app.click("btnLevel1"));
+                      app.frames(3);
+                      ASSERT_TRUE(app.click("btnTimeReward"));
+                      app.frames(3);
+                  },
+                  {"txtBalance", "txtCredit"},
+                  2050},
+         }) {
+        SCOPED_TRACE(c.edition + std::string(" ") + std::to_string(c.balance));
+        HeadlessApp app({.edition = c.edition});
+        app.prefs().setInt("balance", 1000);
+        app.prefs().setString("sandbox.purchases.pending",
+                              std::string("sandbox-1\t") + c.edition + ".1000coins\n");
+        app.start();
+        app.frames(kSettle);
+        c.then(app);
+        ASSERT_EQ(app.prefs().getInt("balance"), c.balance);
+        EXPECT_TRUE(app.sandbox().purchases().pending().empty());
+        for (const char* label : c.labels) EXPECT_EQ(app.label(label), std::to_string(c.balance)) << label;
+    }
 }
 
 TEST(Store, CancelledAndDeclinedPurchasesCreditNothing) {
@@ -326,11 +369,16 @@ TEST(Store, TheAdRatePageSetsTheRatioOnce) {
         const char* host;
         const char* body;
         double ratio;
+        const char* logged = "";
     };
     for (const Case c : {
              Case{"rates.example.test", "text****0.25|more****end", 0.25},
              Case{"rates.example.test", "text****0.25 no bar****end", 1},
              Case{"", "", 1},
+             Case{"rates.example.test", "****-3|****", 0,
+                  "[warning] ad-rate page: the share -3 is outside 0..1"},
+             Case{"rates.example.test", "****1e308|****", 1,
+                  "[warning] ad-rate page: the share 1e+308 is outside"},
          }) {
         SCOPED_TRACE(c.body);
         HeadlessApp app;
@@ -341,6 +389,9 @@ TEST(Store, TheAdRatePageSetsTheRatioOnce) {
         app.frames(3);
         EXPECT_DOUBLE_EQ(app.app().adRatio, c.ratio);
         EXPECT_EQ(app.http().requested.size(), *c.host ? 1u : 0u);
+        if (*c.logged) {
+            EXPECT_TRUE(app.log().contains(c.logged)) << testing::PrintToString(app.log().lines());
+        }
     }
 }
 

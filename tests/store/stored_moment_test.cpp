@@ -27,7 +27,7 @@ TEST(StoredMoment, DamagedTextCountsAsNowAndIsRewritten) {
         MemoryPrefs prefs;
         MemoryLog log;
         if (c.stored) prefs.setString("dailyReward", c.stored);
-        EXPECT_EQ(readStoredMoment(prefs, "dailyReward", kNow, log), c.expected);
+        EXPECT_EQ(readStoredMoment(prefs, "dailyReward", kNow, log, 86400), c.expected);
         EXPECT_EQ(log.contains("\"dailyReward\" is not a date-time"), c.damaged);
         if (c.damaged) {
             EXPECT_EQ(prefs.getString("dailyReward"), "2026-12-24 08:00:00");
@@ -36,6 +36,34 @@ TEST(StoredMoment, DamagedTextCountsAsNowAndIsRewritten) {
         } else {
             EXPECT_EQ(prefs.saves, 0);
         }
+    }
+}
+
+// A moment further ahead than one wait (the clock was set back after a claim, or the text was damaged into
+// a far year) holds the reward for at most one wait from now; the store is rewritten and it is logged.
+TEST(StoredMoment, AMomentMoreThanOneWaitAheadIsCappedToNowPlusTheWait) {
+    constexpr std::int64_t kWait = 180;
+    struct Case {
+        const char* stored;
+        LocalDateTime expected;
+        bool capped;
+    };
+    for (const Case c : {
+             Case{"2026-12-24 08:03:00", kNow.addSeconds(kWait), false},  // exactly one wait ahead
+             Case{"2026-12-24 08:02:59", kNow.addSeconds(kWait - 1), false},
+             Case{"2026-12-24 08:03:01", kNow.addSeconds(kWait), true},
+             Case{"2027-12-24 08:00:00", kNow.addSeconds(kWait), true},
+             Case{"9999-12-31 23:59:59", kNow.addSeconds(kWait), true},
+             Case{"2026-12-23 08:00:00", kNow.addDays(-1), false},  // passed: ready, left alone
+         }) {
+        SCOPED_TRACE(c.stored);
+        MemoryPrefs prefs;
+        MemoryLog log;
+        prefs.setString("timeReward", c.stored);
+        EXPECT_EQ(readStoredMoment(prefs, "timeReward", kNow, log, kWait), c.expected);
+        EXPECT_EQ(prefs.getString("timeReward"), c.capped ? "2026-12-24 08:03:00" : c.stored);
+        EXPECT_EQ(prefs.saves, c.capped ? 1 : 0);
+        EXPECT_EQ(log.contains("[warning] stored moment \"timeReward\" lay more than 180 s ahead"), c.capped);
     }
 }
 

@@ -114,6 +114,28 @@ TEST(TimeReward, AnUnreadableMomentMakesTheRewardReadyAndIsRewritten) {
     EXPECT_TRUE(rig.app.log().contains("[warning] stored moment \"timeReward\" is not a date-time"));
 }
 
+// Far-future moments (a clock set forward for a claim and back again, a damaged year) lock each reward
+// for one wait at most; the countdowns fit their plates.
+TEST(TimeReward, MomentsFarAheadAreCappedToOneWait) {
+    for (const char* far : {"2027-06-01 12:00:00", "9999-12-31 23:59:59"}) {
+        SCOPED_TRACE(far);
+        RewardRig rig;
+        rig.app.prefs().setString(prefkeys::kTimeReward, far);
+        rig.app.prefs().setString(prefkeys::kDailyReward, far);
+        TimeReward& panel = rig.start();
+        EXPECT_EQ(rig.app.label("txtTime"), "3:00");
+        EXPECT_EQ(rig.app.label("txtDaily"), "23:59");
+        EXPECT_EQ(rig.app.prefs().getString(prefkeys::kTimeReward), "2026-12-23 12:03:00");
+        EXPECT_EQ(rig.app.prefs().getString(prefkeys::kDailyReward), "2026-12-24 12:00:00");
+        EXPECT_TRUE(rig.app.log().contains("stored moment \"dailyReward\" lay more than 86400 s ahead"));
+        // A day and a little later both are ready.
+        rig.app.clock().set(LocalDateTime::fromCivil(2026, 12, 24, 12, 0, 1));
+        rig.app.frames(60);
+        EXPECT_TRUE(panel.isTimeReward && panel.isDailyReward);
+        EXPECT_EQ(rig.app.label("txtDaily"), "+200");
+    }
+}
+
 // The review prompt shows at a daily claim once the stored review date has passed, while "isReviewed" is 0.
 TEST(TimeReward, ReviewPromptFollowsTheReviewDate) {
     struct Case {

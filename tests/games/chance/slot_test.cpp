@@ -107,6 +107,68 @@ TEST(Slot, TheSlotsEditionOpensTheChooserAndItsBackKeyReturnsToTheLobby) {
     EXPECT_TRUE(app.app().lobby()->activeSelf());
 }
 
+// A press of the back key, released before the next tick.
+void pressBack(HeadlessApp& app) {
+    app.holdBack(true);
+    app.ticks(1);
+    app.holdBack(false);
+    app.ticks(1);
+}
+
+// The chooser opened by the lobby's tile stays open, whatever was done with the back key before.
+TEST(Slot, TheTileOpensTheChooserAfterTheBackKeyAnywhere) {
+    struct Case {
+        const char* what;
+        const char* edition;
+        std::function<void(HeadlessApp&)> before;  // from the lobby, back in the lobby
+    };
+    const auto escapeInGame = [](const char* tile, bool rulesFirst) {
+        return [=](HeadlessApp& app) {
+            ASSERT_TRUE(app.click(tile));
+            app.ticks(1);
+            if (rulesFirst) {
+                ASSERT_TRUE(app.click("btnInfo"));
+                pressBack(app);  // closes the rules panel
+                ASSERT_FALSE(app.app().lobby()->activeSelf());
+            }
+            pressBack(app);  // leaves the game
+        };
+    };
+    for (const Case& c : {
+             Case{"in the lobby", "com.chipstack.casino", [](HeadlessApp& app) { pressBack(app); }},
+             Case{"leaving a game", "com.chipstack.casino", escapeInGame("btnRoulette", false)},
+             Case{"in a rules panel", "com.chipstack.casino", escapeInGame("btnKeno", true)},
+             Case{"in the chooser", "com.chipstack.casino", escapeInGame("btnSlot", false)},
+             Case{"in the slots edition's chooser", "com.chipstack.slots",
+                  [](HeadlessApp& app) { pressBack(app); }},
+         }) {
+        SCOPED_TRACE(c.what);
+        HeadlessApp app({.edition = c.edition});
+        app.start();
+        app.ticks(1);
+        c.before(app);
+        // (In a lambda, so a failed case returns from it and the next case still runs.)
+        [&] {
+            ASSERT_TRUE(app.app().lobby()->activeSelf());
+            for (int visit = 0; visit < 2; ++visit) {
+                ASSERT_TRUE(app.click("btnSlot"));
+                app.ticks(3);
+                ASSERT_NE(app.screen<SlotMenuScript>(), nullptr) << "visit " << visit;
+                EXPECT_FALSE(app.app().lobby()->activeSelf());
+                pressBack(app);
+                ASSERT_EQ(app.screen<SlotMenuScript>(), nullptr);
+                ASSERT_TRUE(app.app().lobby()->activeSelf());
+            }
+            // A level still opens the machine.
+            ASSERT_TRUE(app.click("btnSlot"));
+            app.ticks(1);
+            ASSERT_TRUE(app.click("btnLevel2"));
+            app.ticks(3);
+            EXPECT_NE(app.screen<SlotScript>(), nullptr);
+        }();
+    }
+}
+
 TEST(Slot, StakeIsSavedAtSpinAndTheWinAtPayment) {
     Machine m;
     m.queue(kFiveSevens);
