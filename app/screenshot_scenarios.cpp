@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -218,6 +219,60 @@ void videoPokerHolding(HeadlessApp& app) {
     app.click("btnDeal");
     app.ticks(VideoPokerScript::kDealTicks + 2);
     app.frames(2);
+}
+
+// After `setup` has laid the table's bets, plays `rounds` rounds with the plainest choices (stand, raise,
+// no insurance, the deal as held), then opens the recall panel; `detail` opens its newest round larger.
+void recallAfterRounds(HeadlessApp& app, const std::function<void(HeadlessApp&)>& setup, int rounds,
+                       bool detail = false) {
+    setup(app);
+    const std::size_t before = app.prefs().rounds().allKept().size();
+    for (int t = 0; t < 60000 && app.prefs().rounds().allKept().size() < before + std::size_t(rounds); ++t) {
+        for (const char* decision : {"btnNo", "btnStand", "btnRaise"}) app.click(decision);
+        if (t % 25 == 0) app.click("btnDeal");
+        if (t % 25 == 12) app.click("btnRebet");
+        app.ticks(1);
+    }
+    app.ticks(5);
+    app.click("btnHistory");
+    if (detail) app.click("round0");
+    app.frames(2);
+}
+
+// A few hundred rounds of several games at turbo speed, each left by Home, and the lobby shown again.
+void severalGamesPlayed(HeadlessApp& app) {
+    app.app().setGameSpeed(4);
+    app.prefs().setInt(prefkeys::kBalance, 30000);  // enough for every round below
+    app.prefs().save();
+    auto play = [&app](const std::function<void(HeadlessApp&)>& setup, int rounds) {
+        recallAfterRounds(app, setup, rounds);
+        app.click("btnRecallClose");
+        // A round begun meanwhile is played out first (Home is locked while it runs).
+        for (int t = 0; t < 5000 && app.find("btnLobbyMarker") == nullptr && !app.click("btnHome"); ++t) {
+            if (t % 25 == 0) app.click("btnDeal");
+            app.ticks(1);
+        }
+        if (app.find("leaveQuestion") && app.find("btnLeave")) app.click("btnLeave");
+        app.frames(2);
+    };
+    play(rouletteWithChips, 120);
+    play(kenoWithMarks, 80);
+    play([](HeadlessApp& a) { slotMachine(a, 1); }, 90);
+    play(baccaratWithChips, 50);
+    play(sicboWithChips, 60);
+    play(
+        [](HeadlessApp& a) {
+            a.click("btnVideoPoker");
+            a.frames(2);
+        },
+        40);
+}
+
+void chipsOn(HeadlessApp& app, const char* tile, const char* chip, const char* area) {
+    app.click(tile);
+    app.frames(2);
+    app.click(chip);
+    app.click(area);
 }
 
 }  // namespace
@@ -669,6 +724,86 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnSettings");
              app.click("btnSpeed2");
              app.frames(2);
+         }},
+        {"baccarat-history", [](HeadlessApp& app) { recallAfterRounds(app, baccaratWithChips, 14); }},
+        {"blackjack-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnBlackjack", "selectChip3", "btnBet"); }, 12);
+         }},
+        {"threecard-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnThreeCardPoker", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"caribbean-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnCaribbean", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"holdem-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnHoldem", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"holdem-history-round",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnHoldem", "selectChip3", "btnAnte"); }, 3, true);
+         }},
+        {"videopoker-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app,
+                 [](HeadlessApp& a) {
+                     a.click("btnVideoPoker");
+                     a.frames(2);
+                 },
+                 8);
+         }},
+        {"videopoker-history-round",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app,
+                 [](HeadlessApp& a) {
+                     a.click("btnVideoPoker");
+                     a.frames(2);
+                 },
+                 2, true);
+         }},
+        {"roulette-history", [](HeadlessApp& app) { recallAfterRounds(app, rouletteWithChips, 20); }},
+        {"sicbo-history", [](HeadlessApp& app) { recallAfterRounds(app, sicboWithChips, 12); }},
+        {"fishprawncrab-history",
+         [](HeadlessApp& app) { recallAfterRounds(app, fishPrawnCrabWithChips, 12); }},
+        {"keno-history", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 16); }},
+        {"keno-history-round", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 2, true); }},
+        {"statistics",
+         [](HeadlessApp& app) {
+             severalGamesPlayed(app);
+             app.click("btnStatistics");
+             app.frames(2);
+         }},
+        {"reality-check",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kRealityCheck, 30);
+             app.app().realityCheckFrom = app.app().visitStartTime = app.clock().now();
+             recallAfterRounds(app, rouletteWithChips, 2);
+             app.click("btnRecallClose");
+             app.clock().advanceSeconds(47 * 60);
+             recallAfterRounds(
+                 app, [](HeadlessApp&) {}, 1);
+             app.click("btnRecallClose");
+             app.frames(2);
+         }},
+        {"statistics-empty",
+         [](HeadlessApp& app) {
+             app.click("btnStatistics");
+             app.frames(2);
+         }},
+        {"slots-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { slotMachine(a, 2); }, 12);
          }},
     };
 }

@@ -212,6 +212,7 @@ std::optional<Painter> findPainter(std::string_view key) {
     }
     if (consume(rest, "slot_machine/")) return slotPainter(rest);
     if (consume(rest, "keno/")) return kenoPainter(rest);
+    if (consume(rest, "chart/")) return chartPainter(rest);
     if (consume(rest, "roulette/out_")) {
         for (auto name : kOutside)
             if (rest == name) return Painter([name](Canvas& c) { paintOutsideCell(c, name); });

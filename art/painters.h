@@ -99,6 +99,8 @@ CatalogGroup blackjackCatalog();
 
 // Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
 std::optional<Painter> kenoPainter(std::string_view name);
+// The statistics screen's charts: the key after "chart/" carries the series (art/chart.cpp).
+std::optional<Painter> chartPainter(std::string_view rest);
 // Video poker.
 void paintVideoPokerCabinet(Canvas& c);
 void paintPayTable(Canvas& c);

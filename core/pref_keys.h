@@ -29,6 +29,9 @@ inline constexpr std::string_view kVideoPokerTrainer = "videoPokerTrainer";
 inline constexpr std::string_view kAdRateHost = "adRateHost";
 // The host of the product page opened when the review service fails (from --product-page-host).
 inline constexpr std::string_view kProductPageHost = "productPageHost";
+// The reality check's interval in minutes: 0 (off, the default), 30 or 60. Between rounds, once that long has
+// passed since the visit began or the last check, the game pauses with the time played and the visit's net.
+inline constexpr std::string_view kRealityCheck = "realityCheck";
 // The sandbox purchase service's confirmed transactions not yet delivered (a text list), and its running
 // transaction number. The service lies below this layer and names them itself; a test holds the two equal.
 inline constexpr std::string_view kSandboxPurchasesPending = "sandbox.purchases.pending";

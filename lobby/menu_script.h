@@ -48,6 +48,10 @@ public:
     void onShop();
     // The settings panel: the game speed (normal, fast, turbo) for every game, and the coach.
     void onSettings();
+    // The reality check's interval: 0 (off), 30 or 60 minutes, stored under "realityCheck".
+    void onRealityCheck(int minutes);
+    // The statistics screen, returning here when the player leaves it.
+    void onStatistics();
     void onSettingsClose();
     void onSpeed(int speed);
     // The coach at the skill tables, off or on (the same setting as each table's switch).

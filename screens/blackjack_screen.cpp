@@ -142,6 +142,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     // Top bar.
     screenparts::homeButton(r, {-835, 478}, {200, 80});
     screenparts::rulesButton(r, {-620, 478}, {200, 80});
+    screenparts::historyButton(r, {-405, 478}, {200, 80});
     screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
     screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
     r.addChild(

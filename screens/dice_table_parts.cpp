@@ -118,6 +118,7 @@ void controls(Node& r, const std::string& title, const std::vector<screenparts::
            call(r, &DiceTableScript::onBtnRebet));
     screenparts::homeButton(r, {-850, -452}, {180, 76});
     screenparts::rulesButton(r, {-655, -452}, {180, 76});
+    screenparts::historyButton(r, {-265, -452}, {180, 76});
     screenparts::shopButton(r, {-460, -452}, {180, 76}, "common/btn_green");
 
     // Over the felt and its chips, under the modal panels.

@@ -92,8 +92,9 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
     // Top: Home and Rules, the machine's message display, the trainer switch and the shop.
     screenparts::homeButton(r, {-835, 490}, {200, 76});
     screenparts::rulesButton(r, {-620, 490}, {200, 76});
+    screenparts::historyButton(r, {-405, 490}, {200, 76});
     r.addChild(makeNode("rewardSpot", {-760, -190}, {300, 150}));  // the free-chip buttons, beside the hand
-    label(r, "txtAlert", "", {-60, 490}, {760, 50}, {.fontSize = 32, .color = kCream, .shadow = true});
+    label(r, "txtAlert", "", {25, 490}, {590, 50}, {.fontSize = 32, .color = kCream, .shadow = true});
     button(r, "btnTrainer", "common/btn_blue", "COACH OFF", {560, 490}, {260, 76},
            call(r, &VideoPokerScript::onTrainer), {.fontSize = 28, .bold = true});
     screenparts::shopButton(r, {835, 490}, {200, 76});

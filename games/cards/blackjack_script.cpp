@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/coach_setting.h"
+#include "core/round_outcome.h"
 #include "games/cards/hand_names.h"
 #include "table/card_display.h"
 #include "table/cards.h"
@@ -455,6 +456,33 @@ void BlackjackScript::doPayment() {
     setCaption(handNameList[0], rowName(kDealerRow, bj::isBlackjack(dealer)));
     hidePlayButtons();
     enterPayment(total, headline);
+}
+
+// d: the dealer's cards; h: the hand in play; s: the first hand of a split; x: 1 when the hand in play was
+// doubled, 2 when the split hand was, 3 both; i: 1 when insured.
+std::string BlackjackScript::describeRound() const {
+    auto row = [this](int first) {
+        return std::span<Node* const>(cardList.data() + first, static_cast<std::size_t>(kRowSlots));
+    };
+    const auto doubled = [this](int first) {
+        Node* c = cardList[static_cast<std::size_t>(first)];
+        return c && dataOf(*c).isDouble;
+    };
+    RoundOutcome o;
+    o.add("d", dealtCardIds(row(kDealerRow))).add("h", dealtCardIds(row(kHandRow)));
+    if (cardsInRow(kFirstHandRow) > 0) o.add("s", dealtCardIds(row(kFirstHandRow)));
+    if (const int x = (doubled(kHandRow) ? 1 : 0) + (doubled(kFirstHandRow) ? 2 : 0)) o.add("x", x);
+    if (isInsurance) o.add("i", 1);
+    return o.text();
+}
+
+void BlackjackScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    const int doubled = o.value("x");
+    std::vector<RecalledHand> hands{{"DEALER", o.field("d")}};
+    if (o.has("s")) hands.push_back({doubled & 2 ? "FIRST x2" : "FIRST", o.field("s")});
+    hands.push_back({std::string(o.has("s") ? "SECOND" : "YOU") + (doubled & 1 ? " x2" : ""), o.field("h")});
+    if (o.value("i")) hands.front().caption += " (INSURED)";
+    drawRecalledHands(art, hands, area);
 }
 
 void BlackjackScript::setRibbon(Node& ribbon, int type) {

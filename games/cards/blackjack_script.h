@@ -121,6 +121,9 @@ public:
 protected:
     void onDestroy() override { coach.reportVisit(backCanvas, "Blackjack"); }
     std::string_view screenName() const override { return "blackjack"; }
+    std::string describeRound() const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
+    std::string stakeAreaName(int) const override { return "bet"; }
     void bindGame() override;
     void createGame() override;
     void resetForBet() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/round_outcome.h"
 #include "games/cards/hand_names.h"
 #include "table/hand_caption.h"
 
@@ -249,6 +250,29 @@ std::vector<int> PokerTableScript::playerHand() const {
 
 std::vector<int> PokerTableScript::bankerHand() const {
     return handOf(bankerCard);
+}
+
+// p: the player's cards, b: the dealer's, m: the board (Hold'em), f: 1 when the player folded.
+std::string PokerTableScript::describeRound() const {
+    RoundOutcome o;
+    o.add("p", dealtCardIds(playerCard)).add("b", dealtCardIds(bankerCard));
+    if (!middleCard.empty()) o.add("m", dealtCardIds(middleCard));
+    if (isFold) o.add("f", 1);
+    return o.text();
+}
+
+void PokerTableScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    std::vector<RecalledHand> hands{{"DEALER", o.field("b")}};
+    if (o.has("m")) hands.push_back({"BOARD", o.field("m")});
+    hands.push_back({o.value("f") ? "YOU (FOLD)" : "YOU", o.field("p")});
+    drawRecalledHands(art, hands, area);
+}
+
+std::string PokerTableScript::stakeAreaName(int typeID) const {
+    return typeID == kPairBetArea ? "pair"
+           : typeID == kAnteArea  ? "ante"
+           : typeID == kRaiseArea ? "raise"
+                                  : std::to_string(typeID);
 }
 
 void PokerTableScript::doPayment() {

@@ -120,6 +120,9 @@ public:
 protected:
     std::string_view screenName() const override { return poker_.screenName; }
     void onDestroy() override;
+    std::string describeRound() const override;
+    std::string stakeAreaName(int typeID) const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindGame() override;
     void resetForBet() override;
     void dealRound() override;

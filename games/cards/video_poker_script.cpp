@@ -10,6 +10,7 @@
 #include "core/balance.h"
 #include "core/coach_setting.h"
 #include "core/pref_keys.h"
+#include "core/round_outcome.h"
 #include "games/cards/poker_rank.h"
 #include "games/cards/video_poker_hints.h"
 #include "platform/text.h"
@@ -334,6 +335,8 @@ void VideoPokerScript::doDrawCard() {
     coachJudge();
     showMessage("");
     setInteractable({btnDeal}, false);
+    const videopoker::Hand dealt = dealtHand();
+    std::copy(dealt.begin(), dealt.end(), dealtHand_.begin());
     drawHand(playerCard1);
     for (int h = 1; h < kHands; ++h) {
         shuffleCardAgain();
@@ -344,11 +347,42 @@ void VideoPokerScript::doDrawCard() {
     drawDelay = enterState(STATE_DRAW, kTicksPerDrawnCard * replaced);
 }
 
+std::string VideoPokerScript::describeRound() const {
+    RoundOutcome o;
+    o.add("d", std::vector<int>(dealtHand_.begin(), dealtHand_.end()));
+    int held = 0;
+    for (int i = 0; i < kCardsPerHand; ++i) held |= isHeld(i) ? 1 << i : 0;
+    o.add("k", held);
+    for (int h = 0; h < kHands; ++h) {
+        std::vector<int> ids;
+        for (Node* card : hand(h)) ids.push_back(dataOf(*card).cardID);
+        o.add("h" + std::to_string(h + 1), ids);
+    }
+    return o.text();
+}
+
+void VideoPokerScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    std::vector<RecalledHand> hands;
+    for (int h = 1; h <= kHands; ++h) hands.push_back({std::to_string(h), o.field("h" + std::to_string(h))});
+    if (area.width < 1000) {
+        drawRecalledHands(art, hands, area);
+        return;
+    }
+    // Drawn large: the deal and its holds above, the five hands it became below.
+    std::string held;
+    for (int i = 0; i < kCardsPerHand; ++i)
+        if (o.value("k") >> i & 1) held += (held.empty() ? "" : ",") + std::to_string(i + 1);
+    const Size half{area.width, area.height / 2 - 10};
+    drawRecalledHands(art.addChild(makeNode("dealt", {0, area.height / 4})),
+                      {{"DEALT, HELD " + (held.empty() ? std::string("NONE") : held), o.field("d")}}, half);
+    drawRecalledHands(art.addChild(makeNode("hands", {0, -area.height / 4})), hands, half);
+}
+
 void VideoPokerScript::doCheckWin() {
     for (Node* hold : playerHold) hold->setActive(false);
     currentWin = 0;
     for (int h = 0; h < kHands; ++h) checkWinType(hand(h), h);
-    balance::credit(app().prefs(), app().log(), currentWin);
+    payRound(currentWin, {{"hands", currentBet}});
     if (currentWin > 0) playWinSound();
     txtWin->label->text = std::to_string(currentWin);
     setDealCaption("DEAL");

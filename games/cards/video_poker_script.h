@@ -112,6 +112,9 @@ public:
 protected:
     void onDestroy() override { coach.reportVisit(backCanvas, "Video Poker"); }
     std::string_view screenName() const override { return "videopoker"; }
+    // d: the five cards dealt; k: the held positions as bits (first card 1); h1..h5: each hand's final cards.
+    std::string describeRound() const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindScreen() override;
     void createScreen() override;
     void tickScreen() override;
@@ -123,6 +126,7 @@ protected:
     void lowerBet() override;
 
 private:
+    std::array<int, videopoker::kCardsPerHand> dealtHand_{};  // hand 1 as dealt, kept for the round's record
     int enterState(int newState, int delayTicks);
     void startDeal();
     void drawHand(const HandNodes& hand);
