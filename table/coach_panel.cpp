@@ -195,8 +195,9 @@ void CoachPanel::reportVisit(Node* returnedTo, const std::string& game) const {
         line->label->text = game + " coach, last visit: " + visitText(visit_);
 }
 
-double CoachPanel::takeRoundLoss() {
-    return std::exchange(roundLoss_, 0.0);
+void CoachPanel::recordRound(RoundOutcome& outcome) const {
+    const int hundredths = static_cast<int>(std::lround(roundLoss_ * 100));
+    if (hundredths > 0) outcome.add(kRecordField, hundredths);
 }
 
 void CoachPanel::showVisit() {

@@ -11,8 +11,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/round_outcome.h"
 #include "platform/node.h"
 
 namespace chipstack {
@@ -79,8 +81,12 @@ public:
     // the verdict line says what it cost. Returns the chips it cost (0 for the best). Nothing asked: 0.
     double judge(const std::string& chosen, double stake);
     const CoachVisit& visit() const { return visit_; }
-    // The chips lost to mistakes since the last call (a round's share, for its record).
-    double takeRoundLoss();
+    // A round's share of the chips lost, for its record: counted from newRound, written by recordRound as
+    // the field "coach" in hundredths of a chip, only when a mistake cost something.
+    void newRound() { roundLoss_ = 0; }
+    double roundLoss() const { return roundLoss_; }
+    void recordRound(RoundOutcome& outcome) const;
+    static constexpr std::string_view kRecordField = "coach";
     // On leaving the table: the visit's account on the screen returned to, in its label "txtCoachVisit"
     // when it has one ("Blackjack coach, last visit: ..."), when the coach was on and judged anything.
     void reportVisit(Node* returnedTo, const std::string& game) const;

@@ -107,6 +107,7 @@ void BlackjackScript::resetForBet() {
     playerRibbon1->image->enabled = false;
     playerRibbon2->image->enabled = false;
     coachWork_.reset();
+    coach.newRound();
     coach.setOn(coach::isOn(app().prefs()));
     if (coach.isOn()) coach.say("Each play's exact value", "over the cards in the shoe");
 }
@@ -473,6 +474,7 @@ std::string BlackjackScript::describeRound() const {
     if (cardsInRow(kFirstHandRow) > 0) o.add("s", dealtCardIds(row(kFirstHandRow)));
     if (const int x = (doubled(kHandRow) ? 1 : 0) + (doubled(kFirstHandRow) ? 2 : 0)) o.add("x", x);
     if (isInsurance) o.add("i", 1);
+    coach.recordRound(o);
     return o.text();
 }
 

@@ -21,6 +21,7 @@ constexpr std::int64_t kHoldemSetsPerTick = 26000;
 
 void PokerTableScript::coachDeal() {
     holdemWork_.reset();
+    if (state() != STATE_PLAYER_OPEN) coach.newRound();
     coach.setOn(coach::isOn(app().prefs()));
     if (!coach.isOn()) return;
     if (state() == STATE_PLAYER_OPEN && poker_.boardCards > 0) {

@@ -258,6 +258,7 @@ std::string PokerTableScript::describeRound() const {
     o.add("p", dealtCardIds(playerCard)).add("b", dealtCardIds(bankerCard));
     if (!middleCard.empty()) o.add("m", dealtCardIds(middleCard));
     if (isFold) o.add("f", 1);
+    coach.recordRound(o);
     return o.text();
 }
 

@@ -46,6 +46,7 @@ void VideoPokerScript::setCoach() {
     btnPractice->image->overrideSprite = practice ? "common/btn_gold" : "common/btn_gray";
     if (!on) return;
     if (state_ == STATE_BET) {
+        coach.newRound();
         coach.say("Every hold, best first,", "after the deal");
         return;
     }

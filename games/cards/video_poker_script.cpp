@@ -358,6 +358,7 @@ std::string VideoPokerScript::describeRound() const {
         for (Node* card : hand(h)) ids.push_back(dataOf(*card).cardID);
         o.add("h" + std::to_string(h + 1), ids);
     }
+    coach.recordRound(o);
     return o.text();
 }
 

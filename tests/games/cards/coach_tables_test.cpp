@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/headless_app.h"
 #include "core/pref_keys.h"
+#include "core/round_outcome.h"
 #include "games/cards/blackjack_coach.h"
 #include "games/cards/blackjack_script.h"
 #include "games/cards/poker_coach.h"
@@ -74,6 +76,11 @@ TEST(CoachTables, BlackjackShowsEachPlayBestFirstAndPricesTheMistakeAfterIt) {
     EXPECT_EQ(c.line("txtSummary"), "This visit: 1 decision, 0 best, " + coachChips((v.hit - v.stand) * 100) +
                                         " chips lost to mistakes");
     for (int i = 0; i < 400 && !game->inPayment(); ++i) c.app.ticks(1);
+    // The round's record carries what the mistake cost, in hundredths of a chip.
+    const auto rounds = c.app.prefs().rounds().latestRounds(1);
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(RoundOutcome::parse(rounds[0]->outcome).value(CoachPanel::kRecordField),
+              std::lround((v.hit - v.stand) * 100 * 100));
     ASSERT_TRUE(c.app.click("btnInfo"));  // the rules panel keeps the visit's account
     EXPECT_EQ(c.app.label("txtCoachVisit"), "Coach, this visit: " + visitText(game->coach.visit()));
     // Leaving, the lobby keeps the visit's account.
