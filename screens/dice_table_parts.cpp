@@ -53,9 +53,9 @@ void history(Node& root, const HistoryStrip& s) {
         label(root, "historyCaption", s.caption, {s.centre.x, s.centre.y + s.size.height / 2 + 22},
               {s.size.width + 60, 36}, {.fontSize = 24, .color = kGold, .bold = true});
     const int columns = std::max(1, s.columns);
-    sprite(root, "historyStrip",
-           "dice/history_" + std::to_string(s.games) + (columns > 1 ? "x" + std::to_string(columns) : ""),
-           s.centre, s.size);
+    const std::string strip =
+        columns > 1 ? concat("dice/history_", s.games, "x", columns) : concat("dice/history_", s.games);
+    sprite(root, "historyStrip", strip, s.centre, s.size);
     // The strip's slots, as its art lays them out: an inset, then equal rows in equal columns.
     const float pad = std::max(1.5f, std::min(s.size.width, s.size.height) * 0.018f) * 3;
     const int rows = (s.games + columns - 1) / columns;
