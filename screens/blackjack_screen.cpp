@@ -96,8 +96,8 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     Node& r = *root;
 
     sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight}, true);
-    label(r, "tableTitle", "BLACKJACK", {-165, 478}, {600, 70},
-          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true});
+    label(r, "tableTitle", "BLACKJACK", {screenparts::kCardTitleX, 478}, {screenparts::kCardTitleWidth, 70},
+          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true, .oneLine = true});
     sprite(r, "arc", "blackjack/arc", {kHandX + 40, 78}, {1500, 380});
     sprite(r, "shoe", "blackjack/shoe", {770, 296}, {280, 220});
     label(r, "dealerTitle", "DEALER", {kHandX - 190, kDealerY + 150}, {240, 40},

@@ -145,8 +145,8 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
 
     // The felt carries the spots and, later, the chips laid on them (same coordinate space).
     Node& bg = sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight}, true);
-    label(bg, "tableTitle", l.title, {kTableX, 478}, {700, 70},
-          {.fontSize = 46, .color = kGold, .bold = true, .serif = true, .shadow = true});
+    label(bg, "tableTitle", l.title, {screenparts::kCardTitleX, 478}, {screenparts::kCardTitleWidth, 70},
+          {.fontSize = 46, .color = kGold, .bold = true, .serif = true, .shadow = true, .oneLine = true});
     for (const SpotLayout& s : l.spots) spot(bg, s);
     for (std::size_t i = 0; i < l.arrows.size(); ++i) {
         sprite(bg, "arrow" + std::to_string(i + 1), "poker/arrow", l.arrows[i], {86, 70});
