@@ -7,6 +7,7 @@
 #include "games/cards/blackjack_script.h"
 #include "games/return_table.h"
 #include "screens/chip_table_parts.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -183,6 +184,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     keyBadge(*ins.findPath("btnNo"), "N", {88, 28});
     ins.setActive(false);
 
+    screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
     screenparts::tooltip(r, {600, 56});
     screenparts::noChipsAlert(r);
     const std::array<std::string, 2> halvesNote = oddStakeNote();
@@ -199,9 +201,11 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Insurance, offered when the dealer shows an ace, costs half the bet.", halvesNote[0], halvesNote[1],
          "RETURN with basic strategy and no insurance: " + returns::returnText("blackjack", "main", "basic") +
              " of the stake,",
-         returns::measuredText("blackjack", "main", "basic") + "."},
-        {1240, 1060});
+         returns::measuredText("blackjack", "main", "basic") + ".",
+         "The coach values a split as its two hands played apart, each from the shoe after the split."},
+        {1240, 1080});
     keysTable(info);
+    screenparts::coachVisitLine(r);
 
     root->setController<BlackjackScript>(app);
     return root;

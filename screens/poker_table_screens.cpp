@@ -13,6 +13,7 @@
 #include "games/cards/three_card_poker_script.h"
 #include "games/return_table.h"
 #include "screens/chip_table_parts.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -177,12 +178,15 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     r.addChild(makeNode("rewardSpot", {730, -268}, {330, 104}));
     r.findDescendant("btnDeal")->button->shortcut = '\n';
 
+    screenparts::coachPanel(r, {745, 234}, {640, 478}, call(r, &PokerTableScript::onCoach), {180, 80},
+                            {420, 400});
     screenparts::tooltip(r, {480, 56});
     screenparts::noChipsAlert(r);
     std::vector<screenparts::PayLine> rulesPays;
     for (const PayColumn& col : l.payTable)
         for (const PayRow& row : col.rows) rulesPays.push_back({col.title + ": " + row.hand, row.pays});
     screenparts::rulesPanel(r, l.rulesTitle, rulesPays, l.rulesNotes, l.rulesSize);
+    screenparts::coachVisitLine(r, true);
 
     attach(r);
     return root;

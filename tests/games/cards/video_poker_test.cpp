@@ -292,7 +292,7 @@ TEST(VideoPoker, TheTrainerIsRememberedAndPricesTheHolds) {
     app.click("btnVideoPoker");
     app.frames(1);
     EXPECT_TRUE(app.find("trainer"));
-    EXPECT_EQ(app.find("btnTrainer")->findPath("txt")->label->text, "TRAINER ON");
+    EXPECT_EQ(app.find("btnTrainer")->findPath("txt")->label->text, "COACH ON");
 }
 
 TEST(VideoPoker, TheBackKeyDuringTheDealAsksAndLeavingLosesTheStake) {
