@@ -51,10 +51,7 @@ void VideoPokerScript::setCoach() {
         return;
     }
     if (state_ != STATE_HOLD_SELECT) return;
-    if (!analysis_) {
-        coach.say("Counting every draw...");
-        return;
-    }
+    countHolds();
     if (coach::practiceOn(app().prefs())) {
         coach.say("Practice: hold by hand.", "Judged at the draw.");
         return;

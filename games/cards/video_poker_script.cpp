@@ -230,9 +230,8 @@ void VideoPokerScript::startDeal() {
     lastBet = currentBet;
     for (Node* row : payRows) row->label->color = kPayRowColor;
     shuffleCard();
-    analyser_.reset();
     analysis_.reset();
-    if (trainerOn()) analyser_.emplace(handTypes_, dealtCards());
+    if (trainerOn()) countHolds();
     setTrainer();
     for (int h = 0; h < kHands; ++h)
         for (Node* card : hand(h)) {
@@ -247,6 +246,11 @@ void VideoPokerScript::startDeal() {
         for (int h = 0; h < kHands; ++h) showCard(*hand(h)[at], shuffleCardList[at], i, h > 0);
     }
     dealDelay = enterState(STATE_DEAL, kDealTicks);
+}
+
+// Every hold's exact return, counted by the ranks drawn: a fraction of a millisecond, so it is done at once.
+void VideoPokerScript::countHolds() {
+    if (!analysis_) analysis_ = analyseHolds(handTypes_, dealtCards());
 }
 
 Hand VideoPokerScript::dealtCards() const {
@@ -429,14 +433,7 @@ void VideoPokerScript::setTrainer() {
         return;
     }
     const Hand dealt = dealtHand();
-    if (!analysis_) {
-        // Switched on while holding: the count starts now and finishes over the next ticks.
-        if (!analyser_) analyser_.emplace(handTypes_, dealtCards());
-        txtTrainerHold->label->text = "Counting every draw...";
-        txtTrainerBest->label->text = "";
-        txtTrainerVerdict->label->text = "";
-        return;
-    }
+    countHolds();  // switched on while holding
     unsigned mask = 0;
     for (int i = 0; i < kCardsPerHand; ++i)
         if (isHeld(i)) mask |= 1u << i;
@@ -458,10 +455,6 @@ void VideoPokerScript::setTrainer() {
 
 void VideoPokerScript::tickScreen() {
     ++gameCount;
-    if (analyser_ && !analysis_ && analyser_->step(kAnalysisSlice)) {
-        analysis_ = analyser_->result();
-        if (state_ == STATE_HOLD_SELECT) setTrainer();
-    }
     switch (state_) {
         case STATE_BET:
             keepFocusOnOpenPanel();

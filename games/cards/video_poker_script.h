@@ -39,8 +39,6 @@ public:
     static constexpr int kTicksPerDrawnCard = 20;
     static constexpr int kPaymentTicks = 40;
     static constexpr int kSwaps = 2000;
-    // The trainer counts the draws in slices of this many lowest cards a tick (of 48), a few ms each.
-    static constexpr int kAnalysisSlice = 4;
 
     using HandNodes = std::array<Node*, videopoker::kCardsPerHand>;
 
@@ -132,6 +130,7 @@ private:
     void drawHand(const HandNodes& hand);
     videopoker::Hand dealtHand() const;   // hand 1's cards as shown
     videopoker::Hand dealtCards() const;  // the top of the shuffle, before the cards have turned
+    void countHolds();
     void setTrainer();
     void setCoach();
     void coachJudge();
@@ -140,7 +139,6 @@ private:
 
     int state_ = STATE_BET;
     videopoker::HandTypeTable handTypes_;
-    std::optional<videopoker::HoldAnalyser> analyser_;
     std::optional<videopoker::HoldAnalysis> analysis_;
 };
 

@@ -141,7 +141,7 @@ TEST(CoachTables, VideoPokerPracticeHoldsNothingAndJudgesTheHoldAtTheDraw) {
         auto* game = c.app.screen<VideoPokerScript>();
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(c.app.click("btnDeal"));
-        c.app.ticks(VideoPokerScript::kDealTicks + 1 + 48 / VideoPokerScript::kAnalysisSlice);
+        c.app.ticks(VideoPokerScript::kDealTicks + 1);
         ASSERT_EQ(game->state(), VideoPokerScript::STATE_HOLD_SELECT);
         ASSERT_TRUE(game->analysis());
         videopoker::Hand dealt{};
