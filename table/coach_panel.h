@@ -86,7 +86,7 @@ public:
     void newRound() { roundLoss_ = 0; }
     double roundLoss() const { return roundLoss_; }
     void recordRound(RoundOutcome& outcome) const;
-    static constexpr std::string_view kRecordField = "coach";
+    static constexpr std::string_view kRecordField = kCoachLossField;
     // On leaving the table: the visit's account on the screen returned to, in its label "txtCoachVisit"
     // when it has one ("Blackjack coach, last visit: ..."), when the coach was on and judged anything.
     void reportVisit(Node* returnedTo, const std::string& game) const;

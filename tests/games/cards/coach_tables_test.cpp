@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,19 @@ TEST(CoachTables, BlackjackShowsEachPlayBestFirstAndPricesTheMistakeAfterIt) {
     ASSERT_EQ(rounds.size(), 1u);
     EXPECT_EQ(RoundOutcome::parse(rounds[0]->outcome).value(CoachPanel::kRecordField),
               std::lround((v.hit - v.stand) * 100 * 100));
+    {  // and the recall's larger view says it
+        const long lost = std::lround((v.hit - v.stand) * 100 * 100);
+        char cost[64];
+        std::snprintf(cost, sizeof cost, "MISTAKES COST %ld.%02ld CHIPS", lost / 100, lost % 100);
+        ASSERT_TRUE(c.app.click("btnHistory"));
+        Node* recall = c.app.find("recall");
+        ASSERT_TRUE(recall && c.app.clickNode(recall->findPath("rows/round0")));
+        bool said = false;
+        for (const auto& n : recall->findPath("detail")->children())
+            said |= n->label && n->label->text.find(cost) != std::string::npos;
+        EXPECT_TRUE(said) << cost;
+        ASSERT_TRUE(c.app.click("btnRecallClose"));
+    }
     ASSERT_TRUE(c.app.click("btnInfo"));  // the rules panel keeps the visit's account
     EXPECT_EQ(c.app.label("txtCoachVisit"), "Coach, this visit: " + visitText(game->coach.visit()));
     // Leaving, the lobby keeps the visit's account.
