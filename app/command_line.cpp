@@ -51,6 +51,7 @@ std::string usageText() {
            "                [--sandbox-fail none|purchases,payments,ads,primary,open,review]\n"
            "       chipstack --screenshot DIR [--edition ID]   draw every screen to DIR/<screen>.png and "
            "exit\n"
+           "       chipstack --backup FILE | --restore FILE | --export-history FILE.csv [--data-dir DIR]\n"
            "       chipstack --help | --version\n";
 }
 
@@ -71,6 +72,13 @@ std::string helpText() {
            "  --window WxH       the window's size (default 1280x720, at most the desktop's)\n"
            "  --fullscreen       start in fullscreen (F11 toggles it)\n"
            "  --screenshot DIR   draw every screen offscreen to DIR/<screen>.png, then exit\n"
+           "  --backup FILE      write the whole store (balance, settings, round history) to FILE, then "
+           "exit\n"
+           "  --restore FILE     replace the store with a backup after checking it; the old store is kept\n"
+           "                     aside beside it\n"
+           "  --export-history FILE.csv\n"
+           "                     write the recorded rounds to FILE.csv, one row a round, then exit\n"
+           "                     (these three refuse while Chipstack runs on the same data directory)\n"
            "  --help, --version  this text, or the version\n"
            "\n"
            "Keys: arrows move between buttons, Enter or Space presses the selected one, Escape closes the\n"
@@ -94,7 +102,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         };
         const bool takesValue = flag == "--edition" || flag == "--data-dir" || flag == "--seed" ||
                                 flag == "--window" || flag == "--screenshot" || flag == "--ad-rate-host" ||
-                                flag == "--product-page-host" || flag == "--sandbox-fail";
+                                flag == "--product-page-host" || flag == "--sandbox-fail" ||
+                                flag == "--backup" || flag == "--restore" || flag == "--export-history";
         if (!takesValue && inlineValue) return fail("option " + flag + " takes no value");
         if (flag == "--help" || flag == "-h") {
             cl.help = true;
@@ -127,6 +136,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                         "--sandbox-fail takes none or a list of purchases, payments, ads, primary, open, "
                         "review; not '" +
                         *v + "'");
+            } else if (flag == "--backup") {
+                cl.backupFile = *v;
+            } else if (flag == "--restore") {
+                cl.restoreFile = *v;
+            } else if (flag == "--export-history") {
+                cl.exportFile = *v;
             } else if (flag == "--screenshot") {
                 cl.screenshotDir = *v;
             } else if (flag == "--seed") {
@@ -148,6 +163,11 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + args[i] + "'");
         }
     }
+    if ((cl.backupFile ? 1 : 0) + (cl.restoreFile ? 1 : 0) + (cl.exportFile ? 1 : 0) +
+            (cl.screenshotDir ? 1 : 0) >
+        1)
+        return fail(
+            "--backup, --restore, --export-history and --screenshot each run alone; give one of them");
     return {cl, {}};
 }
 

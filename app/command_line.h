@@ -23,6 +23,10 @@ struct CommandLine {
     std::optional<std::string> productPageHost;
     // The desktop's sandbox services: adverts fail to load now and then unless --sandbox-fail says otherwise.
     SandboxSettings sandbox{.adLoadFailureChance = 0.1};
+    // The store commands, each run alone while no game runs: a backup, a restore, the history as CSV.
+    std::optional<std::filesystem::path> backupFile;
+    std::optional<std::filesystem::path> restoreFile;
+    std::optional<std::filesystem::path> exportFile;
     bool help = false;
     bool version = false;
 };

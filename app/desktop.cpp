@@ -42,8 +42,8 @@ int runDesktop(const CommandLine& options) {
     log.info("Chipstack " CHIPSTACK_VERSION " starting, data directory " + dataDir.string());
 
     art::ArtLibrary art(assetsDirBesideExecutable(), log);
-    std::unique_ptr<DesktopWindow> window =
-        DesktopWindow::open({options.windowWidth, options.windowHeight, options.fullscreen}, art, log);
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(
+        {options.windowWidth, options.windowHeight, options.fullscreen, dataDir / "pictures"}, art, log);
     if (!window) return 1;
 
     std::string prefsError;

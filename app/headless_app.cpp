@@ -19,7 +19,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
         prefs_ = SqlitePrefs::open(*options.dataDir, log_, &error);
         if (!prefs_) throw std::runtime_error("HeadlessApp: " + error);
     } else
-        prefs_ = std::make_unique<MemoryPrefs>();
+        prefs_ = std::make_unique<MemoryPrefs>(options.unwatched ? HeadlessOptions::kUnwatchedRounds
+                                                                 : RoundBook::kKeptPerGame);
     sandbox_ = std::make_unique<SandboxServices>(*prefs_, log_, options.sandbox);
     PlatformServices platform;
     platform.system = &services_.system;

@@ -26,8 +26,10 @@ struct HeadlessOptions {
     std::uint64_t seed = 7;
     std::optional<std::filesystem::path> dataDir;  // in-memory prefs when absent
     SandboxSettings sandbox;                       // the sandbox services never fail unless a test says so
-    // A run nobody watches or listens to: no frames (only ticks) and no record of the sounds played.
+    // A run nobody watches or listens to: no frames (only ticks), no record of the sounds played, and a
+    // round history that keeps only the last kUnwatchedRounds of each game whole (the totals stay exact).
     bool unwatched = false;
+    static constexpr std::size_t kUnwatchedRounds = 20;
 };
 
 struct HeadlessServices {

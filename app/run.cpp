@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/desktop.h"
 #include "app/screenshots.h"
+#include "app/store_commands.h"
 #include "store/editions.h"
 
 namespace chipstack {
@@ -27,6 +28,7 @@ int runMain(int argc, char** argv) {
     }
     if (cl.edition.empty()) cl.edition = std::string(kDefaultEdition);
     if (cl.screenshotDir) return runScreenshots(*cl.screenshotDir, cl.edition);
+    if (wantsStoreCommand(cl)) return runStoreCommand(cl);
     return runDesktop(cl);
 }
 

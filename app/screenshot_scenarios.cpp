@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "app/headless_app.h"
+#include "core/pref_keys.h"
 #include "games/cards/baccarat_script.h"
 #include "games/cards/blackjack_script.h"
 #include "games/cards/poker_table_script.h"
@@ -219,6 +221,60 @@ void videoPokerHolding(HeadlessApp& app) {
     app.frames(2);
 }
 
+// After `setup` has laid the table's bets, plays `rounds` rounds with the plainest choices (stand, raise,
+// no insurance, the deal as held), then opens the recall panel; `detail` opens its newest round larger.
+void recallAfterRounds(HeadlessApp& app, const std::function<void(HeadlessApp&)>& setup, int rounds,
+                       bool detail = false) {
+    setup(app);
+    const std::size_t before = app.prefs().rounds().allKept().size();
+    for (int t = 0; t < 60000 && app.prefs().rounds().allKept().size() < before + std::size_t(rounds); ++t) {
+        for (const char* decision : {"btnNo", "btnStand", "btnRaise"}) app.click(decision);
+        if (t % 25 == 0) app.click("btnDeal");
+        if (t % 25 == 12) app.click("btnRebet");
+        app.ticks(1);
+    }
+    app.ticks(5);
+    app.click("btnHistory");
+    if (detail) app.click("round0");
+    app.frames(2);
+}
+
+// A few hundred rounds of several games at turbo speed, each left by Home, and the lobby shown again.
+void severalGamesPlayed(HeadlessApp& app) {
+    app.app().setGameSpeed(4);
+    app.prefs().setInt(prefkeys::kBalance, 30000);  // enough for every round below
+    app.prefs().save();
+    auto play = [&app](const std::function<void(HeadlessApp&)>& setup, int rounds) {
+        recallAfterRounds(app, setup, rounds);
+        app.click("btnRecallClose");
+        // A round begun meanwhile is played out first (Home is locked while it runs).
+        for (int t = 0; t < 5000 && app.find("btnLobbyMarker") == nullptr && !app.click("btnHome"); ++t) {
+            if (t % 25 == 0) app.click("btnDeal");
+            app.ticks(1);
+        }
+        if (app.find("leaveQuestion") && app.find("btnLeave")) app.click("btnLeave");
+        app.frames(2);
+    };
+    play(rouletteWithChips, 120);
+    play(kenoWithMarks, 80);
+    play([](HeadlessApp& a) { slotMachine(a, 1); }, 90);
+    play(baccaratWithChips, 50);
+    play(sicboWithChips, 60);
+    play(
+        [](HeadlessApp& a) {
+            a.click("btnVideoPoker");
+            a.frames(2);
+        },
+        40);
+}
+
+void chipsOn(HeadlessApp& app, const char* tile, const char* chip, const char* area) {
+    app.click(tile);
+    app.frames(2);
+    app.click(chip);
+    app.click(area);
+}
+
 }  // namespace
 
 std::vector<ScreenshotScenario> screenshotScenarios() {
@@ -334,6 +390,30 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"caribbean-payment", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, true); }},
         {"holdem", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, false); }},
         {"holdem-payment", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, true); }},
+        {"threecard-coach",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnThreeCardPoker", true, false);
+         }},
+        {"caribbean-coach",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnCaribbean", false, false);
+         }},
+        {"holdem-coach",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnHoldem", false, false);
+         }},
+        {"holdem-coach-mistake",
+         [](HeadlessApp& app) {
+             // The same deal folded: a mistake, and its cost, after the choice.
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnHoldem", false, false);
+             app.click("btnFold");
+             app.ticks(120);
+             app.frames(2);
+         }},
         {"threecard-rules", [](HeadlessApp& app) { rulesOf(app, "btnThreeCardPoker"); }},
         {"caribbean-rules", [](HeadlessApp& app) { rulesOf(app, "btnCaribbean"); }},
         {"holdem-rules", [](HeadlessApp& app) { rulesOf(app, "btnHoldem"); }},
@@ -367,6 +447,30 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
                  blackjackUntilDecision(app, *game);
                  app.ticks(60);
              }
+         }},
+        {"blackjack-coach",
+         [](HeadlessApp& app) {
+             // Sixteen against a ten with the coach on; the player stands, which costs, and hits next.
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             if (BlackjackScript* game = blackjackDealt(app, {{10, 0}, {7, 1}, {10, 2}, {6, 1}, {2, 3}})) {
+                 app.ticks(15);
+                 (void)game;
+             }
+         }},
+        {"blackjack-coach-mistake",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             if (BlackjackScript* game =
+                     blackjackDealt(app, {{6, 0}, {10, 1}, {8, 2}, {8, 3}, {10, 0}, {3, 1}})) {
+                 app.click("btnHit");
+                 blackjackUntilDecision(app, *game);
+             }
+         }},
+        {"blackjack-coach-insurance",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
+             app.ticks(15);
          }},
         {"blackjack-insured-payment",
          [](HeadlessApp& app) {
@@ -465,6 +569,20 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"videopoker-payment",
          [](HeadlessApp& app) {
              videoPokerHolding(app);
+             app.click("btnDeal");
+             auto* game = app.screen<VideoPokerScript>();
+             for (int i = 0; i < 200 && game && game->state() != VideoPokerScript::STATE_PAYMENT; ++i)
+                 app.ticks(1);
+             app.ticks(20);
+             app.frames(2);
+         }},
+        {"videopoker-practice",
+         [](HeadlessApp& app) {
+             // Practice: nothing is held for the player, who keeps one card; the coach judges at the draw.
+             app.prefs().setInt(prefkeys::kCoachPractice, 1);
+             videoPokerHolding(app);
+             app.click("hold4");
+             app.ticks(20);
              app.click("btnDeal");
              auto* game = app.screen<VideoPokerScript>();
              for (int i = 0; i < 200 && game && game->state() != VideoPokerScript::STATE_PAYMENT; ++i)
@@ -606,6 +724,86 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
              app.click("btnSettings");
              app.click("btnSpeed2");
              app.frames(2);
+         }},
+        {"baccarat-history", [](HeadlessApp& app) { recallAfterRounds(app, baccaratWithChips, 14); }},
+        {"blackjack-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnBlackjack", "selectChip3", "btnBet"); }, 12);
+         }},
+        {"threecard-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnThreeCardPoker", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"caribbean-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnCaribbean", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"holdem-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnHoldem", "selectChip3", "btnAnte"); }, 9);
+         }},
+        {"holdem-history-round",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { chipsOn(a, "btnHoldem", "selectChip3", "btnAnte"); }, 3, true);
+         }},
+        {"videopoker-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app,
+                 [](HeadlessApp& a) {
+                     a.click("btnVideoPoker");
+                     a.frames(2);
+                 },
+                 8);
+         }},
+        {"videopoker-history-round",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app,
+                 [](HeadlessApp& a) {
+                     a.click("btnVideoPoker");
+                     a.frames(2);
+                 },
+                 2, true);
+         }},
+        {"roulette-history", [](HeadlessApp& app) { recallAfterRounds(app, rouletteWithChips, 20); }},
+        {"sicbo-history", [](HeadlessApp& app) { recallAfterRounds(app, sicboWithChips, 12); }},
+        {"fishprawncrab-history",
+         [](HeadlessApp& app) { recallAfterRounds(app, fishPrawnCrabWithChips, 12); }},
+        {"keno-history", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 16); }},
+        {"keno-history-round", [](HeadlessApp& app) { recallAfterRounds(app, kenoWithMarks, 2, true); }},
+        {"statistics",
+         [](HeadlessApp& app) {
+             severalGamesPlayed(app);
+             app.click("btnStatistics");
+             app.frames(2);
+         }},
+        {"reality-check",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kRealityCheck, 30);
+             app.app().realityCheckFrom = app.app().visitStartTime = app.clock().now();
+             recallAfterRounds(app, rouletteWithChips, 2);
+             app.click("btnRecallClose");
+             app.clock().advanceSeconds(47 * 60);
+             recallAfterRounds(
+                 app, [](HeadlessApp&) {}, 1);
+             app.click("btnRecallClose");
+             app.frames(2);
+         }},
+        {"statistics-empty",
+         [](HeadlessApp& app) {
+             app.click("btnStatistics");
+             app.frames(2);
+         }},
+        {"slots-history",
+         [](HeadlessApp& app) {
+             recallAfterRounds(
+                 app, [](HeadlessApp& a) { slotMachine(a, 2); }, 12);
          }},
     };
 }

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "art/keno_geometry.h"
@@ -48,16 +49,19 @@ void tileGloss(cairo_t* cr, double x, double y, double w, double h, double alpha
     cairo_restore(cr);
 }
 
-// A number with a faint dark under-print so it stays crisp on a lit face.
-void number(Canvas& c, int n, double cx, double cy, double px, Rgb color, double maxWidth, double shade) {
+void numberText(Canvas& c, int n, double cx, double cy, double px, Rgb color, double maxWidth) {
     Font f;
     f.px = px;
-    const std::string text = std::to_string(n);
+    drawText(c, std::to_string(n), cx, cy, f, color, 1, maxWidth);
+}
+
+// A number with a faint dark under-print so it stays crisp on a lit face.
+void number(Canvas& c, int n, double cx, double cy, double px, Rgb color, double maxWidth, double shade) {
     if (shade > 0)
         glowOf(c, 0, px * 0.05, px * 0.07, shade, {0, 0, 0}, [&] {
-            drawText(c, text, cx, cy, f, {0, 0, 0}, 1, maxWidth);
+            numberText(c, n, cx, cy, px, {0, 0, 0}, maxWidth);
         });
-    drawText(c, text, cx, cy, f, color, 1, maxWidth);
+    numberText(c, n, cx, cy, px, color, maxWidth);
 }
 
 // An ivory ball with a red ring round its number, lit from the upper left.
@@ -99,18 +103,30 @@ void paintBoard(Canvas& c) {
     roundedRect(cr, 0, 0, c.w, c.h, ch * 0.12);
     setColor(cr, kBoardBack, 0.92);
     cairo_fill(cr);
-    for (int row = 0; row < geo::kRows; ++row)
-        for (int col = 0; col < geo::kColumns; ++col) {
-            const double x = col * cw + (cw - tw) / 2, y = row * ch + (ch - th) / 2;
-            tilePath(cr, x, y, tw, th);
-            fillLinear(cr, y, y + th, kPlumTop, kPlumBottom);
-            setColor(cr, pal::gold, 0.38);
-            cairo_set_line_width(cr, std::max(1.0, th * 0.022));
-            cairo_stroke(cr);
-            tileGloss(cr, x, y, tw, th, 0.10);
-            number(c, row * geo::kColumns + col + 1, x + tw / 2, y + th / 2, th * 0.42, pal::cream, tw * 0.8,
-                   0.5);
-        }
+    const auto eachTile = [&](const std::function<void(int n, double x, double y)>& f) {
+        for (int row = 0; row < geo::kRows; ++row)
+            for (int col = 0; col < geo::kColumns; ++col)
+                f(row * geo::kColumns + col + 1, col * cw + (cw - tw) / 2, row * ch + (ch - th) / 2);
+    };
+    eachTile([&](int, double x, double y) {
+        tilePath(cr, x, y, tw, th);
+        fillLinear(cr, y, y + th, kPlumTop, kPlumBottom);
+        setColor(cr, pal::gold, 0.38);
+        cairo_set_line_width(cr, std::max(1.0, th * 0.022));
+        cairo_stroke(cr);
+        tileGloss(cr, x, y, tw, th, 0.10);
+    });
+    // The numbers' under-print in one blurred layer for the whole board (a layer each costs a blur of the
+    // board each), then the numbers; no tile's print reaches another's.
+    const double px = th * 0.42;
+    glowOf(c, 0, px * 0.05, px * 0.07, 0.5, {0, 0, 0}, [&] {
+        eachTile([&](int n, double x, double y) {
+            numberText(c, n, x + tw / 2, y + th / 2, px, {0, 0, 0}, tw * 0.8);
+        });
+    });
+    eachTile([&](int n, double x, double y) {
+        numberText(c, n, x + tw / 2, y + th / 2, px, pal::cream, tw * 0.8);
+    });
     // The board is read in two halves of forty, split by a gold rule.
     const double mid = c.h / 2;
     cairo_move_to(cr, cw * 0.1, mid);

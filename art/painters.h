@@ -30,6 +30,8 @@ void paintButton(Canvas& c, Rgb base);
 void paintIcon(Canvas& c, std::string_view name);
 void paintCoin(Canvas& c);
 void paintRibbon(Canvas& c, std::string_view text, Rgb body, Rgb edge, Rgb textColor);
+// The coach's panel at the skill tables (art/coach.cpp).
+void paintCoachPanel(Canvas& c);
 
 // Lobby.
 void paintMenuBackground(Canvas& c);
@@ -97,6 +99,8 @@ CatalogGroup blackjackCatalog();
 
 // Keno (art/keno.cpp): the painter of a key below "keno/", or nullopt.
 std::optional<Painter> kenoPainter(std::string_view name);
+// The statistics screen's charts: the key after "chart/" carries the series (art/chart.cpp).
+std::optional<Painter> chartPainter(std::string_view rest);
 // Video poker.
 void paintVideoPokerCabinet(Canvas& c);
 void paintPayTable(Canvas& c);

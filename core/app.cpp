@@ -27,6 +27,8 @@ Node* App::start() {
     const int stored = s_.prefs.getInt(prefkeys::kSpeed, 1);
     gameSpeed_ = stored == 2 || stored == 4 ? stored : 1;
     scene_.setAnimationSpeed(gameSpeed_);
+    visitStartSeq = s_.prefs.rounds().nextSeq();
+    visitStartTime = realityCheckFrom = s_.clock.now();
     lobby_ = scene_.instantiate(lobbyTemplate());
     if (screens_.rewards) scene_.instantiate(templateOf(screens_.rewards));
     if (screens_.saveGuard) scene_.instantiate(templateOf(screens_.saveGuard));

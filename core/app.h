@@ -67,6 +67,14 @@ public:
     void setGameSpeed(int speed);
     static constexpr int kSpeeds[] = {1, 2, 4};
 
+    // The number of the first round of this visit: the round book's next number when the App started.
+    std::int64_t visitStartSeq = 1;
+    // When the visit began, and when the reality check last asked (or the visit began).
+    LocalDateTime visitStartTime;
+    LocalDateTime realityCheckFrom;
+    // The statistics screen's template; empty when the build has none.
+    Scene::Template statisticsTemplate() { return templateOf(screens_.statistics); }
+
     // Chance of choosing the primary rewarded-ad network; set once per run from the ad-rate page.
     double adRatio = 1;
     // The flip and reel sound sources shared by every node data record of this App.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/pref_keys.h"
 
@@ -98,7 +99,10 @@ int take(Prefs& prefs, int stake) {
     return stored;
 }
 
-int credit(Prefs& prefs, Log& log, std::int64_t amount) {
+namespace {
+
+// The credited balance, held at the largest 32-bit value.
+int creditedBalance(const Prefs& prefs, Log& log, std::int64_t amount) {
     constexpr std::int64_t kMax = std::numeric_limits<int>::max();
     std::int64_t next = static_cast<std::int64_t>(read(prefs)) + amount;
     if (next > kMax) {
@@ -106,9 +110,26 @@ int credit(Prefs& prefs, Log& log, std::int64_t amount) {
                  "); it is held at the largest value");
         next = kMax;
     }
-    prefs.setInt(prefkeys::kBalance, static_cast<int>(next));
-    prefs.save();
     return static_cast<int>(next);
+}
+
+}  // namespace
+
+int credit(Prefs& prefs, Log& log, std::int64_t amount) {
+    const int next = creditedBalance(prefs, log, amount);
+    prefs.setInt(prefkeys::kBalance, next);
+    prefs.save();
+    return next;
+}
+
+int pay(Prefs& prefs, Log& log, std::int64_t amount, RoundRecord record) {
+    const int next = creditedBalance(prefs, log, amount);
+    prefs.setInt(prefkeys::kBalance, next);
+    record.returned = amount;
+    record.balanceAfter = next;
+    prefs.addRound(std::move(record));
+    prefs.save();
+    return next;
 }
 
 }  // namespace chipstack::balance

@@ -22,5 +22,8 @@ int read(const Prefs& prefs);
 int take(Prefs& prefs, int stake);
 // Credits chips and saves. The sum saturates at the largest 32-bit value (logged) instead of overflowing.
 int credit(Prefs& prefs, Log& log, std::int64_t amount);
+// Credits a round's return (or a reward's chips) and adds its record, with the balance after, in the same
+// save: the store holds both or neither.
+int pay(Prefs& prefs, Log& log, std::int64_t amount, RoundRecord record);
 
 }  // namespace chipstack::balance

@@ -31,8 +31,9 @@ struct GameRow {
 struct ScreenSet {
     ScreenBuilder lobby = nullptr;
     ScreenBuilder store = nullptr;
-    ScreenBuilder saveGuard = nullptr;  // the overlay that tells the player when chips cannot be saved
-    ScreenBuilder rewards = nullptr;    // the reward panel over the lobby and every game
+    ScreenBuilder saveGuard = nullptr;   // the overlay that tells the player when chips cannot be saved
+    ScreenBuilder rewards = nullptr;     // the reward panel over the lobby and every game
+    ScreenBuilder statistics = nullptr;  // the statistics screen, opened from the lobby
     std::vector<GameRow> games;
 };
 

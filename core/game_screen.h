@@ -12,13 +12,18 @@
 // Template contract (bound on attach; a missing node throws, naming it): buttons btnHome, btnInfo,
 // btnShop; the rules panel "info" (a button with an image); the no-chips panel "alert" with buttons
 // "btnOK" and "btnCancel"; the label txtBalance. Optional: the question "leaveQuestion" with buttons
-// "btnStay" and "btnLeave" (without it, leaving never asks).
+// "btnStay" and "btnLeave" (without it, leaving never asks); HISTORY "btnHistory" and the recall panel
+// "recall" with "recall/txtEmpty" and the button "recall/btnRecallClose"; the reality check "realityCheck"
+// with the label "realityCheck/txtRealityCheck" and the buttons "btnRealityContinue" and "btnRealityLeave".
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "core/round_outcome.h"
 #include "core/screen_script.h"
 
 namespace chipstack {
@@ -47,6 +52,9 @@ public:
     Node* soundClip = nullptr;      // holds the chip and win sound sources; created on creation
     Node* leaveQuestion = nullptr;  // optional
     Node* btnSpeed = nullptr;       // optional, on the rules panel
+    Node* btnHistory = nullptr;     // optional: HISTORY, opening the recall panel
+    Node* recall = nullptr;         // optional: the recall panel (see core/recall.h)
+    Node* realityCheck = nullptr;   // optional: the reality check's pause between rounds
 
     // Lifecycle (final: screens extend through bindScreen, createScreen and tickScreen).
     void onAttached() final;
@@ -72,6 +80,23 @@ public:
     // The rules panel's speed control ("info/btnSpeed", optional): normal, fast, turbo, and round again.
     void onSpeedCycle();
     static std::string speedCaption(int speed);
+    // The recall panel: the last rounds of this game as recorded, newest first; a row opens larger.
+    void onBtnHistory();
+    void onRecallClose();
+    void onRecallRow(int index);  // 0: the newest
+    void onRecallBack();
+    // The reality check: Continue closes it and starts its interval again; Leave goes to the lobby.
+    void onRealityContinue();
+    void onRealityLeave();
+    // The words of the pause: "You have played for 1h 05m. This visit you are up 1,230 chips."
+    static std::string realityCheckText(std::int64_t seconds, std::int64_t net);
+
+    // The registry id of the game, under which its rounds are recorded.
+    virtual std::string_view gameId() const { return screenName(); }
+    // What the round just settled dealt, thrown, drawn or spun, as RoundOutcome text for its record.
+    virtual std::string describeRound() const { return {}; }
+    // A gap between rounds longer than this counts as a pause, not as time played.
+    static constexpr int kLongestRoundTicks = 300 * 50;
 
     // The balance label moves by the chips credited, so whatever it shows (the balance less the chips on
     // the table, the balance, a count-up towards it) it shows them; a label that is no number shows the
@@ -90,6 +115,16 @@ protected:
     virtual void createScreen() {}
     // Every tick, unless the back key took the player home or the leave question is open.
     virtual void tickScreen() {}
+    // Credits a round's return and records the round (its stakes by bet area, describeRound) in the same
+    // save, so the store holds both or neither.
+    void payRound(std::int64_t returned, std::vector<std::pair<std::string, std::int64_t>> stakes);
+    // Draws a recorded outcome (RoundOutcome) with the game's own pictures inside `area`, centred on
+    // `art`'s origin: the same record always gives the same drawing.
+    virtual void drawRecall(Node& art, const RoundOutcome& outcome, Size area) {
+        (void)art;
+        (void)outcome;
+        (void)area;
+    }
     // True while leaving would lose a stake that is not yet paid.
     virtual bool roundAtStake() const { return false; }
 
@@ -118,6 +153,11 @@ private:
     void layOutAlert(bool withLower);
 
     int countUpSoundPeriod_;
+    int ticksSinceRound_ = 0;
+    Node* recallRows_ = nullptr;    // the rows drawn at the last opening; replaced at the next
+    Node* recallDetail_ = nullptr;  // the larger drawing of one round
+
+    long backPressesSeen_ = 0;
     std::string_view alertDefault_ = "btnCancel";
     // The focus when the leave question opened; only compared by address, never followed.
     const Node* focusBeforeLeave_ = nullptr;

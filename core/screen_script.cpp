@@ -38,9 +38,13 @@ void ScreenScript::openStore() {
     iap->setActive(true);
 }
 
-int ScreenScript::creditChips(std::int64_t amount) {
+int ScreenScript::creditChips(std::int64_t amount, std::string_view source) {
     const int before = balance::read(app().prefs());
-    const int after = balance::credit(app().prefs(), app().log(), amount);
+    const int after = balance::pay(app().prefs(), app().log(), amount,
+                                   {.game = std::string(kCreditGame),
+                                    .edition = app().identifier(),
+                                    .time = app().clock().now(),
+                                    .outcome = std::string(source)});
     for (Node* screen : app().scene().screensInDrawingOrder())
         if (auto* script = screen->controller<ScreenScript>())
             script->onChipsCredited(static_cast<std::int64_t>(after) - before);

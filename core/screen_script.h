@@ -36,8 +36,9 @@ protected:
     void openStore();
     void showRewardedVideo();
     // Credits chips that no round of the screen on display paid (so none of its own steps shows them),
-    // saves, and tells every live screen (onChipsCredited). Returns the stored balance.
-    int creditChips(std::int64_t amount);
+    // records them in the history as a credit from `source` ("timed reward", "video", "pack ...") in the
+    // same save, and tells every live screen (onChipsCredited). Returns the stored balance.
+    int creditChips(std::int64_t amount, std::string_view source);
 
 private:
     App& app_;

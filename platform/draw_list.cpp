@@ -62,6 +62,7 @@ struct ListWriter {
         item.source = placement.source;
         item.round = false;
         item.turning = false;
+        item.paintScale = 1;
         return item;
     }
 };
@@ -181,7 +182,7 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
     if (a.kind != b.kind || a.pixelWidth != b.pixelWidth || a.pixelHeight != b.pixelHeight || a.r != b.r ||
         a.g != b.g || a.b != b.b || a.a != b.a || a.addR != b.addR || a.addG != b.addG || a.addB != b.addB ||
         a.turning != b.turning || a.content != b.content ||
-        (a.kind == DrawItem::Kind::Text && !(a.text == b.text)))
+        (a.kind == DrawItem::Kind::Text && (!(a.text == b.text) || a.paintScale != b.paintScale)))
         return false;
     // Sprites landing on whole pixels look the same wherever they round to the same pixel: chips gliding
     // to a stop by ever smaller steps are not drawn again for every fraction of a pixel.
@@ -194,25 +195,52 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
 void TurnTracker::mark(DrawList& next) {
     next_.clear();
     byNode_.clear();
+    labelsByNode_.clear();
     std::size_t cursor = 0;
     for (DrawItem& item : next) {
         item.turning = false;
-        if (item.part != DrawItem::Part::Image || !item.source) continue;
+        if (item.part == DrawItem::Part::FocusRing || !item.source) continue;
         const Turn* was = nullptr;
-        if (cursor < turns_.size() && turns_[cursor].source == item.source) {
+        if (cursor < turns_.size() && turns_[cursor].source == item.source &&
+            turns_[cursor].part == item.part) {
             was = &turns_[cursor++];
         } else {
-            if (byNode_.empty())
-                for (std::size_t i = 0; i < turns_.size(); ++i) byNode_.emplace(turns_[i].source, i);
-            if (const auto it = byNode_.find(item.source); it != byNode_.end()) was = &turns_[it->second];
+            if (byNode_.empty() && labelsByNode_.empty())
+                for (std::size_t i = 0; i < turns_.size(); ++i)
+                    (turns_[i].part == DrawItem::Part::Image ? byNode_ : labelsByNode_)
+                        .emplace(turns_[i].source, i);
+            const auto& index = item.part == DrawItem::Part::Image ? byNode_ : labelsByNode_;
+            if (const auto it = index.find(item.source); it != index.end()) was = &turns_[it->second];
         }
-        Turn turn{item.source, item.angle, kRestFrames};
-        if (was)
+        Turn turn{item.source, item.part, item.angle, item.width, item.height, kRestFrames, kRestFrames};
+        if (was) {
             turn.restingFrames = was->angle != item.angle ? 0 : std::min(kRestFrames, was->restingFrames + 1);
-        item.turning = item.angle != 0 && turn.restingFrames < kRestFrames;
+            turn.sizeRestingFrames = was->width != item.width || was->height != item.height
+                                         ? 0
+                                         : std::min(kRestFrames, was->sizeRestingFrames + 1);
+        }
+        if (item.part == DrawItem::Part::Image)
+            item.turning = item.angle != 0 && turn.restingFrames < kRestFrames;
+        if (turn.sizeRestingFrames >= kRestFrames) paintAtDrawnSize(item);
         next_.push_back(turn);
     }
     std::swap(turns_, next_);
+}
+
+void paintAtDrawnSize(DrawItem& item) {
+    if (item.paintScale != 1 || item.part == DrawItem::Part::FocusRing) return;
+    const float sx = item.width / static_cast<float>(item.pixelWidth);
+    const float sy = item.height / static_cast<float>(item.pixelHeight);
+    // Even within a pixel or so of the texture's size, and not so large that its texture would be huge.
+    const bool even =
+        std::fabs(sx - sy) * static_cast<float>(std::max(item.pixelWidth, item.pixelHeight)) < 1.5f;
+    if (!even || sy > 2 || sy < 0.05f) return;
+    const int w = std::max(1, static_cast<int>(std::lround(item.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(item.height)));
+    if (w == item.pixelWidth && h == item.pixelHeight) return;
+    item.paintScale = static_cast<float>(h) / static_cast<float>(item.pixelHeight);
+    item.pixelWidth = w;
+    item.pixelHeight = h;
 }
 
 void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out, const PoseSource* poses) {

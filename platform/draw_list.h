@@ -48,6 +48,9 @@ struct DrawItem {
     std::uint8_t addR = 0, addG = 0, addB = 0;
     // Turning: drawn with a quick rotation; when it comes to rest it is drawn again the smooth way.
     bool turning = false;
+    // The painted size over the node's own size on the output: above or below 1 for an item painted at
+    // the size its (resting, evenly) scaled node is drawn at, so text inside grows or shrinks with it.
+    float paintScale = 1;
 
     // Not part of the picture: where the item comes from, and what the backend learnt of its texture.
     const Node* source = nullptr;
@@ -71,11 +74,13 @@ DrawList buildDrawList(const Scene& scene, const CanvasMapping& mapping);
 void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& out,
                    const PoseSource* poses = nullptr);
 
-// Follows turning items from frame to frame: an item whose angle changed within the last few frames is
-// marked turning, so a backend may turn it the quick way while it moves and the smooth way once it rests.
+// Follows items from frame to frame: one whose angle changed within the last few frames is marked
+// turning, so a backend may turn it the quick way while it moves and the smooth way once it rests; one
+// whose drawn size stays put is painted at that size (see paintAtDrawnSize), while one that grows or
+// shrinks stretches the texture of its node's size instead of painting a new one every frame.
 class TurnTracker {
 public:
-    static constexpr int kRestFrames = 4;  // frames without a turn before an item counts as resting
+    static constexpr int kRestFrames = 4;  // frames without a change before an item counts as resting
 
     // Marks the items of this frame's list; an item seen for the first time is resting.
     void mark(DrawList& next);
@@ -83,13 +88,22 @@ public:
 private:
     struct Turn {
         const Node* source = nullptr;
+        DrawItem::Part part = DrawItem::Part::Image;
         float angle = 0;
+        float width = 0, height = 0;
         int restingFrames = kRestFrames;
+        int sizeRestingFrames = kRestFrames;
     };
     // The images of the last frame in list order: this frame's list mostly meets them in the same order.
     std::vector<Turn> turns_, next_;
-    std::unordered_map<const Node*, std::size_t> byNode_;  // filled only when the order differs
+    std::unordered_map<const Node*, std::size_t> byNode_;  // images, filled only when the order differs
+    std::unordered_map<const Node*, std::size_t> labelsByNode_;
 };
+
+// An item scaled evenly (a group drawn smaller, a chip shown at 0.8) is painted at the size it is drawn,
+// so it is copied pixel for pixel rather than scaled and blended on every frame that touches it.
+// Uneven or mirrored-only scales (a card's flip) keep the texture of the node's own size.
+void paintAtDrawnSize(DrawItem& item);
 
 // Unturned and unscaled: drawn pixel for pixel at whole-pixel positions.
 bool drawnAtPaintedSize(const DrawItem& item);

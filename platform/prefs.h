@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/round_book.h"
+
 namespace chipstack {
 
 // A stored value as the file holds it, for values the typed reads cannot give (a real, a blob, a null,
@@ -26,6 +28,8 @@ struct RawPrefValue {
 // taken) until a later save succeeds.
 class Prefs {
 public:
+    // The history keeps this many rounds of each game whole.
+    explicit Prefs(std::size_t keptPerGame = RoundBook::kKeptPerGame) : rounds_(keptPerGame) {}
     virtual ~Prefs() = default;
     virtual bool hasKey(std::string_view key) const = 0;
     virtual int getInt(std::string_view key, int defaultValue = 0) const = 0;
@@ -55,9 +59,17 @@ public:
     // Keeps a copy of the store as found, beside it, before damaged values are replaced; the copy's
     // path, or nullopt when there is nothing to copy (a store in memory) or the copy failed.
     virtual std::optional<std::string> keepDamagedCopy() { return std::nullopt; }
+    // The round history kept with the values. A record added here becomes durable with the next save, in
+    // the same transaction as the values written before it, so a round and its payment land together.
+    virtual void addRound(RoundRecord record) { rounds_.add(std::move(record)); }
+    const RoundBook& rounds() const { return rounds_; }
+
     // Said to the player once at start-up: why the saved values could not be read and where the copy
     // is; empty when the store opened cleanly. Cleared by whoever shows it.
     std::string startupNotice;
+
+protected:
+    RoundBook rounds_;
 };
 
 }  // namespace chipstack

@@ -7,6 +7,7 @@
 #include "games/cards/blackjack_script.h"
 #include "games/return_table.h"
 #include "screens/chip_table_parts.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -95,8 +96,8 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     Node& r = *root;
 
     sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight}, true);
-    label(r, "tableTitle", "BLACKJACK", {-165, 478}, {600, 70},
-          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true});
+    label(r, "tableTitle", "BLACKJACK", {screenparts::kCardTitleX, 478}, {screenparts::kCardTitleWidth, 70},
+          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true, .oneLine = true});
     sprite(r, "arc", "blackjack/arc", {kHandX + 40, 78}, {1500, 380});
     sprite(r, "shoe", "blackjack/shoe", {770, 296}, {280, 220});
     label(r, "dealerTitle", "DEALER", {kHandX - 190, kDealerY + 150}, {240, 40},
@@ -141,6 +142,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     // Top bar.
     screenparts::homeButton(r, {-835, 478}, {200, 80});
     screenparts::rulesButton(r, {-620, 478}, {200, 80});
+    screenparts::historyButton(r, {-405, 478}, {200, 80});
     screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
     screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
     r.addChild(
@@ -183,6 +185,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     keyBadge(*ins.findPath("btnNo"), "N", {88, 28});
     ins.setActive(false);
 
+    screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
     screenparts::tooltip(r, {600, 56});
     screenparts::noChipsAlert(r);
     const std::array<std::string, 2> halvesNote = oddStakeNote();
@@ -199,9 +202,11 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Insurance, offered when the dealer shows an ace, costs half the bet.", halvesNote[0], halvesNote[1],
          "RETURN with basic strategy and no insurance: " + returns::returnText("blackjack", "main", "basic") +
              " of the stake,",
-         returns::measuredText("blackjack", "main", "basic") + "."},
-        {1240, 1060});
+         returns::measuredText("blackjack", "main", "basic") + ".",
+         "The coach values a split as its two hands played apart, each from the shoe after the split."},
+        {1240, 1080});
     keysTable(info);
+    screenparts::coachVisitLine(r);
 
     root->setController<BlackjackScript>(app);
     return root;

@@ -22,6 +22,7 @@ void selectorChips(Node& root, const std::array<int, 6>& values, Vec3 centre, fl
 void cardTableControls(Node& r, float centreX, const std::array<int, 6>& selectorValues) {
     screenparts::homeButton(r, {-835, 478}, {200, 80});
     screenparts::rulesButton(r, {-620, 478}, {200, 80});
+    screenparts::historyButton(r, {-405, 478}, {200, 80});
     screenparts::statPanel(r, "txtBalance", "BALANCE", {360, 478}, {340, 96});
     screenparts::shopButton(r, {835, 478}, {200, 80}, "common/btn_gold");
 

@@ -53,9 +53,9 @@ void history(Node& root, const HistoryStrip& s) {
         label(root, "historyCaption", s.caption, {s.centre.x, s.centre.y + s.size.height / 2 + 22},
               {s.size.width + 60, 36}, {.fontSize = 24, .color = kGold, .bold = true});
     const int columns = std::max(1, s.columns);
-    sprite(root, "historyStrip",
-           "dice/history_" + std::to_string(s.games) + (columns > 1 ? "x" + std::to_string(columns) : ""),
-           s.centre, s.size);
+    const std::string strip =
+        columns > 1 ? concat("dice/history_", s.games, "x", columns) : concat("dice/history_", s.games);
+    sprite(root, "historyStrip", strip, s.centre, s.size);
     // The strip's slots, as its art lays them out: an inset, then equal rows in equal columns.
     const float pad = std::max(1.5f, std::min(s.size.width, s.size.height) * 0.018f) * 3;
     const int rows = (s.games + columns - 1) / columns;
@@ -118,6 +118,7 @@ void controls(Node& r, const std::string& title, const std::vector<screenparts::
            call(r, &DiceTableScript::onBtnRebet));
     screenparts::homeButton(r, {-850, -452}, {180, 76});
     screenparts::rulesButton(r, {-655, -452}, {180, 76});
+    screenparts::historyButton(r, {-265, -452}, {180, 76});
     screenparts::shopButton(r, {-460, -452}, {180, 76}, "common/btn_green");
 
     // Over the felt and its chips, under the modal panels.

@@ -11,6 +11,7 @@ ScreenSet makeScreenSet() {
     set.store = buildStoreScreen;
     set.saveGuard = buildSaveGuardScreen;
     set.rewards = buildTimeRewardScreen;
+    set.statistics = buildStatisticsScreen;
     set.games = {
         {"baccarat", "btnBaccarat", "menu/game_baccarat", buildBaccaratScreen, {"com.chipstack.baccarat"}},
         {"blackjack",

@@ -24,6 +24,30 @@ Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite) {
                   call(root, &GameScreenScript::onShop));
 }
 
+Node& historyButton(Node& root, Vec3 pos, Size size) {
+    Node& b = button(root, "btnHistory", "common/btn_gray", "HISTORY", pos, size,
+                     call(root, &GameScreenScript::onBtnHistory),
+                     {.fontSize = std::min({34.f, size.height * 0.42f, size.width * 0.155f}), .bold = true});
+    b.button->shortcut = 'h';
+    return b;
+}
+
+namespace {
+
+// The recall panel: the rows are drawn by the controller each time it opens.
+void recallPanel(Node& root) {
+    Node& recall = modalPanel(root, "recall", {1820, 1010});
+    label(recall, "title", "LAST 20 ROUNDS", {0, 448}, {900, 60},
+          {.fontSize = 44, .color = kGold, .bold = true, .serif = true});
+    label(recall, "hint", "Newest first. Click a round to see it larger.", {-560, 448}, {600, 40},
+          {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.7f}});
+    label(recall, "txtEmpty", "No rounds played yet.", {0, 0}, {900, 60}, {.fontSize = 36});
+    pictureButton(recall, "btnRecallClose", "common/icon_close", {860, 450}, {64, 64},
+                  call(root, &GameScreenScript::onRecallClose));
+}
+
+}  // namespace
+
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize) {
     Node& result = sprite(root, "resultPanel", "common/panel", pos, size);
     label(result, "txtResult", "", {0, 0}, {size.width - 40, size.height - 20},
@@ -59,6 +83,7 @@ Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos
 }
 
 Node& noChipsAlert(Node& root) {
+    recallPanel(root);
     Node& alert = modalPanel(root, "alert", {960, 460});
     label(alert, "title", "NOT ENOUGH CHIPS", {0, 150}, {760, 60},
           {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
@@ -75,6 +100,16 @@ Node& noChipsAlert(Node& root) {
            call(root, &GameScreenScript::onNoCoinAlertCancel));
     pictureButton(alert, "btnAlertClose", "common/icon_close", {430, 180}, {64, 64},
                   call(root, &GameScreenScript::onNoCoinAlertClose));
+
+    // The reality check: a pause between rounds with the time played and the visit's net.
+    Node& reality = modalPanel(root, "realityCheck", {900, 440});
+    label(reality, "title", "REALITY CHECK", {0, 140}, {760, 60},
+          {.fontSize = 42, .color = kGold, .bold = true, .serif = true});
+    label(reality, "txtRealityCheck", "", {0, 30}, {800, 130}, {.fontSize = 32});
+    button(reality, "btnRealityContinue", "common/btn_green", "CONTINUE", {-170, -130}, {300, 92},
+           call(root, &GameScreenScript::onRealityContinue));
+    button(reality, "btnRealityLeave", "common/btn_red", "LEAVE", {170, -130}, {300, 92},
+           call(root, &GameScreenScript::onRealityLeave));
 
     // Asked before leaving a round whose stake is not yet paid; Stay is the default.
     Node& question = modalPanel(root, "leaveQuestion", {860, 380});
@@ -134,6 +169,8 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
               {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.8f}});
     label(info, "close", "Click or press Esc to close", {0, -top + 76}, {600, 36},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.55f}});
+    label(info, "historyKey", "H: HISTORY, the last 20 rounds", {-panelSize.width / 2 + 310, -top + 78},
+          {400, 36}, {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.75f}, .align = TextAlign::Left});
     // The game speed, also set from the lobby's settings; inside the inner border, left of its corner
     // diamond.
     button(info, "btnSpeed", "common/btn_blue", "SPEED: NORMAL", {panelSize.width / 2 - 250, -top + 78},
@@ -147,7 +184,7 @@ Node& rulesPanel(Node& root, const std::string& title, const std::vector<PayLine
 float rulesTextBottom(const Node& info) {
     float bottom = info.size.height / 2;
     for (const auto& child : info.children())
-        if (child->label && child->name != "close")
+        if (child->label && child->name != "close" && child->name != "historyKey")
             bottom = std::min(bottom, child->position.y - child->size.height / 2);
     return bottom;
 }

@@ -16,6 +16,13 @@ Node& homeButton(Node& root, Vec3 pos, Size size);
 Node& rulesButton(Node& root, Vec3 pos, Size size);
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite = "common/btn_gold");
 
+// The card tables' title sits between HISTORY and the balance on the top bar, shrunk to fit that gap.
+inline constexpr float kCardTitleX = -57;
+inline constexpr float kCardTitleWidth = 470;
+
+// "btnHistory", opening the recall panel of the last rounds (key H).
+Node& historyButton(Node& root, Vec3 pos, Size size);
+
 // The result banner "resultPanel" with its label "txtResult", hidden until a round is paid.
 Node& resultBanner(Node& root, Vec3 pos, Size size, float fontSize = 44);
 
@@ -28,9 +35,10 @@ Node& tooltip(Node& root, Size size = {560, 56});
 // A dark panel with a gold caption over a value label named `labelName` (showing "0").
 Node& statPanel(Node& root, std::string labelName, std::string caption, Vec3 pos, Size size);
 
-// The modal panels of every game screen: the no-chips panel "alert" (a message, "btnOK" for free chips,
-// the store and a rewarded video, "btnCancel" for the store, and the close control "btnAlertClose"),
-// and the question "leaveQuestion" ("btnStay", "btnLeave") asked before leaving a round at stake.
+// The modal panels of every game screen: the recall panel "recall" (see core/recall.h), the no-chips panel
+// "alert" (a message, "btnOK" for free chips, the store and a rewarded video, "btnCancel" for the store, and
+// the close control "btnAlertClose"), and the question "leaveQuestion" ("btnStay", "btnLeave") asked before
+// leaving a round at stake.
 Node& noChipsAlert(Node& root);
 
 // One line of a pay table: the bet, what it pays and, where the game states it, its long-run return.

@@ -141,6 +141,7 @@ std::shared_ptr<Node> buildKenoScreen(App& app) {
     screenparts::statPanel(r, "txtBalance", "BALANCE", {700, 478}, {420, 100});
     screenparts::statPanel(r, "txtBet", "TOTAL BET", {785, -92}, {330, 110});
     screenparts::statPanel(r, "txtWin", "WIN", {785, -228}, {330, 110});
+    screenparts::historyButton(r, {785, -336}, {250, 62});
 
     label(r, "txtAlert", "", {-310, -362}, {1200, 48},
           {.fontSize = 34, .color = kCream, .bold = true, .shadow = true});

@@ -39,6 +39,8 @@ std::shared_ptr<Node> buildLobbyScreen(App& app) {
     pictureButton(r, "btnSound", "menu/menu_sound_on", {878, 452}, {90, 90}, call(r, &MenuScript::onSound));
     button(r, "btnSettings", "common/btn_blue", "SETTINGS", {-30, 452}, {230, 80},
            call(r, &MenuScript::onSettings), {.fontSize = 30, .bold = true});
+    button(r, "btnStatistics", "common/btn_gray", "STATISTICS", {-30, 372}, {230, 64},
+           call(r, &MenuScript::onStatistics), {.fontSize = 24, .bold = true});
 
     const std::vector<GameRow>& games = app.games();
     const std::vector<TilePlace> places = lobbyTileGrid(static_cast<int>(games.size()));
@@ -57,22 +59,43 @@ std::shared_ptr<Node> buildLobbyScreen(App& app) {
                   {.fontSize = 26 * k, .color = kGold, .bold = true});
         }
     }
+    // What the coach judged on the last visit to a skill table (empty until then).
+    label(r, "txtCoachVisit", "", {0, -468}, {1400, 36}, {.fontSize = 24, .color = kGold});
     label(r, "footer", "Play for fun with virtual chips. No real money.", {0, -505}, {1200, 40},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.6f}});
 
-    Node& settings = modalPanel(r, "settings", {1120, 540});
-    label(settings, "title", "SETTINGS", {0, 190}, {900, 70},
+    Node& settings = modalPanel(r, "settings", {1120, 960});
+    label(settings, "title", "SETTINGS", {0, 395}, {900, 70},
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
-    label(settings, "speedCaption", "GAME SPEED", {0, 100}, {900, 44},
+    label(settings, "speedCaption", "GAME SPEED", {0, 305}, {900, 44},
           {.fontSize = 30, .color = kGold, .bold = true});
     const std::tuple<int, const char*, float> kSpeeds[] = {
         {1, "NORMAL", -300}, {2, "FAST 2x", 0}, {4, "TURBO 4x", 300}};
     for (const auto& [speed, text, x] : kSpeeds)
-        button(settings, "btnSpeed" + std::to_string(speed), "common/btn_gray", text, {x, 10}, {270, 96},
+        button(settings, "btnSpeed" + std::to_string(speed), "common/btn_gray", text, {x, 215}, {270, 96},
                callWith<MenuScript>(r, [speed](MenuScript& m, Node&) { m.onSpeed(speed); }));
     label(settings, "speedNote", "Deals, spins, tumbles and count-ups run faster. Outcomes never change.",
-          {0, -80}, {900, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
-    button(settings, "btnSettingsClose", "common/btn_green", "CLOSE", {0, -180}, {260, 90},
+          {0, 135}, {900, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
+    label(settings, "realityCaption", "REALITY CHECK", {0, 50}, {900, 44},
+          {.fontSize = 30, .color = kGold, .bold = true});
+    const std::tuple<int, const char*, float> kReality[] = {
+        {0, "OFF", -300}, {30, "30 MIN", 0}, {60, "60 MIN", 300}};
+    for (const auto& [minutes, text, x] : kReality)
+        button(settings, "btnReality" + std::to_string(minutes), "common/btn_gray", text, {x, -40}, {270, 96},
+               callWith<MenuScript>(r, [minutes](MenuScript& m, Node&) { m.onRealityCheck(minutes); }));
+    label(settings, "realityNote", "A pause between rounds with the time played and this visit's net.",
+          {0, -120}, {900, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
+    label(settings, "coachCaption", "COACH", {-330, -205}, {260, 44},
+          {.fontSize = 30, .color = kGold, .bold = true});
+    for (const auto& [on, text, x] : {std::tuple{false, "OFF", -90.0f}, std::tuple{true, "ON", 150.0f}})
+        button(settings, on ? "btnCoachOn" : "btnCoachOff", "common/btn_gray", text, {x, -205}, {220, 84},
+               callWith<MenuScript>(r, [on](MenuScript& m, Node&) { m.onCoach(on); }));
+    label(
+        settings, "coachNote",
+        "At Blackjack, Three Card Poker, Caribbean Stud, Casino Hold'em and Video Poker: each choice's exact "
+        "value, and what a mistake cost.",
+        {0, -280}, {960, 60}, {.fontSize = 21, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
+    button(settings, "btnSettingsClose", "common/btn_green", "CLOSE", {0, -390}, {260, 90},
            call(r, &MenuScript::onSettingsClose));
 
     root->setController<MenuScript>(app);

@@ -190,6 +190,7 @@ std::shared_ptr<Node> buildRouletteScreen(App& app) {
 
     screenparts::homeButton(r, {-840, -440}, {190, 80});
     screenparts::rulesButton(r, {-630, -440}, {190, 80});
+    screenparts::historyButton(r, {-210, -440}, {190, 80});
     screenparts::shopButton(r, {-420, -440}, {190, 80}, "common/btn_green");
 
     // Wide enough for the longest description on one line, a six line with its payout.

@@ -17,6 +17,7 @@ class App;
 ScreenSet makeScreenSet();
 
 std::shared_ptr<Node> buildLobbyScreen(App& app);
+std::shared_ptr<Node> buildStatisticsScreen(App& app);
 
 // Where the lobby puts `count` game tiles: rows of at most six, the fuller rows first, each row centred;
 // past two rows the tiles shrink so the grid keeps the space two rows take.

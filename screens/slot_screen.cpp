@@ -149,7 +149,8 @@ void buildControls(Node& r) {
     screenparts::statPanel(r, "txtBalance", "BALANCE", {kControlsX, 450}, {380, 104});
     screenparts::homeButton(r, {kControlsX - 96, 330}, {188, 82});
     screenparts::rulesButton(r, {kControlsX + 96, 330}, {188, 82});
-    screenparts::shopButton(r, {kControlsX, 236}, {380, 82}, "common/btn_green");
+    screenparts::shopButton(r, {kControlsX - 96, 236}, {188, 82}, "common/btn_green");
+    screenparts::historyButton(r, {kControlsX + 96, 236}, {188, 82});
     Node& bet = pictureButton(r, "btnBet", "slot_machine/slot_btn_bet", {kControlsX, 100}, {380, 110},
                               call(r, &SlotScript::onBet));
     bet.button->shortcut = 'b';

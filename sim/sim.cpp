@@ -118,19 +118,6 @@ const BetSpec* findBet(const GameSpec& game, std::string_view name) {
     return nullptr;
 }
 
-void openFromLobby(HeadlessApp& app, std::string_view gameId) {
-    app.start();
-    auto* lobby = app.app().lobby() ? app.app().lobby()->controller<MenuScript>() : nullptr;
-    if (!lobby || !lobby->openGame(gameId))
-        throw std::runtime_error("no screen for game " + std::string(gameId));
-    app.ticks(1);  // the creation step
-    // The slot opens on its level chooser: the first level, as a player's tap would pick it.
-    if (auto* chooser = app.screen<SlotMenuScript>()) {
-        chooser->onSlot(1);
-        app.ticks(1);
-    }
-}
-
 std::string fixed(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -163,6 +150,19 @@ std::string jsonNumber(double v) {
 }
 
 }  // namespace
+
+void openFromLobby(HeadlessApp& app, std::string_view gameId) {
+    app.start();
+    auto* lobby = app.app().lobby() ? app.app().lobby()->controller<MenuScript>() : nullptr;
+    if (!lobby || !lobby->openGame(gameId))
+        throw std::runtime_error("no screen for game " + std::string(gameId));
+    app.ticks(1);  // the creation step
+    // The slot opens on its level chooser: the first level, as a player's tap would pick it.
+    if (auto* chooser = app.screen<SlotMenuScript>()) {
+        chooser->onSlot(1);
+        app.ticks(1);
+    }
+}
 
 BetReport runBet(const GameSpec& game, const BetSpec& bet, const std::string& strategy, std::int64_t rounds,
                  int threads, std::uint64_t seed, RunControl& control) {

@@ -50,6 +50,8 @@ struct GameSpec {
 
 // Every game the simulator can play.
 std::vector<GameSpec> catalogue();
+// Starts the App and opens the game from its lobby (the slot at its first level), as a player would.
+void openFromLobby(HeadlessApp& app, std::string_view gameId);
 
 // Sums of a run: enough for the ratio estimate and its standard error.
 struct Tally {

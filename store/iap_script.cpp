@@ -188,7 +188,7 @@ bool IAPScript::processPurchase(const Product& product, const std::string&) {
     bool known = false;
     for (const Pack& p : kPacks) {
         if (product.id == iapName + std::string(p.suffix)) {
-            creditChips(p.coins);
+            creditChips(p.coins, "pack " + product.id);
             txtAlert->label->text = "Purchase Success.";
             known = true;
             break;
@@ -330,7 +330,7 @@ void IAPScript::ShowRewardedVideo() {
 }
 
 void IAPScript::creditVideo() {
-    creditChips(kVideoReward);
+    creditChips(kVideoReward, "video");
     showMessage(kEarned);
 }
 

@@ -154,7 +154,7 @@ void TimeReward::onBtnTimeReward() {
     app().prefs().save();
     btnTimeReward->image->overrideSprite = kTimeDim;
     txtTime->label->text = timedCountdownText(timeRewardDelay);
-    addCoin(timeRewardCoin);
+    addCoin(timeRewardCoin, "timed reward");
     isTimeReward = false;
     timeRewardBG->setActive(false);  // waiting at once: the highlight goes with the ready state
 }
@@ -168,7 +168,7 @@ void TimeReward::onBtnDailyReward() {
     prefs.save();
     btnDailyReward->image->overrideSprite = kDailyDim;
     setDailyText();
-    addCoin(dailyRewardCoin);
+    addCoin(dailyRewardCoin, "daily reward");
     isDailyReward = false;
     dailyRewardBG->setActive(false);
 
@@ -181,8 +181,8 @@ void TimeReward::onBtnDailyReward() {
     prefs.save();
 }
 
-void TimeReward::addCoin(int amount) {
-    creditChips(amount);  // the balance labels on display take the chips at once
+void TimeReward::addCoin(int amount, std::string_view source) {
+    creditChips(amount, source);  // the balance labels on display take the chips at once
 }
 
 void TimeReward::onBtnReviewOK() {

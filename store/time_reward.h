@@ -81,7 +81,7 @@ private:
     void placeDock();
     void pulse();
     void setDailyText();
-    void addCoin(int amount);
+    void addCoin(int amount, std::string_view source);
     void requestReview();
     void launchReview(ReviewTicket ticket);
     void openProductPage();

@@ -1,8 +1,10 @@
 #include "table/card_display.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/recall.h"
 #include "platform/scene.h"
 
 namespace chipstack {
@@ -69,6 +71,47 @@ void resetCard(Node& card) {
     card.image->enabled = false;
     data.isCover = true;
     data.onCardAnimComplete(card);
+}
+
+void drawRecalledHands(Node& art, const std::vector<RecalledHand>& hands, Size area) {
+    constexpr float kAspect = 150.f / 210.f;  // a card's width to its height
+    // Everything measured in card heights, then scaled to fit the width and the height.
+    const float gap = 0.06f, groupGap = 0.3f, captionFont = 0.3f;
+    auto captionWidth = [&](const std::string& c) {
+        return c.empty() ? 0.f : c.size() * captionFont * 0.78f + 0.15f;
+    };
+    float units = 0;
+    for (std::size_t g = 0; g < hands.size(); ++g) {
+        const float n = static_cast<float>(hands[g].cards.size());
+        units += captionWidth(hands[g].caption) + n * kAspect + std::max(0.f, n - 1) * gap;
+        if (g + 1 < hands.size()) units += groupGap;
+    }
+    if (units <= 0) return;
+    const float height = std::min(area.height * 0.92f, area.width / units);
+    float x = -units * height / 2;
+    for (const RecalledHand& hand : hands) {
+        if (!hand.caption.empty()) {
+            const float w = captionWidth(hand.caption) * height;
+            Node& t = recall::text(art, hand.caption, {x + w / 2, 0}, {w, height * 0.5f},
+                                   height * captionFont, recall::kGold, TextAlign::Center, true);
+            t.name = "caption";
+            x += w;
+        }
+        for (const int id : hand.cards) {
+            const float w = height * kAspect;
+            recall::picture(art, cardSpriteKey(id), {x + w / 2, 0}, {w, height}).name =
+                "card" + std::to_string(id);
+            x += w + gap * height;
+        }
+        x += (groupGap - gap) * height;
+    }
+}
+
+std::vector<int> dealtCardIds(std::span<Node* const> cards) {
+    std::vector<int> ids;
+    for (Node* card : cards)
+        if (card && card->image && card->image->enabled) ids.push_back(dataOf(*card).cardID);
+    return ids;
 }
 
 }  // namespace chipstack

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string>
+#include <vector>
+
 // Cards on screen, whoever chose them: a card is a node whose CustomData record holds its id and whether
 // it lies face down; the "cardAnim" clip turns it over and calls back into the record, which shows the
 // face or the back. The shoe deals through these steps; a game that deals from fixed positions (five
@@ -28,5 +32,16 @@ void revealCard(Node& card, int order = 0);
 void redrawCard(Node& card);
 // Between rounds: the card is hidden and shows its back, with no flip.
 void resetCard(Node& card);
+// The ids of the cards among `cards` that are on the table (dealt, face up or down), in order.
+std::vector<int> dealtCardIds(std::span<Node* const> cards);
+
+// A recorded hand for the recall panel: a caption and its cards in order.
+struct RecalledHand {
+    std::string caption;
+    std::vector<int> cards;
+};
+// Draws the hands side by side, each caption left of its cards, as large as `area` allows, centred on
+// `art`'s origin.
+void drawRecalledHands(Node& art, const std::vector<RecalledHand>& hands, Size area);
 
 }  // namespace chipstack

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "core/app.h"
-#include "core/balance.h"
 #include "platform/text.h"
 #include "table/chip_sprite.h"
 #include "table/chip_table_script.h"
@@ -34,10 +33,25 @@ void ChipTableScript::enterPayment(std::int64_t totalReturn, std::string_view he
         resultPanel->setActive(true);
     }
     showMessage(config_.nextRoundMessage);
-    balance::credit(app().prefs(), app().log(), totalReturn);
+    payRound(totalReturn, stakesByArea());
     if (totalReturn > 0) playWinSound();
     focus("btnRebet");
     paymentDelay = enterState(config_.paymentState, kPaymentTicks);
+}
+
+std::vector<std::pair<std::string, std::int64_t>> ChipTableScript::stakesByArea() {
+    std::vector<std::pair<std::string, std::int64_t>> stakes;
+    std::int64_t onTable = 0;
+    forEachChip([&](Node&, CustomData& data) {
+        const std::string area = stakeAreaName(data.typeID);
+        auto it = std::find_if(stakes.begin(), stakes.end(), [&](const auto& s) { return s.first == area; });
+        if (it == stakes.end()) it = stakes.insert(stakes.end(), {area, 0});
+        it->second += data.count;
+        onTable += data.count;
+    });
+    // Stakes taken mid-round that lie on no area of their own (a double, a split, insurance).
+    if (currentBet > onTable) stakes.emplace_back("extra", currentBet - onTable);
+    return stakes;
 }
 
 void ChipTableScript::loseChip(Node& chip) const {

@@ -206,6 +206,9 @@ protected:
         (void)area;
         return {};
     }
+    // The short name of a bet area in the round's record ("player", "17"); the type ID unless the game names
+    // it.
+    virtual std::string stakeAreaName(int typeID) const { return std::to_string(typeID); }
     // The boxes the tooltip keeps off, taken from the screen once it is laid out: the header, and every
     // area with a tooltip; a game adds the areas that have none (a raise spot).
     virtual TooltipSurroundings tooltipSurroundings() const;
@@ -251,6 +254,8 @@ protected:
     void enterPayment(std::int64_t totalReturn, std::string_view headline = {});
     // A chip that lost this round: dimmed unless the game keeps losers bright.
     void loseChip(Node& chip) const;
+    // The round's stakes for its record: the chips on each area, and what was taken beyond them.
+    std::vector<std::pair<std::string, std::int64_t>> stakesByArea();
     void showMessage(std::string_view text);
     // Every chip on the table, in slot order.
     template <class F>

@@ -1,17 +1,20 @@
 #!/bin/sh
-# Measures the desktop program in a real X window:
-#   - wall-clock time from launch to the first lobby frame, several starts;
-#   - CPU use of the idle lobby, and peak memory;
+# Measures the desktop program in a real X window, every figure beside the naive loop of the same size
+# (bench_naive_loop: a window that clears and copies one window-sized texture every frame at 60 frames a
+# second, what a loop that redraws everything costs), measured in the same sitting:
+#   - wall-clock time from launch to the first lobby frame, several starts, and the process's age then;
+#   - CPU use of the idle lobby with a reward due (its glow pulses), and peak memory;
 #   - a Roulette spin, several times: the program enters Roulette, lays chips on red, black and zero (so
 #     every spin wins and the balance counts up), spins, and the script reads CPU % over the spin, frames a
 #     second, the frame-interval p95 and the longest interval, then CPU % over the count-up; Rebet and
-#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn; then Sic Bo, a
-#     chip on SMALL and several throws: CPU %, frames a second and intervals over each 120-tick tumble;
-#     then the slot machine's reels on auto spin (its own edition): CPU %, frames a second and intervals;
-#   - in the same run, the reference: bench_naive_loop, a window that clears and copies one full-canvas
-#     (1920 x 1080) texture into the window every frame at 60 frames a second, over windows as long as the
-#     spin's; and the same with a window-sized texture, for comparison.
-# Prints every run and then the medians.
+#     Spin again; then a Baccarat deal (card flips): CPU % over 4 s and the frames drawn;
+#   - Keno with a reward due: CPU % of the idle board, then of several draws (the balls coming one by one);
+#   - memory: every screen of the lobby entered in turn, twice, and the peak and resident memory after each
+#     round (flat when the second round adds nothing);
+#   - Sic Bo, a chip on SMALL and several throws: CPU %, frames a second and intervals over each tumble;
+#     then the slot machine's reels on auto spin (its own edition): CPU %, frames a second and intervals.
+# Prints every run, then the medians with each animation's ratio to the naive loop, and the machine's load
+# (the 1-minute load average of `uptime`) at the start and the end.
 #
 #   tools/bench_desktop.sh [--window WxH] [--runs N] [--spins-only] [path/to/chipstack]
 #
@@ -45,6 +48,9 @@ idle_seconds=10
 spin_window=3.0    # seconds of each spin measured, from 0.3 s after Spin (the spin lasts 3.6 s)
 count_window=1.2   # seconds of each count-up measured, from 3.75 s after Spin
 dice_window=2.1    # seconds of each dice tumble measured, from 0.15 s after Spin (120 ticks, 2.4 s)
+keno_window=3.5    # seconds of each Keno draw measured, from 0.3 s after Start (20 balls, 4.4 s)
+load() { awk '{ print $1 }' /proc/loadavg; }
+load_start=$(load)
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -113,11 +119,13 @@ if [ "$spins_only" -eq 0 ]; then
         [ "$i" -eq 1 ] && first=" (new data directory)" || first=""
         ms=$(( (t1 - t0) / 1000000 ))
         [ "$i" -gt 1 ] && echo "$ms" >>"$work/first"
+        age=$(sed -n 's/.*first frame drawn.*process age \([0-9]*\) ms.*/\1/p' "$work/err.log")
+        [ "$i" -gt 1 ] && [ -n "$age" ] && echo "$age" >>"$work/first_age"
         echo "start $i$first: first frame $ms ms after launch (wall clock; $logged)"
         if [ "$i" -lt "$runs" ]; then stop_program; fi
     done
     sleep 3
-    echo "idle lobby: $(cpu_percent "$app_pid" "$idle_seconds") % of one core over $idle_seconds s" | tee "$work/idle"
+    echo "idle lobby, a reward due: $(cpu_percent "$app_pid" "$idle_seconds") % of one core over $idle_seconds s" | tee "$work/idle"
     grep -E "VmHWM|VmRSS" "/proc/$app_pid/status" | tr -s ' \t' ' ' | sed 's/^/lobby memory: /'
 else
     start_program
@@ -188,6 +196,52 @@ for size in "$((w * 3 / 4)) $((h * 3 / 4))" "$w $h"; do
 done
 stop_program
 
+# Keno and the memory round, started anew on a data directory of its own (a reward due, chips to stake):
+# the idle board, then draws (the first game marks a quick pick, so Start draws at once).
+start_program "$work/tour"
+sleep 1
+wid=$(xdotool search --sync --pid "$app_pid" --name Chipstack | head -n 1)
+"$tools/bench_points" --window "$window" btnKeno btnDeal | sed 's/^/keno:/' >>"$work/points"
+click keno:btnKeno
+sleep 2
+for i in 1 2 3; do
+    idle=$(cpu_percent "$app_pid" 2)
+    echo "keno idle $i, a reward due: $idle % of one core over 2 s"
+    echo "$idle" >>"$work/keno_idle"
+done
+i=0
+while [ "$i" -lt "$runs" ]; do
+    i=$((i + 1))
+    click keno:btnDeal
+    sleep 0.15
+    a=$(( $(now_ns) / 1000 ))
+    draw=$(cpu_percent "$app_pid" "$keno_window")
+    b=$(( $(now_ns) / 1000 ))
+    set -- $(frame_figures "$a" "$b")
+    echo "keno draw $i: $draw % of one core, $1 frames/s drawn"
+    echo "$draw" >>"$work/keno_draw"
+    sleep 1.5
+done
+xdotool key --window "$wid" Escape
+sleep 1
+# Every screen of the lobby in turn, twice; Escape goes back to the lobby.
+tour="btnBaccarat btnBlackjack btnRoulette btnThreeCardPoker btnCaribbean btnHoldem btnVideoPoker btnSicbo btnFishPrawnCrab btnKeno btnShop btnSlot"
+for name in $tour; do
+    "$tools/bench_points" --window "$window" "$name" | sed 's/^/tour:/' >>"$work/points"
+done
+for round in 1 2; do
+    for name in $tour; do
+        click "tour:$name"
+        sleep 1.5
+        xdotool key --window "$wid" Escape
+        sleep 0.8
+    done
+    hwm=$(awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$app_pid/status")
+    rss=$(awk '/VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$app_pid/status")
+    echo "memory after every screen, round $round: peak $hwm MB, resident $rss MB" | tee -a "$work/tour_memory"
+done
+stop_program
+
 # Sic Bo, started anew at the window's own size on a data directory of its own (the Roulette spins have
 # spent the first one's chips): a chip on SMALL, then Spin, and Rebet and Spin again.
 start_program "$work/sicbo"
@@ -236,10 +290,12 @@ a=$(( $(now_ns) / 1000 ))
 reels=$(cpu_percent "$app_pid" "$spin_window")
 b=$(( $(now_ns) / 1000 ))
 set -- $(frame_figures "$a" "$b")
-echo "slot reels on auto spin: $reels % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms" | tee "$work/reels"
+echo "slot reels on auto spin: $reels % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms"
+echo "$reels $1 $2 $3" >"$work/reels_figures"
 stop_program
 
-# The reference, over windows as long as the spin's.
+# The reference, over windows as long as the spin's: the naive loop at the window's size, and once with a
+# canvas-sized texture scaled into the window (what the loop copied before).
 i=0
 while [ "$i" -lt "$runs" ]; do
     i=$((i + 1))
@@ -248,26 +304,36 @@ while [ "$i" -lt "$runs" ]; do
     sleep 1
     naive=$(cpu_percent "$naive_pid" "$spin_window")
     wait "$naive_pid" || true
-    "$tools/bench_naive_loop" --window "$window" --seconds 5 --output-sized &
-    naive_pid=$!
-    sleep 1
-    plain=$(cpu_percent "$naive_pid" "$spin_window")
-    wait "$naive_pid" || true
-    echo "naive loop $i: $naive % of one core (with a window-sized texture, a plain copy: $plain %)"
-    echo "$naive" >>"$work/naive"; echo "$plain" >>"$work/plain"
+    echo "naive loop $i: $naive % of one core"
+    echo "$naive" >>"$work/naive"
 done
+"$tools/bench_naive_loop" --window "$window" --seconds 5 --canvas-sized &
+naive_pid=$!
+sleep 1
+scaled=$(cpu_percent "$naive_pid" "$spin_window")
+wait "$naive_pid" || true
 
-spin_m=$(median <"$work/spin")
 naive_m=$(median <"$work/naive")
-echo "--- medians at $window"
-echo "spin: $spin_m % of one core ($(awk -v s="$spin_m" -v n="$naive_m" 'BEGIN { printf "%.2f", s / n }') of the naive loop's $naive_m %)"
-echo "naive loop with a window-sized texture: $(median <"$work/plain") %"
-echo "spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$work/p95") ms, longest $(median <"$work/max") ms (worst run $(sort -g "$work/max" | tail -n 1) ms)"
-echo "count-up: $(median <"$work/count") % of one core"
+ratio() { awk -v s="$1" -v n="$naive_m" 'BEGIN { if (n > 0 && s != "-") printf "%.2f", s / n; else print "-" }'; }
+figure() {  # label file: "label: M % of one core, R of the naive loop"
+    m=$(median <"$2")
+    echo "$1: $m % of one core, $(ratio "$m") of the naive loop"
+}
+echo "--- medians at $window (load average $load_start at the start, $(load) at the end, on $(nproc) cores)"
+echo "naive loop: $naive_m % of one core (with a canvas-sized texture scaled into the window: $scaled %)"
+figure "roulette spin" "$work/spin"
+echo "  spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$work/p95") ms, longest $(median <"$work/max") ms (worst run $(sort -g "$work/max" | tail -n 1) ms)"
+figure "payment count-up" "$work/count"
+figure "sic bo tumble" "$work/dice"
+echo "  tumble frames: $(median <"$work/dice_fps") frames/s, interval p95 $(median <"$work/dice_p95") ms, longest $(median <"$work/dice_max") ms (worst run $(sort -g "$work/dice_max" | tail -n 1) ms)"
+set -- $(cat "$work/reels_figures")
+echo "slot reels on auto spin: $1 % of one core, $(ratio "$1") of the naive loop"
+echo "  reel frames: $2 frames/s, interval p95 $3 ms, longest $4 ms"
+figure "keno draw, a reward due" "$work/keno_draw"
+figure "keno idle, a reward due" "$work/keno_idle"
 cat "$work/deal"
-echo "dice tumble: $(median <"$work/dice") % of one core, $(median <"$work/dice_fps") frames/s, interval p95 $(median <"$work/dice_p95") ms, longest $(median <"$work/dice_max") ms (worst run $(sort -g "$work/dice_max" | tail -n 1) ms)"
-cat "$work/reels"
-echo "resize to the next frame: longest $(sort -g "$work/resize" | tail -n 1) ms"
-[ -f "$work/first" ] && echo "first frame: $(median <"$work/first") ms after launch"
 [ -f "$work/idle" ] && cat "$work/idle"
+cat "$work/tour_memory"
+echo "resize to the next frame: longest $(sort -g "$work/resize" | tail -n 1) ms"
+[ -f "$work/first" ] && echo "first frame (warm starts): $(median <"$work/first") ms after launch, the process $(median <"$work/first_age") ms old"
 exit 0

@@ -1,10 +1,10 @@
 // The reference that tools/bench_desktop.sh measures the program against: a window with SDL's software
-// renderer that clears and copies one full-canvas texture every frame at 60 frames a second, as a loop
-// that redraws everything would, with nothing painted or compared. The texture holds the whole 1920 x 1080
-// canvas and is scaled into the window with linear filtering; --output-sized makes it the window's own
-// size instead, a plain copy.
+// renderer that clears and copies one full-window texture every frame at 60 frames a second, as a loop
+// that redraws everything would, with nothing painted or compared. The texture is the window's own size (the
+// canvas's letterboxed place in it), a plain copy; --canvas-sized makes it the 1920 x 1080 canvas instead,
+// scaled into the window with linear filtering.
 //
-//   bench_naive_loop [--window WxH] [--seconds S] [--output-sized]
+//   bench_naive_loop [--window WxH] [--seconds S] [--canvas-sized]
 
 #include <SDL.h>
 
@@ -23,10 +23,10 @@
 int main(int argc, char** argv) {
     int width = 1280, height = 720;
     double seconds = 10;
-    bool outputSized = false;
+    bool outputSized = true;
     for (int i = 1; i < argc; i += 2) {
-        if (std::strcmp(argv[i], "--output-sized") == 0) {
-            outputSized = true;
+        if (std::strcmp(argv[i], "--canvas-sized") == 0) {
+            outputSized = false;
             --i;
         } else if (i + 1 >= argc) {
             return 2;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--seconds") == 0) {
             seconds = std::atof(argv[i + 1]);
         } else {
-            std::fprintf(stderr, "usage: bench_naive_loop [--window WxH] [--seconds S]\n");
+            std::fprintf(stderr, "usage: bench_naive_loop [--window WxH] [--seconds S] [--canvas-sized]\n");
             return 2;
         }
     }

@@ -1,11 +1,12 @@
 // Times what the desktop window spends on a screen: painting each texture of the first frame, building and
 // comparing the draw list of an idle frame, and redrawing the whole frame in SDL's software renderer.
 //
-//   bench_render [--size WxH] [--scenario NAME] [--frames N] [--turn NODE] [--click NAME]...
+//   bench_render [--size WxH] [--scenario NAME] [--frames N] [--turn NODE] [--click NAME]... [--play]
 //
 // --turn NODE turns that node a little every frame (the roulette "wheel", say) to time animated frames.
 // --click NAME taps those buttons in order after the scenario, then times the game's own frames as they
-// play out (--scenario roulette --click btnDeal: a spin).
+// play out (--scenario roulette --click btnDeal: a spin); --play times them with no click (an idle screen
+// whose reward glow pulses, say).
 //
 // Prints one line per measurement; the slowest textures first.
 
@@ -45,8 +46,13 @@ int main(int argc, char** argv) {
     int width = 1280, height = 720, frames = 200;
     std::string scenarioName = "lobby", turn;
     std::vector<std::string> clicks;
+    bool play = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--play") {
+            play = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         const std::string v = argv[++i];
         if (a == "--size") {
@@ -112,7 +118,8 @@ int main(int argc, char** argv) {
 
     auto t = Steady::now();
     renderer.renderIfChanged(app.scene(), true);
-    std::printf("first frame (paint, upload, draw): %.1f ms\n", msSince(t));
+    std::printf("first frame (paint, upload, draw): %.1f ms, %zu textures of %.1f MB\n", msSince(t),
+                renderer.stats().cachedTextures, double(renderer.stats().cachedBytes) / (1 << 20));
 
     t = Steady::now();
     int drawn = 0;
@@ -141,7 +148,7 @@ int main(int argc, char** argv) {
                     static_cast<long long>(renderer.stats().partialFrames - before.partialFrames), frames);
     }
 
-    if (!clicks.empty()) {
+    if (!clicks.empty() || play) {
         for (const std::string& name : clicks)
             if (!app.click(name)) {
                 std::cerr << "bench_render: no button named " << name << " to click\n";
@@ -158,10 +165,14 @@ int main(int argc, char** argv) {
             total += ms;
             worst = std::max(worst, ms);
         }
-        std::printf("after clicking: %d of %d frames drawn (%lld in part), %.2f ms a frame, worst %.1f ms\n",
-                    drawn, frames,
-                    static_cast<long long>(renderer.stats().partialFrames - before.partialFrames),
-                    total / frames, worst);
+        const auto after = renderer.stats();
+        std::printf(
+            "%s: %d of %d frames drawn (%lld in part), %.2f ms a frame, worst %.1f ms; %.1f textures "
+            "and %.0f thousand pixels a drawn frame\n",
+            clicks.empty() ? "playing" : "after clicking", drawn, frames,
+            static_cast<long long>(after.partialFrames - before.partialFrames), total / frames, worst,
+            drawn ? double(after.itemsDrawn - before.itemsDrawn) / drawn : 0.0,
+            drawn ? double(after.pixelsDrawn - before.pixelsDrawn) / drawn / 1000 : 0.0);
     }
 
     t = Steady::now();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/round_outcome.h"
 #include "games/cards/baccarat_rules.h"
 #include "games/cards/hand_names.h"
 #include "table/hand_caption.h"
@@ -232,6 +233,19 @@ void BaccaratScript::doPayment() {
                                      ? "BANKER WINS " + std::to_string(b) + "-" + std::to_string(p)
                                      : "PLAYER WINS " + score;
     enterPayment(baccarat::totalReturn(chips, won), headline);
+}
+
+// p: the Player's cards, b: the Banker's, in dealing order.
+std::string BaccaratScript::describeRound() const {
+    return RoundOutcome().add("p", dealtCardIds(playerCard)).add("b", dealtCardIds(bankerCard)).text();
+}
+
+void BaccaratScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    drawRecalledHands(art, {{"PLAYER", o.field("p")}, {"BANKER", o.field("b")}}, area);
+}
+
+std::string BaccaratScript::stakeAreaName(int typeID) const {
+    return typeID == baccarat::kTie ? "tie" : typeID == baccarat::kBanker ? "banker" : "player";
 }
 
 std::string BaccaratScript::tooltipFor(const Node& area) const {

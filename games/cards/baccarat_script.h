@@ -74,6 +74,9 @@ public:
 
 protected:
     std::string_view screenName() const override { return "baccarat"; }
+    std::string describeRound() const override;
+    std::string stakeAreaName(int typeID) const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindGame() override;
     void createGame() override;
     void resetForBet() override;

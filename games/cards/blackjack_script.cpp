@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/coach_setting.h"
+#include "core/round_outcome.h"
 #include "games/cards/hand_names.h"
 #include "table/card_display.h"
 #include "table/cards.h"
@@ -84,11 +86,14 @@ void BlackjackScript::bindGame() {
     dataOf(*card);  // a template without a record throws
     for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card, insuranceCard})
         if (!n->image) throw std::logic_error("blackjack: node '" + n->name + "' needs an image");
+    coach.bind(node());
 }
 
 void BlackjackScript::createGame() {
     card->setActive(false);
     shuffleCard();
+    // The coach's dealer hands are listed once, with the screen, rather than in a deal's tick.
+    if (coach::isOn(app().prefs())) bj::dealerOdds(bj::fullShoe(4), bj::kTen);
 }
 
 void BlackjackScript::resetForBet() {
@@ -101,6 +106,10 @@ void BlackjackScript::resetForBet() {
     isSplitAce = isCheckInsurance = isInsurance = isShiftRight = isSplit = false;
     playerRibbon1->image->enabled = false;
     playerRibbon2->image->enabled = false;
+    coachWork_.reset();
+    coach.newRound();
+    coach.setOn(coach::isOn(app().prefs()));
+    if (coach.isOn()) coach.say("Each play's exact value", "over the cards in the shoe");
 }
 
 void BlackjackScript::clearCard() {
@@ -217,6 +226,7 @@ void BlackjackScript::enterDealerCardState() {
 }
 
 void BlackjackScript::tickState() {
+    coachTick();
     if (state() == STATE_PLAYER_GIVE_CARD && playerGiveCardDelay < gameCount)
         doPlay();
     else if (state() == STATE_DEALER_GIVE_CARD && dealerGiveCardDelay < gameCount)
@@ -250,6 +260,7 @@ void BlackjackScript::doPlay() {
             btnStand->setActive(true);
             btnHit->setActive(true);
             enterState(STATE_PLAY, 0);
+            coachAsk();
             break;
         }
     }
@@ -274,6 +285,7 @@ void BlackjackScript::doInsurance() {
         "Insurance costs " + std::to_string(bj::insuranceCost(startBet)) + ". It pays 2 to 1.";
     insurance->setActive(true);
     enterState(STATE_INSURANCE, 0);
+    coachAsk();
     focus("btnNo");
 }
 
@@ -290,6 +302,7 @@ void BlackjackScript::onNo() {
 }
 
 void BlackjackScript::answerInsurance(bool taken) {
+    coachJudge(taken ? "YES" : "NO");
     showMessage("");
     isCheckInsurance = true;
     isInsurance = taken;
@@ -304,6 +317,7 @@ void BlackjackScript::hidePlayButtons() {
 void BlackjackScript::onHit() {
     if (state() != STATE_PLAY) return;
     showMessage("");  // a refused double's "Not enough chips!" goes with the next action
+    coachJudge("HIT");
     hidePlayButtons();
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -321,6 +335,7 @@ void BlackjackScript::doPlayerGiveCard() {
 void BlackjackScript::onStand() {
     if (state() != STATE_PLAY) return;
     showMessage("");
+    coachJudge("STAND");
     hidePlayButtons();
     finishHand();
 }
@@ -344,6 +359,7 @@ bool BlackjackScript::takePlayStake(int chipType) {
 void BlackjackScript::doDouble() {
     // After a split has shifted, the hand in play is the split-off one.
     if (!takePlayStake(isSplit && !isShiftRight ? bj::kSplitDoubleType : bj::kDoubleType)) return;
+    coachJudge("DOUBLE");
     dataOf(*cardList[kHandRow]).isDouble = true;
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -351,6 +367,7 @@ void BlackjackScript::doDouble() {
 
 void BlackjackScript::doSplitLeft() {
     if (!takePlayStake(bj::kSplitType)) return;
+    coachJudge("SPLIT");
     isShiftRight = true;
     isSplit = true;
     if (dataOf(*cardList[kHandRow]).cardNum == bj::kAce &&
@@ -440,6 +457,34 @@ void BlackjackScript::doPayment() {
     setCaption(handNameList[0], rowName(kDealerRow, bj::isBlackjack(dealer)));
     hidePlayButtons();
     enterPayment(total, headline);
+}
+
+// d: the dealer's cards; h: the hand in play; s: the first hand of a split; x: 1 when the hand in play was
+// doubled, 2 when the split hand was, 3 both; i: 1 when insured.
+std::string BlackjackScript::describeRound() const {
+    auto row = [this](int first) {
+        return std::span<Node* const>(cardList.data() + first, static_cast<std::size_t>(kRowSlots));
+    };
+    const auto doubled = [this](int first) {
+        Node* c = cardList[static_cast<std::size_t>(first)];
+        return c && dataOf(*c).isDouble;
+    };
+    RoundOutcome o;
+    o.add("d", dealtCardIds(row(kDealerRow))).add("h", dealtCardIds(row(kHandRow)));
+    if (cardsInRow(kFirstHandRow) > 0) o.add("s", dealtCardIds(row(kFirstHandRow)));
+    if (const int x = (doubled(kHandRow) ? 1 : 0) + (doubled(kFirstHandRow) ? 2 : 0)) o.add("x", x);
+    if (isInsurance) o.add("i", 1);
+    coach.recordRound(o);
+    return o.text();
+}
+
+void BlackjackScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    const int doubled = o.value("x");
+    std::vector<RecalledHand> hands{{"DEALER", o.field("d")}};
+    if (o.has("s")) hands.push_back({doubled & 2 ? "FIRST x2" : "FIRST", o.field("s")});
+    hands.push_back({std::string(o.has("s") ? "SECOND" : "YOU") + (doubled & 1 ? " x2" : ""), o.field("h")});
+    if (o.value("i")) hands.front().caption += " (INSURED)";
+    drawRecalledHands(art, hands, area);
 }
 
 void BlackjackScript::setRibbon(Node& ribbon, int type) {

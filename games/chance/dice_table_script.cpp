@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "core/app.h"
+#include "core/recall.h"
+#include "core/round_outcome.h"
 #include "platform/text.h"
 
 namespace chipstack {
@@ -245,6 +247,21 @@ dice::Faces DiceTableScript::historyFaces(int game) const {
     for (std::size_t i = 0; i < f.size(); ++i)
         f[i] = dataOf(*historyList[static_cast<std::size_t>(game) * dice::kDice + i]).diceID;
     return f;
+}
+
+std::string DiceTableScript::describeRound() const {
+    const dice::Faces f = faces();
+    return RoundOutcome().add("d", std::vector<int>(f.begin(), f.end())).text();
+}
+
+void DiceTableScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    const std::vector<int>& faces = o.field("d");
+    const float side = std::min(area.height * 0.9f, area.width / 3.4f);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (faces[i] < 1 || faces[i] > dice::kFaces) continue;
+        recall::picture(art, dieSprite(faces[i]), {(static_cast<float>(i) - 1) * side * 1.1f, 0},
+                        {side, side});
+    }
 }
 
 void DiceTableScript::doPayment() {

@@ -83,6 +83,9 @@ public:
     void doPayment();
     // The faces the three dice show.
     dice::Faces faces() const;
+    // d: the three dice faces as thrown.
+    std::string describeRound() const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     // The faces of history game g (0 the newest).
     dice::Faces historyFaces(int game) const;
 

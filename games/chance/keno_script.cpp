@@ -6,6 +6,8 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/recall.h"
+#include "core/round_outcome.h"
 #include "table/chip_table_script.h"
 #include "table/custom_data.h"
 
@@ -329,12 +331,42 @@ void KenoScript::showBall() {
     if (hitCount > 0) txtWin->label->text = std::to_string(keno::win(countSelect(), hitCount, betCount));
 }
 
+std::string KenoScript::describeRound() const {
+    std::vector<int> marked;
+    for (int n = 1; n <= keno::kNumbers; ++n)
+        if (Node* pick = selectList[static_cast<std::size_t>(n - 1)]; pick && isMarked(*pick))
+            marked.push_back(n);
+    const std::vector<int> balls(ballNumList.begin(), ballNumList.begin() + keno::kDrawn);
+    return RoundOutcome().add("k", marked).add("n", balls).add("b", betCount).text();
+}
+
+void KenoScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    // The twenty balls in two rows of ten; the balls that hit a marked number bright, the others dimmed.
+    const std::vector<int>& marked = o.field("k");
+    const std::vector<int>& balls = o.field("n");
+    const float side = std::min(area.height / 2.1f, area.width / 14.5f);
+    int hits = 0;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const bool hit = std::find(marked.begin(), marked.end(), balls[i]) != marked.end();
+        hits += hit ? 1 : 0;
+        const Vec3 at{(static_cast<float>(i % 10) - 4.5f) * side * 1.05f - side * 1.5f,
+                      i < 10 ? side * 0.53f : -side * 0.53f};
+        recall::picture(art, "keno/keno_result_" + std::to_string(balls[i]), at, {side, side},
+                        hit ? Color{1, 1, 1, 1} : Color{0.55f, 0.55f, 0.6f, 0.75f});
+    }
+    recall::text(art, std::to_string(hits) + " OF " + std::to_string(marked.size()),
+                 {side * 5.3f, side * 0.3f}, {side * 3, side * 0.8f}, side * 0.55f, recall::kGold,
+                 TextAlign::Center, true);
+    recall::text(art, hits == 1 ? "HIT" : "HITS", {side * 5.3f, -side * 0.45f}, {side * 3, side * 0.7f},
+                 side * 0.45f);
+}
+
 void KenoScript::doPayment() {
     // Every betting control works during the result display: it ends the display, then does its job.
     setInteractable({btnBetOne, btnBetMax, btnClear, btnQuick, btnHome, btnInfo, btnDeal}, true);
     setBoardInteractable(true);
     const int won = keno::win(countSelect(), hitCount, betCount);
-    balance::credit(app().prefs(), app().log(), won);  // written and saved even when nothing is won
+    payRound(won, {{"marks", currentBet}});  // written and saved even when nothing is won
     if (won > 0) playWinSound();
     txtWin->label->text = std::to_string(won);
     // The round's outcome while the balance counts up, worded as on the tables.

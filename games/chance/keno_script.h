@@ -96,6 +96,9 @@ public:
 
 protected:
     std::string_view screenName() const override { return "keno"; }
+    // k: the numbers marked, n: the twenty balls in drawing order, b: the bet per number.
+    std::string describeRound() const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindScreen() override;
     void createScreen() override;
     void tickScreen() override;

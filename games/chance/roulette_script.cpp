@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/recall.h"
 
 namespace chipstack {
 namespace {
@@ -194,6 +195,13 @@ void RouletteScript::showRunningLight(int number) {
 
 bool RouletteScript::checkWin(const CustomData& chip, int number) {
     return roulette::checkWin(chip.typeList, number);
+}
+
+void RouletteScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    const int n = o.value("n", -1);
+    if (n < 0 || n > 36) return;
+    const float side = std::min(area.height * 0.9f, area.width);
+    recall::picture(art, "roulette/roulette_record_" + std::to_string(n), {0, 0}, {side, side});
 }
 
 void RouletteScript::doPayment() {

@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "core/round_outcome.h"
 #include "games/chance/roulette_rules.h"
 #include "table/bet_areas.h"
 #include "table/chip_table_script.h"
@@ -70,6 +71,9 @@ public:
 
 protected:
     std::string_view screenName() const override { return "roulette"; }
+    // n: the pocket the ball fell in.
+    std::string describeRound() const override { return RoundOutcome().add("n", result).text(); }
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindGame() override;
     void createGame() override;
     void resetForBet() override;

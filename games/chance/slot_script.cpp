@@ -6,6 +6,8 @@
 #include "core/app.h"
 #include "core/balance.h"
 #include "core/pref_keys.h"
+#include "core/recall.h"
+#include "core/round_outcome.h"
 #include "table/chip_table_script.h"
 #include "table/custom_data.h"
 
@@ -222,6 +224,25 @@ void SlotScript::doDeal() {
     spinDelay = gameCount + kSpinTicks;
 }
 
+std::string SlotScript::describeRound() const {
+    std::vector<int> window;
+    for (const auto& reel : itemtList) window.insert(window.end(), reel.begin() + 1, reel.begin() + 4);
+    return RoundOutcome().add("w", window).add("l", level).text();
+}
+
+void SlotScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
+    // The reel window as it stopped: five reels of three, in the level's own symbols.
+    const std::vector<int>& window = o.field("w");
+    const int lv = o.value("l", 1);
+    const float side = std::min(area.height / 3.f, area.width / 5.4f);
+    recall::picture(art, "slot_machine/reel_" + std::to_string(lv), {0, 0}, {side * 5.2f, side * 3.1f});
+    for (std::size_t i = 0; i < window.size() && i < 15; ++i) {
+        const float reel = static_cast<float>(i / 3), row = static_cast<float>(i % 3);
+        recall::picture(art, symbolSprite(lv, window[i]), {(reel - 2) * side * 1.02f, (1 - row) * side},
+                        {side * 0.94f, side * 0.94f});
+    }
+}
+
 void SlotScript::doPayment() {
     setInteractable({btnHome, btnInfo}, true);
     const slot::Payout payout = slot::payLines(itemtList, betCount, lineCount);
@@ -235,7 +256,10 @@ void SlotScript::doPayment() {
         if (Node* right = winLineRight[std::size_t(i)]) right->setActive(true);
     }
     currentWin = payout.currentWin;
-    balance::credit(app().prefs(), app().log(), currentWin);
+    std::vector<std::pair<std::string, std::int64_t>> stakes;
+    for (int line = 1; line <= lineCount; ++line)
+        stakes.emplace_back("line" + std::to_string(line), betCount);
+    payRound(currentWin, std::move(stakes));
     txtWin->label->text = std::to_string(currentWin);
     slot::recordSpin(figures, currentBet, currentWin);
     if (currentWin > 0) {

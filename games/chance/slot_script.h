@@ -112,6 +112,10 @@ public:
 
 protected:
     std::string_view screenName() const override { return "slot machine"; }
+    std::string_view gameId() const override { return "slot"; }
+    // w: the reel window, reel by reel, top to bottom (five reels of three); l: the level.
+    std::string describeRound() const override;
+    void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
     void bindScreen() override;
     void createScreen() override;
     void tickScreen() override;

@@ -23,6 +23,7 @@ namespace chipstack {
 
 class MemoryPrefs : public Prefs {
 public:
+    explicit MemoryPrefs(std::size_t keptPerGame = RoundBook::kKeptPerGame) : Prefs(keptPerGame) {}
     bool hasKey(std::string_view key) const override;
     int getInt(std::string_view key, int defaultValue = 0) const override;
     void setInt(std::string_view key, int value) override;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <time.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +51,28 @@ double processAgeMilliseconds() {
     if (ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
     return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - double(startTicks) / double(ticksPerSecond)) *
            1000;
+}
+
+// The folder of kept pictures for this build of the program and its assets: named by the program file's
+// size and time and the assets folder's time, so a new build or new artwork paints anew. Folders of other
+// builds go.
+std::filesystem::path pictureFolder(const std::filesystem::path& base, const art::ArtLibrary& art) {
+    std::error_code ec;
+    std::uint64_t mark = 1469598103934665603ull;
+    const auto mix = [&mark](std::uint64_t v) { mark = (mark ^ v) * 1099511628211ull; };
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        mix(std::filesystem::file_size(exe, ec));
+        mix(static_cast<std::uint64_t>(std::filesystem::last_write_time(exe, ec).time_since_epoch().count()));
+    }
+    if (!art.assetsDir().empty())
+        mix(static_cast<std::uint64_t>(
+            std::filesystem::last_write_time(art.assetsDir(), ec).time_since_epoch().count()));
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(mark));
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec))
+        if (entry.path().filename() != name) std::filesystem::remove_all(entry.path(), ec);
+    return base / name;
 }
 
 // SDL's software renderer otherwise reaches the window through a hidden OpenGL texture.
@@ -350,6 +375,13 @@ WindowOptions fitWindow(const WindowOptions& asked, int desktopWidth, int deskto
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, art::ArtLibrary& art,
                                                    Log& log) {
+#if defined(__GLIBC__)
+    // Textures and painted bitmaps are large and come and go with the screens. glibc would raise its
+    // mapping threshold after the first is freed and keep the later ones in its heaps for good; a fixed
+    // threshold gives each its own mapping, returned when it goes. Few heaps: the paint threads' share.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // The desktop's own screen-saver setting holds until the game asks to stay awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -405,15 +437,20 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     log.info(std::string("renderer ") + (info.name ? info.name : "?") + choice.why + ", window " +
              std::to_string(fitted.width) + "x" + std::to_string(fitted.height) +
              (options.fullscreen ? " (fullscreen)" : ""));
-    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl), art, log));
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(
+        std::move(impl), art, log,
+        options.pictureCacheDir ? std::optional(pictureFolder(*options.pictureCacheDir, art))
+                                : std::nullopt));
 }
 
-DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log)
+DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log,
+                             std::optional<std::filesystem::path> pictureDir)
     : impl_(std::move(impl)),
       window_(impl_->window.get()),
       renderer_(std::make_unique<SceneRenderer>(
           impl_->renderer.get(), art, log,
-          SceneRendererOptions{.targetFormat = SDL_GetWindowPixelFormat(impl_->window.get())})),
+          SceneRendererOptions{.targetFormat = SDL_GetWindowPixelFormat(impl_->window.get()),
+                               .pictureDir = std::move(pictureDir)})),
       log_(log) {}
 
 DesktopWindow::~DesktopWindow() {

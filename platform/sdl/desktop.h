@@ -4,8 +4,10 @@
 // scene and its loop. The top layer makes the App and hands its scene and loop to run().
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "art/art.h"
@@ -24,6 +26,8 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // Where the lobby's painted pictures are kept between starts (a folder per build of the program).
+    std::optional<std::filesystem::path> pictureCacheDir;
 };
 
 // The window that `asked` opens on a desktop of that size (0 when unknown): at most the desktop's size
@@ -57,7 +61,8 @@ public:
 
 private:
     struct Impl;
-    DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log);
+    DesktopWindow(std::unique_ptr<Impl> impl, art::ArtLibrary& art, Log& log,
+                  std::optional<std::filesystem::path> pictureDir);
 
     void handle(const SDL_Event& e);
     void handleKey(const SDL_KeyboardEvent& key, bool down);

@@ -8,10 +8,34 @@
 
 namespace chipstack {
 
+namespace {
+
+// v / 255 rounded, for v up to 255 * 255.
+std::uint32_t div255(std::uint32_t v) {
+    return (v + 128 + ((v + 128) >> 8)) >> 8;
+}
+
+// The straight-alpha pixel s over the opaque pixel d.
+std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24, na = 255 - a;
+    const std::uint32_t r = div255(((s >> 16) & 0xff) * a + ((d >> 16) & 0xff) * na);
+    const std::uint32_t g = div255(((s >> 8) & 0xff) * a + ((d >> 8) & 0xff) * na);
+    const std::uint32_t b = div255((s & 0xff) * a + (d & 0xff) * na);
+    return 0xff000000u | (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
 void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::uint32_t* out,
-                 int pitch) {
+                 int pitch, const std::uint32_t* backing) {
     if (area.empty()) return;
-    for (int y = 0; y < area.h; ++y) std::fill_n(out + std::size_t(y) * std::size_t(pitch), area.w, 0u);
+    for (int y = 0; y < area.h; ++y) {
+        std::uint32_t* row = out + std::size_t(y) * std::size_t(pitch);
+        if (backing)
+            std::copy_n(backing + std::size_t(y) * std::size_t(area.w), area.w, row);
+        else
+            std::fill_n(row, area.w, 0u);
+    }
     if (source.width <= 0 || source.height <= 0 || item.width <= 0 || item.height <= 0) return;
     const double rad = item.angle * M_PI / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
@@ -52,7 +76,28 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
             last[std::size_t(y)] =
                 std::min(area.w, static_cast<int>(std::ceil(item.centerX + half - area.x)) + 1);
         }
-    const auto run = [&](auto tinted) {
+    // Narrows [lo, hi) to the x for which start + step * x lies in [0, limit).
+    const auto inside = [](std::int64_t start, std::int64_t step, std::int64_t limit, int& lo, int& hi) {
+        if (step == 0) {
+            if (start < 0 || start >= limit) hi = lo;
+            return;
+        }
+        // x > (-start) / step and x < (limit - start) / step, or the other way round for a negative step.
+        const auto ceilDiv = [](std::int64_t a, std::int64_t b) {
+            return a / b + ((a % b != 0) && ((a < 0) == (b < 0)) ? 1 : 0);
+        };
+        std::int64_t first = 0, past = 0;
+        if (step > 0) {
+            first = ceilDiv(-start, step);
+            past = ceilDiv(limit - start, step);
+        } else {
+            first = ceilDiv(limit - 1 - start, step);
+            past = ceilDiv(-1 - start, step);
+        }
+        lo = static_cast<int>(std::clamp<std::int64_t>(first, lo, hi));
+        hi = static_cast<int>(std::clamp<std::int64_t>(past, lo, hi));
+    };
+    const auto run = [&](auto tinted, auto onto) {
         // In blocks of a few rows by a few dozen pixels, so a steep turn still reads the source from a
         // handful of cache lines at a time.
         constexpr int kRows = 8, kColumns = 32;
@@ -63,10 +108,14 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
                     const int to = std::min(x0 + kColumns, last[std::size_t(y)]);
                     if (from >= to) continue;
                     std::uint32_t* dst = out + std::size_t(y) * std::size_t(pitch);
-                    std::int64_t sx = rowX + stepYx * y + stepXx * from,
-                                 sy = rowY + stepYy * y + stepXy * from;
-                    for (int x = from; x < to; ++x, sx += stepXx, sy += stepXy) {
-                        if (sx < 0 || sy < 0 || sx >= limitX || sy >= limitY) continue;
+                    const std::int64_t sx0 = rowX + stepYx * y, sy0 = rowY + stepYy * y;
+                    // The run of this row whose samples fall inside the source, worked out once, so the
+                    // loop over it checks nothing.
+                    int lo = from, hi = to;
+                    inside(sx0, stepXx, limitX, lo, hi);
+                    inside(sy0, stepXy, limitY, lo, hi);
+                    std::int64_t sx = sx0 + stepXx * lo, sy = sy0 + stepXy * lo;
+                    for (int x = lo; x < hi; ++x, sx += stepXx, sy += stepXy) {
                         std::uint32_t p = source.pixels[std::size_t(sy >> 16) * std::size_t(source.width) +
                                                         std::size_t(sx >> 16)];
                         if constexpr (decltype(tinted)::value)
@@ -74,14 +123,31 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
                                 p = (std::uint32_t(tintA[p >> 24]) << 24) |
                                     (std::uint32_t(tintR[(p >> 16) & 0xff]) << 16) |
                                     (std::uint32_t(tintG[(p >> 8) & 0xff]) << 8) | tintB[p & 0xff];
-                        dst[x] = p;
+                        if constexpr (decltype(onto)::value) {
+                            // Most of a turning sprite is opaque or empty: only its soft edges blend.
+                            const std::uint32_t a = p >> 24;
+                            if (a == 255)
+                                dst[x] = p;
+                            else if (a != 0)
+                                dst[x] = over(p, dst[x]);
+                        } else {
+                            dst[x] = p;
+                        }
                     }
                 }
     };
-    if (item.tinted())
-        run(std::true_type{});
-    else
-        run(std::false_type{});
+    const bool tinted = item.tinted();
+    if (backing) {
+        if (tinted)
+            run(std::true_type{}, std::true_type{});
+        else
+            run(std::false_type{}, std::true_type{});
+    } else {
+        if (tinted)
+            run(std::true_type{}, std::false_type{});
+        else
+            run(std::false_type{}, std::false_type{});
+    }
 }
 
 }  // namespace chipstack

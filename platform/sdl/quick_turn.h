@@ -19,8 +19,10 @@ struct PixelView {
 
 // Turns `source` as `item` places it (centre, drawn size, angle, mirroring, tint) into `out`, rows of
 // `pitch` pixels standing for the output pixels of `area`. Pixels the sprite does not cover become fully
-// transparent. A round sprite (item.round) is sampled only within its circle.
+// transparent; with `backing` (opaque, area.w pixels a row: what lies under the sprite) the sprite is
+// blended onto it instead (straight alpha, rounded), an opaque picture ready for a plain copy. A round
+// sprite (item.round) is sampled only within its circle.
 void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::uint32_t* out,
-                 int pitch);
+                 int pitch, const std::uint32_t* backing = nullptr);
 
 }  // namespace chipstack

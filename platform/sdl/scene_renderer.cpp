@@ -16,6 +16,10 @@ SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return !inner.empty() && intersect(outer, inner) == inner;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& log,
@@ -24,8 +28,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
       pool_([&]() -> std::unique_ptr<PaintPool> {
           if (!renderer) throw std::logic_error("SceneRenderer: no SDL renderer given");
           int threads = options.paintThreads;
+          // Three besides this one: more paint a new screen little sooner (its largest pictures bound it)
+          // and each keeps its own fonts and heap, a few MB apiece.
           if (threads < 0)
-              threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 7);
+              threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
           if (threads <= 0) return nullptr;
           return std::make_unique<PaintPool>(threads, art.assetsDir(), log);
       }()),
@@ -33,7 +39,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           SDL_RendererInfo info;
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
-      cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {}
+      targetFormat_(options.targetFormat),
+      cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {
+    if (options.pictureDir) cache_.keepOnDisk(*options.pictureDir);
+}
 
 SceneRenderer::~SceneRenderer() {
     dropQuickTurns();
@@ -54,11 +63,14 @@ CanvasMapping SceneRenderer::mapping() const {
 void SceneRenderer::draw(const Scene& scene) {
     const CanvasMapping m = mapping();
     DrawList list = buildDrawList(scene, m);
+    for (DrawItem& item : list) paintAtDrawnSize(item);  // as a window shows the scene at rest
     drawList(list, m);
     invalid_ = true;  // what is on the target now was never presented
 }
 
 bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSource* poses) {
+    // The first frame's pictures are kept for the next start; the rest are painted when shown.
+    cache_.saveToDisk(frames_ == 0);
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) outW = outH = 0;
     // In software, an output larger than the canvas is drawn at the canvas's resolution on a stage that the
@@ -155,7 +167,8 @@ void SceneRenderer::dropTextures() {
 
 SceneRenderer::Stats SceneRenderer::stats() const {
     const TextureCache::Stats c = cache_.stats();
-    return {c.textures, c.bytes, c.painted, c.paintMilliseconds, frames_, partialFrames_};
+    return {c.textures, c.bytes,        c.painted,   c.paintMilliseconds,
+            frames_,    partialFrames_, itemsDrawn_, pixelsDrawn_};
 }
 
 void SceneRenderer::useScale(float scale) {
@@ -174,12 +187,13 @@ void SceneRenderer::drawList(DrawList& list, const CanvasMapping& m) {
     if (m.scale <= 0) return;
     const std::vector<const Entry*> entries = cache_.texturesFor(list, m.scale);
     const SDL_Rect clip = toSdl(m.viewport());
+    pixelsDrawn_ += area(m.viewport());
     SDL_RenderSetClipRect(renderer_, &clip);  // keeps the letterbox bars black
     for (std::size_t i = 0; i < list.size(); ++i)
         if (entries[i]) drawItem(list[i], *entries[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Only now: the frame's own textures are the most recently used, so they go last.
-    cache_.trim();
+    cache_.trim(area(m.viewport()));
 }
 
 void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entry*>& entries,
@@ -208,18 +222,70 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         const PixelRect clipped = intersect(a, vp);
         if (clipped.empty()) continue;
         const SDL_Rect clip = toSdl(clipped);
+        pixelsDrawn_ += area(clipped);
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &clip);
+        // A turning sprite whose bounds hold the whole area: what lies under it is kept, so while that
+        // stays as it was only the sprite and what lies over it are drawn.
+        std::size_t turning = list.size();
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (entries[i] && overlapping(bounds[i], clipped)) drawItem(list[i], *entries[i]);
+            if (list[i].turning && entries[i] && entries[i]->pixels && !list[i].brightened() &&
+                list[i].source && contains(intersect(bounds[i], vp), clipped)) {
+                turning = i;
+                break;
+            }
+        std::size_t from = 0;
+        const std::vector<std::uint32_t>* backing = nullptr;
+        if (turning < list.size()) {
+            QuickTurn& turn = quickTurns_[list[turning].source];
+            const PixelRect whole = intersect(bounds[turning], vp);
+            DrawList under;
+            for (std::size_t i = 0; i < turning; ++i)
+                if (entries[i] && overlapping(bounds[i], whole)) under.push_back(list[i]);
+            if (!turn.backing.empty() && turn.under == under && turn.backingArea == whole) {
+                from = turning;
+                backing = &turn.backing;
+            } else if (clipped == whole) {
+                // Drawn here in full, then read back once as the backing of the frames that follow.
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, &clip);
+                for (std::size_t i = 0; i < turning; ++i)
+                    if (entries[i] && overlapping(bounds[i], clipped))
+                        drawItem(list[i], *entries[i], &clipped);
+                turn.backing.resize(std::size_t(whole.w) * std::size_t(whole.h));
+                if (SDL_RenderReadPixels(renderer_, &clip, SDL_PIXELFORMAT_ARGB8888, turn.backing.data(),
+                                         whole.w * 4) == 0) {
+                    turn.under = std::move(under);
+                    turn.backingArea = whole;
+                    turn.madeFor = DrawItem{};  // the texture is made again, onto this backing
+                    for (std::uint32_t& p : turn.backing) p |= 0xff000000u;
+                    backing = &turn.backing;
+                } else {
+                    turn.backing.clear();
+                }
+                from = turning;
+            }
+        }
+        if (from == 0) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (std::size_t i = from; i < list.size(); ++i) {
+            if (!entries[i] || !overlapping(bounds[i], clipped)) continue;
+            if (i == turning && backing && quickTurn(list[i], *entries[i], backing)) {
+                ++itemsDrawn_;
+                continue;
+            }
+            drawItem(list[i], *entries[i], &clipped);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    cache_.trim();
+    cache_.trim(area(m.viewport()));
 }
 
-void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
+void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip) {
+    ++itemsDrawn_;
     // A turning sprite has its tint painted in with its quick turn. One at rest keeps SDL's modulating
     // blend: its plain blend rounds differently, so a tint painted in beforehand would change the resting
     // picture by a few levels at soft edges.
@@ -227,8 +293,18 @@ void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry) {
     SDL_Texture* tex = entry.texture;
     SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
     SDL_SetTextureAlphaMod(tex, item.a);
-    // A plain copy is several times faster than blending in the software renderer (the backdrop).
-    const bool plain = entry.opaque && item.a == 255 && drawnAtPaintedSize(item);
+    // A plain copy is several times faster than blending in the software renderer (the backdrop); so is
+    // one of the opaque inside of a texture with soft edges, where only that inside is drawn.
+    bool plain = false;
+    if (item.a == 255 && entry.opaqueInset >= 0 && drawnAtPaintedSize(item)) {
+        if (entry.opaqueInset == 0) {
+            plain = true;
+        } else if (clip) {
+            const PixelRect r = paintedRect(item);
+            const int k = entry.opaqueInset;
+            plain = contains(PixelRect{r.x + k, r.y + k, r.w - 2 * k, r.h - 2 * k}, intersect(*clip, r));
+        }
+    }
     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy(item, tex);
     if (item.brightened()) {
@@ -255,29 +331,39 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
                           static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry) {
+bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
+                              const std::vector<std::uint32_t>* backing) {
     if (!entry.pixels || item.brightened() || !item.source) return false;
     QuickTurn& turn = quickTurns_[item.source];
-    const PixelRect area = itemBounds(item);
-    if (!turn.texture || !(turn.madeFor == item) || turn.area != area) {
-        if (!turn.texture || turn.area.w != area.w || turn.area.h != area.h) {
+    const PixelRect area = backing ? turn.backingArea : itemBounds(item);
+    const bool composed = backing != nullptr;
+    if (!turn.texture || !(turn.madeFor == item) || turn.area != area || turn.composed != composed) {
+        // Composed, the texture is opaque and copied plainly: in the target's own format if it is XRGB.
+        const std::uint32_t format = composed && targetFormat_ == SDL_PIXELFORMAT_RGB888 && !stage_
+                                         ? targetFormat_
+                                         : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+        Uint32 madeFormat = 0;
+        int madeW = 0, madeH = 0;
+        if (turn.texture) SDL_QueryTexture(turn.texture, &madeFormat, nullptr, &madeW, &madeH);
+        if (!turn.texture || madeW != area.w || madeH != area.h || madeFormat != format) {
             if (turn.texture) SDL_DestroyTexture(turn.texture);
-            turn.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             area.w, area.h);
+            turn.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
             if (!turn.texture) {
                 quickTurns_.erase(item.source);
                 return false;
             }
-            SDL_SetTextureBlendMode(turn.texture, SDL_BLENDMODE_BLEND);
         }
+        SDL_SetTextureBlendMode(turn.texture, composed ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(turn.texture, nullptr, &pixels, &pitch) != 0) return false;
-        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area,
-                    static_cast<std::uint32_t*>(pixels), pitch / 4);
+        auto* out = static_cast<std::uint32_t*>(pixels);
+        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area, out, pitch / 4,
+                    composed ? backing->data() : nullptr);
         SDL_UnlockTexture(turn.texture);
         turn.madeFor = item;
         turn.area = area;
+        turn.composed = composed;
     }
     turn.usedInFrame = frames_;
     const SDL_Rect dst = toSdl(area);

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,12 +29,15 @@ struct SDL_Texture;
 namespace chipstack {
 
 struct SceneRendererOptions {
-    std::size_t cacheBytes = std::size_t(256) << 20;  // textures beyond this go, least recently used first
+    // Textures beyond this go, least recently used first (the frame being drawn keeps all it needs).
+    std::size_t cacheBytes = std::size_t(24) << 20;
     // Threads that paint the textures a frame is missing, each with its own ArtLibrary, beside the calling
     // thread; -1 picks from the cores. Painting a screen's artwork is what a new screen waits for.
     int paintThreads = -1;
     // The pixel format of the target (SDL_PIXELFORMAT_*; 0: unknown): opaque textures are made in it.
     std::uint32_t targetFormat = 0;
+    // Where the first frame's pictures are kept for the next start (see TextureCache::keepOnDisk).
+    std::optional<std::filesystem::path> pictureDir;
 };
 
 class SceneRenderer {
@@ -65,6 +70,8 @@ public:
         double paintMilliseconds = 0;      // time spent painting and uploading, since construction
         std::int64_t framesDrawn = 0;
         std::int64_t partialFrames = 0;  // frames that drew only their changed areas
+        std::int64_t itemsDrawn = 0;     // textures copied, since construction
+        std::int64_t pixelsDrawn = 0;    // output pixels of the areas drawn again, since construction
     };
     Stats stats() const;
 
@@ -75,10 +82,13 @@ private:
     // Draws again only inside the areas, over what the target already shows.
     void drawAreas(const DrawList& list, const std::vector<const Entry*>& entries,
                    const CanvasMapping& mapping, const std::vector<PixelRect>& areas);
-    void drawItem(const DrawItem& item, const Entry& entry);
+    // `clip`: the part of the output being drawn, when it is less than the whole.
+    void drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip = nullptr);
     void copy(const DrawItem& item, SDL_Texture* texture);
-    // A turning sprite while it moves: turned here, the quick way, and copied once.
-    bool quickTurn(const DrawItem& item, const Entry& entry);
+    // A turning sprite while it moves: turned here, the quick way, and copied once. With `backing` (what
+    // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.
+    bool quickTurn(const DrawItem& item, const Entry& entry,
+                   const std::vector<std::uint32_t>* backing = nullptr);
     void dropQuickTurns();
     void dropStage();
     // Every texture is painted for one output scale; a new scale makes them all stale.
@@ -87,6 +97,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<PaintPool> pool_;  // null: everything is painted on the calling thread
     bool keepsPicture_ = false;        // the software renderer: the target keeps its pixels after a present
+    std::uint32_t targetFormat_ = 0;
     TextureCache cache_;
     float cachedScale_ = 0;
 
@@ -94,7 +105,13 @@ private:
         SDL_Texture* texture = nullptr;
         PixelRect area;
         DrawItem madeFor;
+        bool composed = false;  // the texture holds the sprite blended onto its backing
         std::int64_t usedInFrame = 0;
+        // What the items under the sprite show within its bounds, while they stay as they were: a frame
+        // that redraws only the sprite's own area copies it in one go instead of drawing them again.
+        std::vector<std::uint32_t> backing;
+        PixelRect backingArea;
+        DrawList under;  // the items drawn before the sprite that reach its bounds, as they were
     };
     std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
     TurnTracker turns_;
@@ -107,6 +124,8 @@ private:
     bool invalid_ = true;  // the next renderIfChanged draws whatever the list says
     std::int64_t frames_ = 0;
     std::int64_t partialFrames_ = 0;
+    std::int64_t itemsDrawn_ = 0;
+    std::int64_t pixelsDrawn_ = 0;
 };
 
 // A software renderer drawing into a memory surface, with no window or video driver: the screenshot mode

@@ -1,14 +1,28 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <unordered_map>
 
 namespace chipstack {
 namespace {
+
+constexpr std::size_t kTrimAfterBytes = std::size_t(4) << 20;
+constexpr char kDiskMagic[4] = {'C', 'S', 'P', '1'};
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
 
 template <class T>
 void appendBytes(std::string& key, const T& value) {
@@ -32,6 +46,7 @@ std::string textureKey(const DrawItem& item) {
         key.push_back(static_cast<char>(s.align));
         key.push_back(static_cast<char>((s.bold ? 1 : 0) | (s.serif ? 2 : 0) | (s.shadow ? 4 : 0) |
                                         (s.oneLine ? 8 : 0)));
+        appendBytes(key, item.paintScale);
     }
     key += item.content;
     return key;
@@ -53,6 +68,19 @@ void unpremultiply(art::Bitmap& bitmap) {
         p = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) |
             straight(p & 0xff);
     }
+}
+
+int opaqueInset(const art::Bitmap& bitmap) {
+    int inset = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width);
+        const int fromEdgeY = std::min(y, bitmap.height - 1 - y);
+        // Only pixels deeper than the inset found so far can deepen it.
+        for (int x = inset; x < bitmap.width - inset; ++x)
+            if ((row[x] >> 24) != 0xff)
+                inset = std::max(inset, std::min({fromEdgeY, x, bitmap.width - 1 - x}) + 1);
+    }
+    return 4 * inset > std::min(bitmap.width, bitmap.height) ? -1 : inset;
 }
 
 bool withinInscribedEllipse(const art::Bitmap& bitmap) {
@@ -94,6 +122,7 @@ TextureCache::~TextureCache() {
 }
 
 std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list, float pixelsPerUnit) {
+    ++frame_;
     std::vector<const Entry*> out(list.size(), nullptr);
     std::unordered_map<std::string, std::vector<std::size_t>> missing;  // key -> items that need it
     std::vector<PaintJob> jobs, mainJobs;
@@ -102,6 +131,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         std::string key = textureKey(list[i]);
         if (auto it = entries_.find(key); it != entries_.end()) {
             lru_.splice(lru_.begin(), lru_, it->second.lru);
+            it->second.usedInFrame = frame_;
             out[i] = &it->second;
             continue;
         }
@@ -112,13 +142,45 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         job.item = &list[i];
         job.width = maxWidth_ > 0 ? std::min(list[i].pixelWidth, maxWidth_) : list[i].pixelWidth;
         job.height = maxHeight_ > 0 ? std::min(list[i].pixelHeight, maxHeight_) : list[i].pixelHeight;
-        job.pixelsPerUnit = pixelsPerUnit;
+        job.pixelsPerUnit = pixelsPerUnit * list[i].paintScale;
         // A key without a painter shows the placeholder and warns once: this thread's library keeps count.
         const bool here = !pool_ || (list[i].kind == DrawItem::Kind::Sprite && !art_.knows(list[i].content));
         (here ? mainJobs : jobs).push_back(std::move(job));
         (here ? mainJobKeys : jobKeys).push_back(std::move(key));
     }
+    if (diskDir_ && !missing.empty()) {
+        // Pictures kept from an earlier start are read, not painted.
+        for (auto [batch, keys] : {std::pair{&jobs, &jobKeys}, std::pair{&mainJobs, &mainJobKeys}}) {
+            std::size_t kept = 0;
+            for (std::size_t j = 0; j < batch->size(); ++j) {
+                art::Bitmap straight;
+                const std::string& key = (*keys)[j];
+                if ((*batch)[j].item->kind == DrawItem::Kind::Sprite && readFromDisk(key, straight)) {
+                    const Entry* entry =
+                        store(key, straight, (*batch)[j].item->kind == DrawItem::Kind::Sprite,
+                              (*batch)[j].item->angle != 0);
+                    for (std::size_t i : missing[key]) out[i] = entry;
+                    missing.erase(key);
+                    continue;
+                }
+                if (kept != j) {
+                    (*batch)[kept] = std::move((*batch)[j]);
+                    (*keys)[kept] = std::move((*keys)[j]);
+                }
+                ++kept;
+            }
+            batch->resize(kept);
+            keys->resize(kept);
+        }
+    }
     if (!missing.empty()) {
+        // Room first: older textures go before the new ones are painted, not after, so a new screen's
+        // pictures (and, while they are painted, their bitmaps) do not come on top of all of the last
+        // screen's.
+        std::size_t coming = 0;
+        for (const auto* batch : {&jobs, &mainJobs})
+            for (const PaintJob& job : *batch) coming += std::size_t(job.width) * std::size_t(job.height) * 4;
+        makeRoom(2 * coming);
         const auto start = std::chrono::steady_clock::now();
         if (pool_) pool_->paint(jobs, art_);
         for (PaintJob& job : mainJobs) job.run(art_);
@@ -127,11 +189,19 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 PaintJob& job = (*batch)[j];
                 if (job.error) std::rethrow_exception(job.error);
                 unpremultiply(job.bitmap);
+                // Sprites only: labels (a balance) differ from start to start, and paint quickly.
+                if (saving_ && job.item->kind == DrawItem::Kind::Sprite) writeToDisk((*keys)[j], job.bitmap);
                 const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
                                            job.item->angle != 0);
+                job.bitmap = {};  // uploaded: its memory goes now, not with the whole batch
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
         }
+#if defined(__GLIBC__)
+        // A new screen's worth: the painters' and the last screen's freed memory goes back to the system
+        // (the heaps keep it otherwise, between the pieces still in use).
+        if (coming >= kTrimAfterBytes) malloc_trim(0);
+#endif
         paintMs_ +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
@@ -153,6 +223,7 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.height = straight.height;
     entry.bytes = std::size_t(straight.width) * std::size_t(straight.height) * 4;
     entry.opaque = opaque;
+    entry.opaqueInset = opaque ? 0 : opaqueInset(straight);
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
     // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
     if (sprite && (entry.round || turned)) {
@@ -161,6 +232,7 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     }
     lru_.push_front(key);
     entry.lru = lru_.begin();
+    entry.usedInFrame = frame_;
     bytes_ += entry.bytes;
     return &entries_.emplace(std::move(key), entry).first->second;
 }
@@ -192,14 +264,87 @@ SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
     return tex;
 }
 
-void TextureCache::trim() {
-    while (bytes_ > capBytes_ && !lru_.empty()) {
-        auto it = entries_.find(lru_.back());
-        lru_.pop_back();
-        if (it == entries_.end()) continue;
-        SDL_DestroyTexture(it->second.texture);
-        bytes_ -= it->second.bytes;
-        entries_.erase(it);
+void TextureCache::drop(std::unordered_map<std::string, Entry>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    lru_.erase(it->second.lru);
+    entries_.erase(it);
+}
+
+void TextureCache::makeRoom(std::size_t coming) {
+    // Least recently used first; what this frame uses is at the front, and stays however large.
+    while (bytes_ + coming > capBytes_ && !lru_.empty()) {
+        const auto it = entries_.find(lru_.back());
+        if (it->second.usedInFrame == frame_) break;
+        drop(it);
+    }
+}
+
+void TextureCache::trim(long long outputPixels) {
+    makeRoom(0);
+    if (outputPixels <= 0) return;
+    for (auto it = lru_.end(); it != lru_.begin();) {
+        const auto entry = entries_.find(*--it);
+        if (entry->second.usedInFrame + kLargeKeptFrames >= frame_) break;  // the rest are newer
+        if (4LL * entry->second.width * entry->second.height < outputPixels) continue;
+        it = std::next(it);  // stays valid: the entry dropped is the one before it
+        drop(entry);
+    }
+}
+
+std::filesystem::path TextureCache::diskPath(const std::string& key) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.px", static_cast<unsigned long long>(fnv1a(key)));
+    return *diskDir_ / name;
+}
+
+// A kept picture: the magic, its key's length and the key, width and height, then the straight pixels.
+bool TextureCache::readFromDisk(const std::string& key, art::Bitmap& straight) const {
+    std::ifstream in(diskPath(key), std::ios::binary);
+    if (!in) return false;
+    char magic[4];
+    std::uint32_t keyLength = 0;
+    std::int32_t w = 0, h = 0;
+    if (!in.read(magic, 4) || std::memcmp(magic, kDiskMagic, 4) != 0 ||
+        !in.read(reinterpret_cast<char*>(&keyLength), sizeof keyLength) || keyLength != key.size())
+        return false;
+    std::string stored(keyLength, '\0');
+    if (!in.read(stored.data(), keyLength) || stored != key ||
+        !in.read(reinterpret_cast<char*>(&w), sizeof w) || !in.read(reinterpret_cast<char*>(&h), sizeof h) ||
+        w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return false;
+    straight.width = w;
+    straight.height = h;
+    straight.pixels.resize(std::size_t(w) * std::size_t(h));
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(straight.pixels.data()),
+                                     static_cast<std::streamsize>(straight.pixels.size() * 4)));
+}
+
+void TextureCache::writeToDisk(const std::string& key, const art::Bitmap& straight) {
+    std::error_code ec;
+    std::filesystem::create_directories(*diskDir_, ec);
+    const std::filesystem::path path = diskPath(key), part = path.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        const std::uint32_t keyLength = static_cast<std::uint32_t>(key.size());
+        const std::int32_t w = straight.width, h = straight.height;
+        out.write(kDiskMagic, 4);
+        out.write(reinterpret_cast<const char*>(&keyLength), sizeof keyLength);
+        out.write(key.data(), static_cast<std::streamsize>(key.size()));
+        out.write(reinterpret_cast<const char*>(&w), sizeof w);
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        out.write(reinterpret_cast<const char*>(straight.pixels.data()),
+                  static_cast<std::streamsize>(straight.pixels.size() * 4));
+        if (!out) ec = std::make_error_code(std::errc::io_error);
+    }
+    // Whole or not at all: a start never reads half a picture.
+    if (!ec) std::filesystem::rename(part, path, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
+        if (!warnedDiskFailure_)
+            log_.warn("renderer: cannot keep painted pictures in " + diskDir_->string() +
+                      "; painting them each start");
+        warnedDiskFailure_ = true;
     }
 }
 

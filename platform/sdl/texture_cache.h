@@ -1,12 +1,16 @@
 #pragma once
 
 // The textures of the sprites and labels a renderer draws, painted once per content and pixel size and
-// kept until the cache passes its byte cap (least recently used first) or the output scale changes.
+// kept until the cache passes its byte cap (least recently used first, never one the frame being drawn
+// uses) or the output scale changes. A picture of a quarter of the output or more goes once it has not
+// been drawn for a few seconds: a screen that is not shown keeps no backdrop.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +28,10 @@ namespace chipstack {
 // Premultiplied ARGB to straight ARGB, in place: what SDL's blend mode expects.
 void unpremultiply(art::Bitmap& bitmap);
 
+// How far in from the bitmap's edges its last pixel that is not opaque lies: beyond that inset every pixel
+// is opaque. -1 when that inset would leave less than half of each side.
+int opaqueInset(const art::Bitmap& bitmap);
+
 // Whether every pixel with any coverage lies within the ellipse inscribed in the bitmap (a disc, a chip, a
 // wheel), give or take a pixel: such a sprite reaches no further than that ellipse however it turns.
 bool withinInscribedEllipse(const art::Bitmap& bitmap);
@@ -35,11 +43,15 @@ public:
         int width = 0, height = 0;
         std::size_t bytes = 0;
         bool opaque = false;  // every pixel opaque: drawn without blending when its alpha is full
-        bool round = false;   // see withinInscribedEllipse
+        // Within this many pixels of the edges lie all the pixels that are not opaque (soft edges, round
+        // corners): a part of the texture further in is drawn without blending too. -1: none such.
+        int opaqueInset = -1;
+        bool round = false;  // see withinInscribedEllipse
         // The straight pixels, kept for sprites that turn (round ones, or turned when painted) so a quick
         // turn can sample them; empty otherwise.
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;
         std::list<std::string>::iterator lru;
+        std::int64_t usedInFrame = 0;
     };
     struct Stats {
         std::size_t textures = 0;
@@ -57,18 +69,34 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of every item, painting the missing ones for `pixelsPerUnit` output pixels per canvas
-    // unit; null where painting or uploading failed. Marks the items whose texture is round.
+    // The texture of every item of a frame, painting the missing ones for `pixelsPerUnit` output pixels per
+    // canvas unit; null where painting or uploading failed. Marks the items whose texture is round.
     std::vector<const Entry*> texturesFor(DrawList& list, float pixelsPerUnit);
 
-    // Drops textures beyond the cap; call once a frame is drawn, so its own textures are the newest.
-    void trim();
+    // Pictures painted while saving is on are written to `dir` and, on a later start, read from it
+    // instead of painted again: the first frame of a warm start waits for no painting. `dir` should name
+    // the build of the art (a new program paints anew).
+    void keepOnDisk(std::filesystem::path dir) { diskDir_ = std::move(dir); }
+    void saveToDisk(bool on) { saving_ = on && diskDir_.has_value(); }
+
+    // Frames a full-size picture stays after it was last drawn.
+    static constexpr std::int64_t kLargeKeptFrames = 180;
+
+    // Drops textures beyond the cap, and full-size pictures not drawn for a while (`outputPixels`: the
+    // output's area); call once a frame is drawn. What the last frame drew stays.
+    void trim(long long outputPixels = 0);
     void clear();
     Stats stats() const;
 
 private:
     const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
     SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
+    void drop(std::unordered_map<std::string, Entry>::iterator it);
+    std::filesystem::path diskPath(const std::string& key) const;
+    bool readFromDisk(const std::string& key, art::Bitmap& straight) const;
+    void writeToDisk(const std::string& key, const art::Bitmap& straight);
+    // Drops the least recently used textures that this frame does not use until `coming` more bytes fit.
+    void makeRoom(std::size_t coming);
 
     SDL_Renderer* renderer_;
     art::ArtLibrary& art_;
@@ -81,9 +109,13 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> lru_;  // most recently used first
     std::size_t bytes_ = 0;
+    std::int64_t frame_ = 0;  // counts calls of texturesFor
     std::int64_t painted_ = 0;
     double paintMs_ = 0;
     bool warnedUploadFailure_ = false;
+    std::optional<std::filesystem::path> diskDir_;
+    bool saving_ = false;
+    bool warnedDiskFailure_ = false;
 };
 
 }  // namespace chipstack

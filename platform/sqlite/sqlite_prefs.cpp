@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -234,6 +237,31 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
         r != SQLITE_OK)
         return fail(r, "creating the table");
     if (auto e = checkShape()) return e;
+    if (int r =
+            sqlite3_exec(db_.get(),
+                         "CREATE TABLE IF NOT EXISTS rounds(seq INTEGER PRIMARY KEY, game TEXT NOT NULL, "
+                         "edition TEXT NOT NULL, time TEXT NOT NULL, stakes TEXT NOT NULL, "
+                         "outcome TEXT NOT NULL, returned INTEGER NOT NULL, balance_after INTEGER NOT NULL, "
+                         "seconds INTEGER NOT NULL);"
+                         "CREATE INDEX IF NOT EXISTS rounds_by_game ON rounds(game, seq);"
+                         "CREATE TABLE IF NOT EXISTS round_totals(game TEXT PRIMARY KEY, "
+                         "rounds INTEGER NOT NULL, staked INTEGER NOT NULL, returned INTEGER NOT NULL, "
+                         "biggest_win INTEGER NOT NULL, seconds INTEGER NOT NULL)",
+                         nullptr, nullptr, nullptr);
+        r != SQLITE_OK)
+        return fail(r, "creating the history tables");
+    if (auto e = prepare("PRAGMA user_version", stmt)) return e;
+    step = sqlite3_step(stmt.get());
+    const int version = step == SQLITE_ROW ? sqlite3_column_int(stmt.get(), 0) : 0;
+    stmt.reset();
+    if (version > kSchemaVersion) {
+        log_.warn(concat("preference file ", path_.string(), " has history layout ", version,
+                         ", newer than this program's ", kSchemaVersion));
+    } else if (version < kSchemaVersion) {
+        const std::string set = concat("PRAGMA user_version=", kSchemaVersion);
+        if (int r = sqlite3_exec(db_.get(), set.c_str(), nullptr, nullptr, nullptr); r != SQLITE_OK)
+            return fail(r, "setting the history layout");
+    }
 
     if (auto e = prepare("BEGIN IMMEDIATE", begin_)) return e;
     if (auto e = prepare("COMMIT", commit_)) return e;
@@ -243,7 +271,51 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::connect() {
                          upsert_))
         return e;
     if (auto e = prepare("DELETE FROM prefs WHERE key = ?1", erase_)) return e;
-    return load();
+    if (auto e = prepare("INSERT OR REPLACE INTO rounds(seq, game, edition, time, stakes, outcome, returned, "
+                         "balance_after, seconds) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                         insertRound_))
+        return e;
+    if (auto e = prepare("DELETE FROM rounds WHERE seq = ?1", dropRound_)) return e;
+    if (auto e = prepare("INSERT OR REPLACE INTO round_totals(game, rounds, staked, returned, biggest_win, "
+                         "seconds) VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                         upsertTotals_))
+        return e;
+    if (auto e = load()) return e;
+    return loadHistory();
+}
+
+std::optional<SqlitePrefs::OpenError> SqlitePrefs::loadHistory() {
+    rounds_.clear();
+    Stmt stmt;
+    if (auto e = prepare("SELECT seq, game, edition, time, stakes, outcome, returned, balance_after, seconds "
+                         "FROM rounds ORDER BY seq",
+                         stmt))
+        return e;
+    int step;
+    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        rounds_.restore({.seq = sqlite3_column_int64(stmt.get(), 0),
+                         .game = columnText(stmt.get(), 1),
+                         .edition = columnText(stmt.get(), 2),
+                         .time = LocalDateTime::parse(columnText(stmt.get(), 3)).value_or(LocalDateTime{}),
+                         .stakes = parseStakes(columnText(stmt.get(), 4)),
+                         .outcome = columnText(stmt.get(), 5),
+                         .returned = sqlite3_column_int64(stmt.get(), 6),
+                         .balanceAfter = sqlite3_column_int64(stmt.get(), 7),
+                         .seconds = sqlite3_column_int64(stmt.get(), 8)});
+    }
+    if (step != SQLITE_DONE) return fail(step, "reading the round history");
+    if (auto e =
+            prepare("SELECT game, rounds, staked, returned, biggest_win, seconds FROM round_totals", stmt))
+        return e;
+    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        rounds_.restoreTotals(columnText(stmt.get(), 0), {.rounds = sqlite3_column_int64(stmt.get(), 1),
+                                                          .staked = sqlite3_column_int64(stmt.get(), 2),
+                                                          .returned = sqlite3_column_int64(stmt.get(), 3),
+                                                          .biggestWin = sqlite3_column_int64(stmt.get(), 4),
+                                                          .seconds = sqlite3_column_int64(stmt.get(), 5)});
+    }
+    if (step != SQLITE_DONE) return fail(step, "reading the round totals");
+    return std::nullopt;
 }
 
 // A table of another shape (left by a different program or a hand edit) cannot take our writes.
@@ -314,8 +386,12 @@ void SqlitePrefs::disconnect(bool keepFiles) {
     rollback_.reset();
     upsert_.reset();
     erase_.reset();
+    insertRound_.reset();
+    dropRound_.reset();
+    upsertTotals_.reset();
     db_.reset();
     values_.clear();
+    rounds_.clear();
     saved_.clear();
 }
 
@@ -389,11 +465,54 @@ std::optional<SqlitePrefs::SaveError> SqlitePrefs::commitPending() {
         }
         if (auto e = run(stmt)) return e;
     }
+    auto text = [](sqlite3_stmt* stmt, int col, const std::string& s) {
+        sqlite3_bind_text(stmt, col, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    };
+    for (const RoundRecord& r : pendingRounds_) {
+        sqlite3_stmt* stmt = insertRound_.get();
+        const std::string stakes = stakesText(r.stakes), time = r.time.format();
+        sqlite3_bind_int64(stmt, 1, r.seq);
+        text(stmt, 2, r.game);
+        text(stmt, 3, r.edition);
+        text(stmt, 4, time);
+        text(stmt, 5, stakes);
+        text(stmt, 6, r.outcome);
+        sqlite3_bind_int64(stmt, 7, r.returned);
+        sqlite3_bind_int64(stmt, 8, r.balanceAfter);
+        sqlite3_bind_int64(stmt, 9, r.seconds);
+        if (auto e = run(stmt)) return e;
+    }
+    for (const std::int64_t seq : pendingFolded_) {
+        sqlite3_bind_int64(dropRound_.get(), 1, seq);
+        if (auto e = run(dropRound_.get())) return e;
+    }
+    for (const std::string& game : pendingTotals_) {
+        sqlite3_stmt* stmt = upsertTotals_.get();
+        const GameTotals& t = rounds_.folded(game);
+        text(stmt, 1, game);
+        sqlite3_bind_int64(stmt, 2, t.rounds);
+        sqlite3_bind_int64(stmt, 3, t.staked);
+        sqlite3_bind_int64(stmt, 4, t.returned);
+        sqlite3_bind_int64(stmt, 5, t.biggestWin);
+        sqlite3_bind_int64(stmt, 6, t.seconds);
+        if (auto e = run(stmt)) return e;
+    }
     return run(commit_.get());
 }
 
+void SqlitePrefs::addRound(RoundRecord record) {
+    const RoundBook::Added added = rounds_.add(record);
+    record.seq = added.seq;
+    if (!added.folded.empty()) {
+        pendingFolded_.insert(pendingFolded_.end(), added.folded.begin(), added.folded.end());
+        if (std::find(pendingTotals_.begin(), pendingTotals_.end(), record.game) == pendingTotals_.end())
+            pendingTotals_.push_back(record.game);
+    }
+    pendingRounds_.push_back(std::move(record));
+}
+
 void SqlitePrefs::save() {
-    if (pending_.empty()) {
+    if (pending_.empty() && pendingRounds_.empty()) {
         failure_.clear();
         return;
     }
@@ -423,6 +542,9 @@ void SqlitePrefs::save() {
     if (!failure_.empty()) log_.info("preferences saved again to " + path_.string());
     failure_.clear();
     pending_.clear();
+    pendingRounds_.clear();
+    pendingFolded_.clear();
+    pendingTotals_.clear();
     saved_ = values_;
 }
 
@@ -473,6 +595,152 @@ std::optional<std::string> SqlitePrefs::keepDamagedCopy() {
         return std::nullopt;
     }
     return where;
+}
+
+namespace {
+
+struct Handle {
+    sqlite3* db = nullptr;
+    ~Handle() { sqlite3_close_v2(db); }
+};
+
+// Copies every page of `from` into `to` through the online backup interface.
+int copyPages(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    if (!b) return sqlite3_errcode(to);
+    const int step = sqlite3_backup_step(b, -1);
+    const int finish = sqlite3_backup_finish(b);
+    return step == SQLITE_DONE ? finish : step;
+}
+
+// A URI that opens `file` for reading only, as a file nobody changes: SQLite then makes no -wal or -shm
+// beside it, so looking at a backup leaves nothing behind.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// A journal beside a database belongs with it: a file put in its place would be read through it.
+std::string journalBeside(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* companion : {"-wal", "-shm"}) {
+        const std::filesystem::path j = withSuffix(file, companion);
+        if (std::filesystem::exists(j, ec)) return j.string();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string SqlitePrefs::backup(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    const std::filesystem::path store = dataDir / kFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(store, ec)) return "there is no store at " + store.string() + " to back up";
+    if (std::filesystem::is_directory(file, ec)) return file.string() + " is a folder";
+    if (const std::string j = journalBeside(file); !j.empty())
+        return "a journal " + j + " lies beside " + file.string() + "; remove it or choose another name";
+    Handle from, to;
+    // Opened for writing though nothing is written: as the last connection it folds the journal in and
+    // removes it on closing (the instance lock keeps every other program out).
+    if (sqlite3_open_v2(store.c_str(), &from.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return "cannot open " + store.string() + ": " + sqlite3_errmsg(from.db);
+    // Written under another name and moved into place, so a failed backup never leaves half a file.
+    const std::filesystem::path partial = withSuffix(file, ".partial");
+    std::filesystem::remove(partial, ec);
+    if (sqlite3_open_v2(partial.c_str(), &to.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        return "cannot write " + partial.string() + ": " + sqlite3_errmsg(to.db);
+    if (const int rc = copyPages(from.db, to.db); rc != SQLITE_OK) {
+        const std::string why = plainReason(rc, sqlite3_system_errno(to.db));
+        sqlite3_close_v2(to.db);
+        to.db = nullptr;
+        std::filesystem::remove(partial, ec);
+        return "cannot write " + file.string() + ": " + why;
+    }
+    // The backup is one self-contained file: no write-ahead log to go with it.
+    sqlite3_exec(to.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(to.db);
+    to.db = nullptr;
+    std::filesystem::rename(partial, file, ec);
+    if (ec) return "cannot move the backup to " + file.string() + ": " + ec.message();
+    return {};
+}
+
+std::string SqlitePrefs::restore(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+                                 std::string* keptAs) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return file.string() + " is not a file";
+    if (const std::string j = journalBeside(file); !j.empty())
+        return "a journal " + j + " lies beside " + file.string() +
+               "; the file alone may not hold all its data, so it is not restored";
+    const std::filesystem::path store = dataDir / kFileName;
+    if (const std::string j = journalBeside(store); !j.empty())
+        return "a journal " + j +
+               " lies beside the store; start Chipstack once and quit it, then restore again";
+    if (hasForeignContent(file)) return file.string() + " is not a Chipstack backup (not an SQLite database)";
+
+    Handle from;
+    if (sqlite3_open_v2(immutableUri(file).c_str(), &from.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK)
+        return "cannot open " + file.string() + ": " + sqlite3_errmsg(from.db);
+    auto single = [&](const char* sql, std::string& out) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(from.db, sql, -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) out = columnText(st, 0);
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_ROW;
+    };
+    std::string answer;
+    if (!single("PRAGMA integrity_check", answer) || answer != "ok")
+        return file.string() + " fails the integrity check" + (answer.empty() ? "" : " (" + answer + ")");
+    if (!single("PRAGMA user_version", answer)) return "cannot read the layout of " + file.string();
+    if (std::atoi(answer.c_str()) > kSchemaVersion)
+        return concat(file.string(), " was written by a newer Chipstack (history layout ", answer,
+                      ", this program knows ", kSchemaVersion, ")");
+    if (!single("SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')", answer) ||
+        answer != "2")
+        return file.string() + " holds no Chipstack preferences";
+
+    std::filesystem::create_directories(dataDir, ec);
+    const std::filesystem::path incoming = withSuffix(store, ".restoring");
+    std::filesystem::remove(incoming, ec);
+    {
+        Handle to;
+        if (sqlite3_open_v2(incoming.c_str(), &to.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
+            return "cannot write " + incoming.string() + ": " + sqlite3_errmsg(to.db);
+        if (const int rc = copyPages(from.db, to.db); rc != SQLITE_OK) {
+            std::filesystem::remove(incoming, ec);
+            return "cannot write " + incoming.string() + ": " + plainReason(rc, sqlite3_system_errno(to.db));
+        }
+    }
+    if (std::filesystem::exists(store, ec)) {
+        std::filesystem::path aside = withSuffix(store, ".before-restore-" + localStamp());
+        for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+            aside = withSuffix(store, concat(".before-restore-", localStamp(), "-", n));
+        std::filesystem::rename(store, aside, ec);
+        if (ec) {
+            std::filesystem::remove(incoming, ec);
+            return "cannot move the old store aside: " + ec.message();
+        }
+        if (keptAs) *keptAs = aside.string();
+    }
+    std::filesystem::rename(incoming, store, ec);
+    if (ec) return "cannot put the restored store in place: " + ec.message();
+    return {};
 }
 
 }  // namespace chipstack

@@ -27,10 +27,14 @@ namespace chipstack {
 // the reason in plain words) and waits at most a few milliseconds on a lock held by another program.
 // Closing the store saves too. A damaged file is moved aside (never deleted) and the store starts empty,
 // with a notice for the player; a store that cannot be opened at all is never replaced by one in memory.
+// The round history lives in tables of its own in the same file (rounds, round_totals; the layout's version
+// in PRAGMA user_version): records added with addRound are written by the next save, in its transaction.
 // Main thread only.
 class SqlitePrefs : public Prefs {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
+    // The layout of the history tables; a store of a later layout is not restored.
+    static constexpr int kSchemaVersion = 1;
 
     // Creates the directory when it is missing. Null when the store cannot be opened (an unwritable or
     // occupied directory, a file that is a folder, a dangling link, a damaged file that cannot be moved
@@ -56,6 +60,16 @@ public:
     std::vector<std::pair<std::string, std::string>> unsaved() const override;
     std::optional<int> savedInt(std::string_view key) const override;
     std::optional<std::string> keepDamagedCopy() override;
+    void addRound(RoundRecord record) override;
+
+    // Writes the store of `dataDir` to `file` through SQLite's online backup (a consistent copy, never a
+    // file copy that could miss the journal). An empty answer means done; otherwise why not.
+    static std::string backup(const std::filesystem::path& dataDir, const std::filesystem::path& file);
+    // Replaces the store of `dataDir` with `file` once the file passes the integrity check, is of a known
+    // layout, and neither it nor the store has a write-ahead log or shared-memory file beside it. The old
+    // store is kept aside; *keptAs says where. An empty answer means done; otherwise why not.
+    static std::string restore(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+                               std::string* keptAs = nullptr);
 
     bool persistent() const { return db_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }
@@ -89,6 +103,7 @@ private:
     std::optional<OpenError> prepare(const char* sql, Stmt& out);
     std::optional<OpenError> checkShape();
     std::optional<OpenError> load();
+    std::optional<OpenError> loadHistory();
     struct SaveError {
         int rc;
         int systemErrno;
@@ -102,11 +117,15 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, Value, std::less<>> saved_;                   // the values as the file holds them
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: delete the key
+    // History waiting for the next save: new records, records folded away, games whose totals changed.
+    std::vector<RoundRecord> pendingRounds_;
+    std::vector<std::int64_t> pendingFolded_;
+    std::vector<std::string> pendingTotals_;
     std::string failure_;  // why the last save failed; empty after a good one
 
     // Declared before the statements so they are finalized before it closes.
     std::unique_ptr<sqlite3, CloseDb> db_;
-    Stmt begin_, commit_, rollback_, upsert_, erase_;
+    Stmt begin_, commit_, rollback_, upsert_, erase_, insertRound_, dropRound_, upsertTotals_;
 };
 
 }  // namespace chipstack

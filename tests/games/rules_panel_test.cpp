@@ -31,8 +31,9 @@ TEST(RulesPanel, ATableUnderTheNotesOverlapsNeitherTheNotesNorTheCloseHint) {
         for (const auto& c : info->children()) {
             const std::string_view n = c->name;
             const bool shared = n == "backing" || n == "panel" || n == "title" || n == "close" ||
-                                n == "btnSpeed" || n.starts_with("head") || n.starts_with("bet") ||
-                                n.starts_with("pays") || n.starts_with("returns") || n.starts_with("note");
+                                n == "historyKey" || n == "btnSpeed" || n.starts_with("head") ||
+                                n.starts_with("bet") || n.starts_with("pays") || n.starts_with("returns") ||
+                                n.starts_with("note");
             if (shared) continue;
             ++own;
             EXPECT_LE(top(*c), notesBottom) << game << ": '" << n << "' runs into the notes";

@@ -145,5 +145,43 @@ TEST(ItemBounds, ATurnedRoundSpriteReachesOnlyItsCircle) {
     EXPECT_TRUE(covers({upright}, 500 - 200, 500) && covers({upright}, 500 + 199, 500 + 199));
 }
 
+// A node drawn at an even scale is painted at that size once it rests; one whose size moves from frame
+// to frame, or that is squeezed one way only (a card's flip), stretches the texture of its own size.
+TEST(TurnTracker, PaintsEvenlyScaledItemsAtTheirDrawnSizeOnlyOnceTheyRest) {
+    Node node;
+    struct Case {
+        const char* name;
+        float scaleX, scaleY;
+        bool changesEveryFrame;
+        int paintedWidth, paintedHeight;  // at rest, or on the last frame
+    };
+    const Case cases[] = {
+        {"unscaled", 1, 1, false, 200, 100},
+        {"a group shown smaller", 0.86f, 0.86f, false, 172, 86},
+        {"shown larger", 1.25f, 1.25f, false, 250, 125},
+        {"squeezed one way", 0.5f, 1, false, 200, 100},
+        {"growing", 0.8f, 0.8f, true, 200, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnTracker tracker;
+        DrawList list;
+        for (int frame = 0; frame <= TurnTracker::kRestFrames; ++frame) {
+            const float grow = c.changesEveryFrame ? 0.01f * static_cast<float>(frame) : 0;
+            DrawItem item = square("chip", 300, 300, 0, &node);
+            item.pixelWidth = 200;
+            item.pixelHeight = 100;
+            item.width = 200 * (c.scaleX + grow);
+            item.height = 100 * (c.scaleY + grow);
+            list = {item};
+            tracker.mark(list);
+        }
+        EXPECT_EQ(list[0].pixelWidth, c.paintedWidth);
+        EXPECT_EQ(list[0].pixelHeight, c.paintedHeight);
+        EXPECT_FLOAT_EQ(list[0].paintScale, static_cast<float>(c.paintedHeight) / 100);
+        EXPECT_EQ(drawnAtPaintedSize(list[0]), c.scaleX == c.scaleY && !c.changesEveryFrame);
+    }
+}
+
 }  // namespace
 }  // namespace chipstack

@@ -14,6 +14,7 @@
 #include "games/chance/roulette_script.h"
 #include "platform/file_log.h"
 #include "platform/headless/headless_services.h"
+#include "platform/sdl/quick_turn.h"
 #include "platform/temp_dir.h"
 
 namespace chipstack {
@@ -59,6 +60,15 @@ std::string difference(const art::Bitmap& got, const art::Bitmap& want) {
     return std::to_string(count) + " pixels differ, within (" + std::to_string(x0) + "," +
            std::to_string(y0) + ")-(" + std::to_string(x1) + "," + std::to_string(y1) + "), by up to " +
            std::to_string(worst);
+}
+
+// The lobby with both rewards waiting, so their highlights do not pulse.
+void startWithRewardsWaiting(HeadlessApp& app) {
+    const std::string later = app.clock().now().addHours(1).format();
+    app.prefs().setString("timeReward", later);
+    app.prefs().setString("dailyReward", later);
+    app.start();
+    app.frames(2);
 }
 
 // A scene of hand-made sprites drawn into memory. Override PNGs in the assets directory give sprites
@@ -112,6 +122,19 @@ TEST(Unpremultiply, RestoresStraightColour) {
     EXPECT_EQ(b.pixels[2], 0x80800000u);  // half red
     EXPECT_EQ(b.pixels[3], 0x80ffffffu);  // half white
     EXPECT_EQ(b.pixels[4], 0x01ffffffu);
+}
+
+// Where a texture with soft edges is opaque: a part drawn from further in than its inset needs no blend.
+TEST(OpaqueInset, IsHowFarInTheLastPixelThatIsNotOpaqueLies) {
+    const auto bitmap = [](std::initializer_list<std::pair<int, int>> soft) {
+        art::Bitmap b{12, 12, std::vector<std::uint32_t>(144, 0xff204060u)};
+        for (auto [x, y] : soft) b.pixels[std::size_t(y * 12 + x)] = 0x80204060u;
+        return b;
+    };
+    EXPECT_EQ(opaqueInset(bitmap({})), 0);
+    EXPECT_EQ(opaqueInset(bitmap({{11, 0}, {0, 11}, {5, 11}})), 1) << "soft edge pixels";
+    EXPECT_EQ(opaqueInset(bitmap({{1, 1}, {10, 2}})), 2) << "a rounded corner";
+    EXPECT_EQ(opaqueInset(bitmap({{6, 6}})), -1) << "a hole in the middle";
 }
 
 TEST_F(RenderFixture, TintedSpriteLandsWhereTheMappingPutsItInANonWideWindow) {
@@ -259,15 +282,28 @@ TEST_F(RenderFixture, TexturesArePaintedOncePerSizeAndTheCacheStaysWithinItsCap)
     renderer.draw(scene);
     EXPECT_EQ(renderer.stats().texturesPainted, 4);
 
-    // Room for the big texture only: the frame is still whole, and the older texture goes.
+    // Room for the big texture only: the frame is still whole and keeps both, since it shows both; once
+    // the small one is no longer shown, it goes.
     OffscreenTarget small(1920, 1080);
     SceneRenderer capped(small.renderer(), *art, log, {.cacheBytes = 100 * 100 * 4});
     capped.draw(scene);
-    EXPECT_EQ(capped.stats().cachedTextures, 1u);
-    EXPECT_LE(capped.stats().cachedBytes, std::size_t(100 * 100 * 4));
+    EXPECT_EQ(capped.stats().cachedTextures, 2u);
     const art::Bitmap out = small.readPixels();
     EXPECT_RGB_NEAR(at(out, 960 - 300, 540), 255, 255, 255, 2);
     EXPECT_RGB_NEAR(at(out, 960, 540 - 300), 255, 255, 255, 2);
+    root().children().back()->setActive(false);
+    capped.draw(scene);
+    EXPECT_EQ(capped.stats().cachedTextures, 1u);
+    EXPECT_LE(capped.stats().cachedBytes, std::size_t(100 * 100 * 4));
+
+    // A full-size picture goes a while after its screen stops showing it, even within the cap.
+    Node& backdrop = sprite("common/white", {0, 0}, {kCanvasWidth, kCanvasHeight});
+    SceneRenderer roomy(small.renderer(), *art, log);
+    roomy.draw(scene);
+    EXPECT_EQ(roomy.stats().cachedTextures, 2u);
+    backdrop.setActive(false);
+    for (std::int64_t i = 0; i <= TextureCache::kLargeKeptFrames; ++i) roomy.draw(scene);
+    EXPECT_EQ(roomy.stats().cachedTextures, 1u);
 }
 
 TEST(SceneRendererLobby, ScreenshotIsLetterboxedAndPaintedAndEqualWithOrWithoutPaintThreads) {
@@ -298,12 +334,7 @@ TEST(SceneRendererLobby, ScreenshotIsLetterboxedAndPaintedAndEqualWithOrWithoutP
 
 TEST(SceneRendererLobby, AnUnchangedSceneIsNotDrawnAgain) {
     HeadlessApp app;
-    // Rewards waiting, so their highlights do not pulse.
-    const std::string later = app.clock().now().addHours(1).format();
-    app.prefs().setString("timeReward", later);
-    app.prefs().setString("dailyReward", later);
-    app.start();
-    app.frames(2);
+    startWithRewardsWaiting(app);
     MemoryLog log;
     art::ArtLibrary art({}, log);
     OffscreenTarget target(640, 360);
@@ -409,6 +440,35 @@ TEST(SceneRendererLobby, AnOutputLargerThanTheCanvasIsTheCanvasPictureScaledUp) 
     EXPECT_EQ(difference(big.readPixels(), doubled()), "");
 }
 
+// The lobby's pictures painted on one start are read back on the next instead of painted, and show the same.
+TEST(SceneRendererLobby, TheFirstFramesPicturesAreKeptForTheNextStart) {
+    HeadlessApp app;
+    startWithRewardsWaiting(app);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    test::TempDir kept;
+    const auto firstFrame = [&](SceneRenderer::Stats& stats) {
+        OffscreenTarget target(960, 540);
+        SceneRenderer renderer(target.renderer(), art, log, {.pictureDir = kept.path() / "pictures"});
+        renderer.renderIfChanged(app.scene());
+        stats = renderer.stats();
+        return target.readPixels();
+    };
+    SceneRenderer::Stats cold, warm;
+    const art::Bitmap painted = firstFrame(cold);
+    const art::Bitmap read = firstFrame(warm);
+    EXPECT_EQ(difference(read, painted), "");
+    EXPECT_GT(cold.texturesPainted, 10);
+    EXPECT_LT(warm.paintMilliseconds, cold.paintMilliseconds / 2);
+    EXPECT_TRUE(std::filesystem::exists(kept.path() / "pictures"));
+
+    // A damaged picture is painted again, not shown.
+    for (const auto& file : std::filesystem::directory_iterator(kept.path() / "pictures"))
+        std::filesystem::resize_file(file.path(), std::filesystem::file_size(file.path()) / 2);
+    SceneRenderer::Stats damaged;
+    EXPECT_EQ(difference(firstFrame(damaged), painted), "");
+}
+
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
 TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     const auto scenarios = screenshotScenarios();
@@ -462,6 +522,127 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
         renderer.renderIfChanged(app.scene());
     }
     EXPECT_EQ(sameAsWhole(), "");
+}
+
+// A reward due pulses its glow on every screen; Keno's balls come one by one. Each frame redraws only
+// around what changed (the board and the groups scaled to fit are not scaled again on every frame), and
+// the picture drawn in part is the whole frame's.
+TEST(SceneRendererLobby, APulsingGlowAndKenoBallsRedrawOnlyTheirOwnAreas) {
+    const auto scenarios = screenshotScenarios();
+    struct Row {
+        const char* scenario;
+        const char* click;  // null: the screen idles with the glow pulsing
+    };
+    for (const Row& row : {Row{"lobby", nullptr}, Row{"keno", nullptr}, Row{"keno", "btnDeal"},
+                           Row{"roulette", nullptr}, Row{"videopoker", nullptr}}) {
+        SCOPED_TRACE(std::string(row.scenario) + (row.click ? " then " + std::string(row.click) : ""));
+        const auto found = std::find_if(scenarios.begin(), scenarios.end(),
+                                        [&](const ScreenshotScenario& s) { return s.name == row.scenario; });
+        ASSERT_NE(found, scenarios.end());
+        HeadlessApp app;
+        app.start();
+        found->prepare(app);
+        MemoryLog log;
+        art::ArtLibrary art({}, log);
+        OffscreenTarget target(1280, 720);
+        SceneRenderer renderer(target.renderer(), art, log);
+        renderer.renderIfChanged(app.scene());
+        if (row.click) {
+            ASSERT_TRUE(app.click(row.click));
+        }
+        for (int i = 0; i <= TurnTracker::kRestFrames; ++i) {
+            app.frames(1);
+            renderer.renderIfChanged(app.scene());
+        }
+        const auto before = renderer.stats();
+        for (int i = 0; i < 90; ++i) {
+            app.frames(1);
+            renderer.renderIfChanged(app.scene());
+        }
+        const auto after = renderer.stats();
+        const std::int64_t drawn = after.framesDrawn - before.framesDrawn;
+        ASSERT_GE(drawn, 10) << "the glow pulses, or the balls come";
+        EXPECT_EQ(after.partialFrames - before.partialFrames, drawn);
+        EXPECT_LT((after.pixelsDrawn - before.pixelsDrawn) / drawn, 1280 * 720 / 25)
+            << "pixels drawn again a frame";
+        OffscreenTarget whole(1280, 720);
+        SceneRenderer reference(whole.renderer(), art, log);
+        reference.draw(app.scene());
+        EXPECT_EQ(difference(target.readPixels(), whole.readPixels()), "");
+    }
+}
+
+// The quick turn samples, for every output pixel, the source pixel under its centre: checked against a
+// plain per-pixel walk at turns and mirrorings that start, end and cross the source's edges in every way.
+TEST(QuickTurn, SamplesTheSourcePixelUnderEachOutputPixel) {
+    art::Bitmap source{23, 17, std::vector<std::uint32_t>(23 * 17)};
+    for (std::size_t i = 0; i < source.pixels.size(); ++i)
+        source.pixels[i] = 0xff000000u | std::uint32_t(i + 1);
+    for (float angle : {0.0f, 12.5f, 45.0f, 90.0f, 133.0f, 180.0f, 247.0f, 270.0f, 301.7f}) {
+        for (bool flip : {false, true}) {
+            SCOPED_TRACE(std::to_string(angle) + (flip ? " mirrored" : ""));
+            DrawItem item;
+            item.pixelWidth = 23;
+            item.pixelHeight = 17;
+            item.width = 31.5f;
+            item.height = 22.25f;
+            item.centerX = 20.3f;
+            item.centerY = 18.7f;
+            item.angle = angle;
+            item.flipX = flip;
+            const PixelRect area{0, 0, 41, 37};
+            std::vector<std::uint32_t> got(41 * 37);
+            turnNearest({source.pixels.data(), 23, 17}, item, area, got.data(), 41);
+            const double rad = angle * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
+            int covered = 0;
+            for (int y = 0; y < area.h; ++y)
+                for (int x = 0; x < area.w; ++x) {
+                    // The output pixel's centre in the item's own frame, then in source pixels.
+                    const double dx = x + 0.5 - item.centerX, dy = y + 0.5 - item.centerY;
+                    const double u = ((c * dx + s * dy) * (flip ? -1 : 1) + item.width / 2) * 23 / item.width;
+                    const double v = (-s * dx + c * dy + item.height / 2) * 17 / item.height;
+                    const std::uint32_t p = got[std::size_t(y * 41 + x)];
+                    // Away from the source's edges and its pixels' borders the sample is certain.
+                    const double fu = u - std::floor(u), fv = v - std::floor(v);
+                    if (fu < 0.01 || fu > 0.99 || fv < 0.01 || fv > 0.99) continue;
+                    if (u < 0 || v < 0 || u >= 23 || v >= 17) {
+                        EXPECT_EQ(p, 0u) << "at " << x << "," << y;
+                        continue;
+                    }
+                    ++covered;
+                    EXPECT_EQ(p, source.pixels[std::size_t(int(v) * 23 + int(u))]) << "at " << x << "," << y;
+                }
+            EXPECT_GT(covered, 400);
+        }
+    }
+}
+
+// A turning sprite blended onto what lies under it gives the straight-alpha blend, rounded, and an
+// opaque result, whatever its coverage; where it does not reach, what lies under it shows.
+TEST(QuickTurn, BlendsOntoTheBackingAsStraightAlpha) {
+    const std::vector<std::uint32_t> sprite = {0x00ff0000u, 0xff00ff00u, 0x80ff8040u, 0x01ffffffu,
+                                               0xfe102030u};
+    const std::vector<std::uint32_t> under = {0xff123456u, 0xff000000u, 0xff0000ffu, 0xff000000u,
+                                              0xffffffffu, 0xff445566u, 0xff778899u};
+    DrawItem item;  // the five pixels side by side, half a turn round, over the middle of seven
+    item.pixelWidth = item.width = 5;
+    item.pixelHeight = item.height = 1;
+    item.centerX = 3.5f;
+    item.centerY = 0.5f;
+    item.angle = 180;
+    const PixelRect area{0, 0, 7, 1};
+    std::vector<std::uint32_t> out(7);
+    turnNearest({sprite.data(), 5, 1}, item, area, out.data(), 7, under.data());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::uint32_t s = i >= 1 && i <= 5 ? sprite[5 - i] : 0;  // turned: the last pixel comes first
+        const double a = (s >> 24) / 255.0;
+        EXPECT_EQ(out[i] >> 24, 0xffu);
+        for (int shift : {0, 8, 16}) {
+            const double want = ((s >> shift) & 0xff) * a + ((under[i] >> shift) & 0xff) * (1 - a);
+            EXPECT_NEAR(double((out[i] >> shift) & 0xff), want, 0.5 + 1e-9) << "channel at bit " << shift;
+        }
+    }
 }
 
 }  // namespace
