@@ -375,8 +375,8 @@ void GameScreenScript::onBtnHistory() {
         row.image = Image{.sprite = "common/panel"};
         const int index = static_cast<int>(i);
         row.button = Button{.onClick = [this, index](Node&) { onRecallRow(index); }};
-        recall::text(row, "#" + std::to_string(r.seq), {-kRowWidth / 2 + 70, 14}, {120, 30}, 22,
-                     recall::kGold, TextAlign::Center, true);
+        recall::text(row, concat("#", r.seq), {-kRowWidth / 2 + 70, 14}, {120, 30}, 22, recall::kGold,
+                     TextAlign::Center, true);
         recall::text(row, shortTime(r.time.format()), {-kRowWidth / 2 + 70, -16}, {130, 26}, 18);
         Node& art = row.addChild(makeNode("art", {-kRowWidth / 2 + 150 + kArtWidth / 2, 0}));
         drawRecall(art, RoundOutcome::parse(r.outcome), {kArtWidth, kRowHeight - 14});

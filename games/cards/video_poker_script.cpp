@@ -360,7 +360,7 @@ std::string VideoPokerScript::describeRound() const {
     for (int h = 0; h < kHands; ++h) {
         std::vector<int> ids;
         for (Node* card : hand(h)) ids.push_back(dataOf(*card).cardID);
-        o.add("h" + std::to_string(h + 1), ids);
+        o.add(concat("h", h + 1), ids);
     }
     coach.recordRound(o);
     return o.text();
@@ -368,7 +368,7 @@ std::string VideoPokerScript::describeRound() const {
 
 void VideoPokerScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
     std::vector<RecalledHand> hands;
-    for (int h = 1; h <= kHands; ++h) hands.push_back({std::to_string(h), o.field("h" + std::to_string(h))});
+    for (int h = 1; h <= kHands; ++h) hands.push_back({std::to_string(h), o.field(concat("h", h))});
     if (area.width < 1000) {
         drawRecalledHands(art, hands, area);
         return;
@@ -376,7 +376,7 @@ void VideoPokerScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
     // Drawn large: the deal and its holds above, the five hands it became below.
     std::string held;
     for (int i = 0; i < kCardsPerHand; ++i)
-        if (o.value("k") >> i & 1) held += (held.empty() ? "" : ",") + std::to_string(i + 1);
+        if (o.value("k") >> i & 1) held += concat(held.empty() ? "" : ",", i + 1);
     const Size half{area.width, area.height / 2 - 10};
     drawRecalledHands(art.addChild(makeNode("dealt", {0, area.height / 4})),
                       {{"DEALT, HELD " + (held.empty() ? std::string("NONE") : held), o.field("d")}}, half);
