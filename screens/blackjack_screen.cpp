@@ -153,7 +153,8 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -380}, {200, 96});
     screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -484}, {200, 96});
     screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -484}, {200, 96});
-    label(r, "txtAlert", "", {660, -270}, {560, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
+    label(r, "txtAlert", "", {660, -270}, {560, 44},
+          {.fontSize = 32, .color = kCream, .shadow = true, .oneLine = true});
     tableparts::selectorChips(r, kSelectorValues, {betX - 40, -480}, 124, 104);
 
     button(r, "btnClear", "common/btn_red", "CLEAR", {610, -380}, {210, 84},
