@@ -390,6 +390,30 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"caribbean-payment", [](HeadlessApp& app) { pokerRound(app, "btnCaribbean", false, true); }},
         {"holdem", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, false); }},
         {"holdem-payment", [](HeadlessApp& app) { pokerRound(app, "btnHoldem", false, true); }},
+        {"threecard-coach",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnThreeCardPoker", true, false);
+         }},
+        {"caribbean-coach",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnCaribbean", false, false);
+         }},
+        {"holdem-coach",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnHoldem", false, false);
+         }},
+        {"holdem-coach-mistake",
+         [](HeadlessApp& app) {
+             // The same deal folded: a mistake, and its cost, after the choice.
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             pokerRound(app, "btnHoldem", false, false);
+             app.click("btnFold");
+             app.ticks(120);
+             app.frames(2);
+         }},
         {"threecard-rules", [](HeadlessApp& app) { rulesOf(app, "btnThreeCardPoker"); }},
         {"caribbean-rules", [](HeadlessApp& app) { rulesOf(app, "btnCaribbean"); }},
         {"holdem-rules", [](HeadlessApp& app) { rulesOf(app, "btnHoldem"); }},
@@ -423,6 +447,30 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
                  blackjackUntilDecision(app, *game);
                  app.ticks(60);
              }
+         }},
+        {"blackjack-coach",
+         [](HeadlessApp& app) {
+             // Sixteen against a ten with the coach on; the player stands, which costs, and hits next.
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             if (BlackjackScript* game = blackjackDealt(app, {{10, 0}, {7, 1}, {10, 2}, {6, 1}, {2, 3}})) {
+                 app.ticks(15);
+                 (void)game;
+             }
+         }},
+        {"blackjack-coach-mistake",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             if (BlackjackScript* game =
+                     blackjackDealt(app, {{6, 0}, {10, 1}, {8, 2}, {8, 3}, {10, 0}, {3, 1}})) {
+                 app.click("btnHit");
+                 blackjackUntilDecision(app, *game);
+             }
+         }},
+        {"blackjack-coach-insurance",
+         [](HeadlessApp& app) {
+             app.prefs().setInt(prefkeys::kVideoPokerTrainer, 1);
+             blackjackDealt(app, {{1, 3}, {9, 0}, {13, 2}, {9, 1}});
+             app.ticks(15);
          }},
         {"blackjack-insured-payment",
          [](HeadlessApp& app) {
@@ -521,6 +569,20 @@ std::vector<ScreenshotScenario> screenshotScenarios() {
         {"videopoker-payment",
          [](HeadlessApp& app) {
              videoPokerHolding(app);
+             app.click("btnDeal");
+             auto* game = app.screen<VideoPokerScript>();
+             for (int i = 0; i < 200 && game && game->state() != VideoPokerScript::STATE_PAYMENT; ++i)
+                 app.ticks(1);
+             app.ticks(20);
+             app.frames(2);
+         }},
+        {"videopoker-practice",
+         [](HeadlessApp& app) {
+             // Practice: nothing is held for the player, who keeps one card; the coach judges at the draw.
+             app.prefs().setInt(prefkeys::kCoachPractice, 1);
+             videoPokerHolding(app);
+             app.click("hold4");
+             app.ticks(20);
              app.click("btnDeal");
              auto* game = app.screen<VideoPokerScript>();
              for (int i = 0; i < 200 && game && game->state() != VideoPokerScript::STATE_PAYMENT; ++i)

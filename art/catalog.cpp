@@ -128,6 +128,7 @@ std::optional<Painter> fixedPainter(std::string_view key) {
             cairo_paint(c.cr);
         });
     if (key == "common/panel") return P(paintPanel);
+    if (key == "common/coach_panel") return P(paintCoachPanel);
     if (key == "common/btn_green") return P([](Canvas& c) { paintButton(c, hex(0x1f8a3e)); });
     if (key == "common/btn_red") return P([](Canvas& c) { paintButton(c, hex(0xb8202a)); });
     if (key == "common/btn_gold") return P([](Canvas& c) { paintButton(c, hex(0xe2b84a)); });
@@ -244,6 +245,7 @@ std::vector<CatalogGroup> catalog() {
     common.push_back({"common/panel", 1200, 800});
     common.push_back({"common/panel", 600, 240});
     common.push_back({"common/panel", 300, 640});
+    common.push_back({"common/coach_panel", 480, 400});
     for (auto b : {"green", "red", "gold", "blue", "gray"})
         common.push_back({"common/btn_" + std::string(b), 240, 90});
     common.push_back({"common/btn_green", 420, 90});

@@ -30,6 +30,8 @@ void paintButton(Canvas& c, Rgb base);
 void paintIcon(Canvas& c, std::string_view name);
 void paintCoin(Canvas& c);
 void paintRibbon(Canvas& c, std::string_view text, Rgb body, Rgb edge, Rgb textColor);
+// The coach's panel at the skill tables (art/coach.cpp).
+void paintCoachPanel(Canvas& c);
 
 // Lobby.
 void paintMenuBackground(Canvas& c);

@@ -375,8 +375,8 @@ void GameScreenScript::onBtnHistory() {
         row.image = Image{.sprite = "common/panel"};
         const int index = static_cast<int>(i);
         row.button = Button{.onClick = [this, index](Node&) { onRecallRow(index); }};
-        recall::text(row, "#" + std::to_string(r.seq), {-kRowWidth / 2 + 70, 14}, {120, 30}, 22,
-                     recall::kGold, TextAlign::Center, true);
+        recall::text(row, concat("#", r.seq), {-kRowWidth / 2 + 70, 14}, {120, 30}, 22, recall::kGold,
+                     TextAlign::Center, true);
         recall::text(row, shortTime(r.time.format()), {-kRowWidth / 2 + 70, -16}, {130, 26}, 18);
         Node& art = row.addChild(makeNode("art", {-kRowWidth / 2 + 150 + kArtWidth / 2, 0}));
         drawRecall(art, RoundOutcome::parse(r.outcome), {kArtWidth, kRowHeight - 14});
@@ -405,7 +405,8 @@ void GameScreenScript::onRecallRow(int index) {
     recall::text(d, "ROUND #" + std::to_string(r.seq) + "   " + r.time.format(), {0, 330}, {1600, 50}, 34,
                  recall::kGold, TextAlign::Center, true);
     Node& art = d.addChild(makeNode("art", {0, 90}));
-    drawRecall(art, RoundOutcome::parse(r.outcome), {1500, 300});
+    const RoundOutcome outcome = RoundOutcome::parse(r.outcome);
+    drawRecall(art, outcome, {1500, 300});
     std::string stakes;
     for (const auto& [area, amount] : r.stakes)
         stakes += (stakes.empty() ? "" : "    ") + area + " " + recall::withThousands(amount);
@@ -419,8 +420,12 @@ void GameScreenScript::onRecallRow(int index) {
                  : net < 0 ? recall::kLossRed
                            : recall::kCream,
                  TextAlign::Center, true);
-    recall::text(d, "BALANCE AFTER " + recall::withThousands(r.balanceAfter) + "     EDITION " + r.edition,
-                 {0, -245}, {1600, 36}, 24);
+    std::string after =
+        "BALANCE AFTER " + recall::withThousands(r.balanceAfter) + "     EDITION " + r.edition;
+    if (const int lost = outcome.value(kCoachLossField); lost > 0)
+        after +=
+            concat("     MISTAKES COST ", lost / 100, ".", lost % 100 < 10 ? "0" : "", lost % 100, " CHIPS");
+    recall::text(d, after, {0, -245}, {1600, 36}, 24);
     Node& back = d.addChild(makeNode("btnRecallBack", {0, -360}, {300, 84}));
     back.image = Image{.sprite = "common/btn_blue"};
     back.button = Button{.onClick = [this](Node&) { onRecallBack(); }};

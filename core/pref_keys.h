@@ -22,7 +22,8 @@ inline constexpr std::string_view kReviewDate = "reviewDate";
 inline constexpr std::string_view kIsReviewed = "isReviewed";
 // The player's game speed: 1 (normal), 2 (fast) or 4 (turbo).
 inline constexpr std::string_view kSpeed = "speed";
-// Video poker: 1 when the trainer shows what each hold is worth.
+// The coach at the skill tables, 1 on, 0 off: each choice's value at a decision and what a mistake cost. It
+// was Video Poker's trainer first and keeps that key (core/coach_setting.h).
 inline constexpr std::string_view kVideoPokerTrainer = "videoPokerTrainer";
 // The host of the page that holds the first advert service's share of videos (from --ad-rate-host).
 inline constexpr std::string_view kAdRateHost = "adRateHost";
@@ -35,5 +36,7 @@ inline constexpr std::string_view kRealityCheck = "realityCheck";
 // transaction number. The service lies below this layer and names them itself; a test holds the two equal.
 inline constexpr std::string_view kSandboxPurchasesPending = "sandbox.purchases.pending";
 inline constexpr std::string_view kSandboxPurchasesCount = "sandbox.purchases.count";
+// The coach's practice mode at Video Poker: 1 when the hint no longer holds the cards for the player.
+inline constexpr std::string_view kCoachPractice = "coachPractice";
 
 }  // namespace chipstack::prefkeys

@@ -1,5 +1,7 @@
 #include "core/recall.h"
 
+#include "platform/text.h"
+
 namespace chipstack::recall {
 
 Node& picture(Node& parent, std::string key, Vec3 pos, Size size, Color tint) {
@@ -27,11 +29,11 @@ std::string withThousands(std::int64_t n) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
         out += digits[i];
     }
-    return negative ? "-" + out : out;
+    return negative ? concat("-", out) : out;
 }
 
 std::string signedThousands(std::int64_t n) {
-    return n > 0 ? "+" + withThousands(n) : withThousands(n);
+    return n > 0 ? concat("+", withThousands(n)) : withThousands(n);
 }
 
 }  // namespace chipstack::recall

@@ -12,6 +12,10 @@
 
 namespace chipstack {
 
+// Shared by every game's record: what the coach's mistakes cost in the round, in hundredths of a chip
+// (present only when something was lost).
+inline constexpr std::string_view kCoachLossField = "coach";
+
 class RoundOutcome {
 public:
     RoundOutcome() = default;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text.h"
+
 namespace chipstack::history {
 
 std::optional<std::pair<double, double>> GameFigures::band() const {
@@ -87,9 +89,9 @@ Statistics computeStatistics(const RoundBook& book, std::int64_t visitStart, con
 
 std::string durationText(std::int64_t seconds) {
     const std::int64_t h = seconds / 3600, m = seconds / 60 % 60, sec = seconds % 60;
-    auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    if (h > 0) return std::to_string(h) + "h " + two(m) + "m";
-    if (m > 0) return std::to_string(m) + "m " + two(sec) + "s";
+    auto two = [](std::int64_t v) { return concat(v < 10 ? "0" : "", v); };
+    if (h > 0) return concat(h, "h ", two(m), "m");
+    if (m > 0) return concat(m, "m ", two(sec), "s");
     return std::to_string(sec) + "s";
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/recall.h"
+#include "platform/text.h"
 
 namespace chipstack {
 namespace {
@@ -68,11 +69,11 @@ std::string StatisticsScript::returnsChartKey(const std::vector<history::Converg
             key += "/D" + colour + ":0," + y + ",1000," + y;
         }
         if (s.points.empty()) continue;
-        key += "/L" + colour + ":";
+        key += concat("/L", colour, ":");
         for (std::size_t i = 0; i < s.points.size(); ++i) {
             const int x =
                 static_cast<int>(std::lround(1000 * std::log10(double(s.points[i].first)) / logMost));
-            key += (i ? "," : "") + std::to_string(x) + "," + std::to_string(returnY(s.points[i].second));
+            key += concat(i ? "," : "", x, ",", returnY(s.points[i].second));
         }
     }
     return key;

@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/coach_setting.h"
 #include "core/game_registry.h"
 #include "core/pref_keys.h"
 
@@ -14,6 +15,7 @@ void MenuScript::onAttached() {
     txtBalance = &needLabel("txtBalance");
     settings = &need("settings");
     for (int speed : App::kSpeeds) needButton("settings/btnSpeed" + std::to_string(speed));
+    for (const char* b : {"settings/btnCoachOff", "settings/btnCoachOn"}) needButton(b);
 }
 
 void MenuScript::onShown() {
@@ -54,12 +56,21 @@ void MenuScript::setSpeedButtons() {
         Node& b = need("settings/btnSpeed" + std::to_string(speed));
         b.image->overrideSprite = speed == app().gameSpeed() ? "common/btn_gold" : "common/btn_gray";
     }
+    const bool coachOn = coach::isOn(app().prefs());
+    need("settings/btnCoachOn").image->overrideSprite = coachOn ? "common/btn_gold" : "common/btn_gray";
+    need("settings/btnCoachOff").image->overrideSprite = coachOn ? "common/btn_gray" : "common/btn_gold";
     const int every = app().prefs().getInt(prefkeys::kRealityCheck, 0);
     for (int minutes : {0, 30, 60})
         if (Node* b = node().findPath("settings/btnReality" + std::to_string(minutes)))
             b->image->overrideSprite = minutes == every || (minutes == 0 && every != 30 && every != 60)
                                            ? "common/btn_gold"
                                            : "common/btn_gray";
+}
+
+void MenuScript::onCoach(bool on) {
+    coach::setOn(app().prefs(), on);
+    setSpeedButtons();
+    app().scene().selectByName(on ? "btnCoachOn" : "btnCoachOff");
 }
 
 void MenuScript::onRealityCheck(int minutes) {

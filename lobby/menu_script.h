@@ -46,7 +46,7 @@ public:
     Node* openGame(std::string_view id);
 
     void onShop();
-    // The settings panel: the game speed (normal, fast, turbo) for every game.
+    // The settings panel: the game speed (normal, fast, turbo) for every game, and the coach.
     void onSettings();
     // The reality check's interval: 0 (off), 30 or 60 minutes, stored under "realityCheck".
     void onRealityCheck(int minutes);
@@ -54,6 +54,9 @@ public:
     void onStatistics();
     void onSettingsClose();
     void onSpeed(int speed);
+    // The coach at the skill tables, off or on (the same setting as each table's switch).
+    void onCoach(bool on);
+    // Lights the chosen speed and coach buttons.
     void setSpeedButtons();
     void onTick() override;
     void onSound();

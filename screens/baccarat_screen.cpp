@@ -85,8 +85,8 @@ std::shared_ptr<Node> buildBaccaratScreen(App& app) {
 
     // The felt carries the bet areas and, later, the chips laid on them (same coordinate space).
     Node& bg = sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight}, true);
-    label(bg, "tableTitle", "BACCARAT", {kTableX, 478}, {600, 70},
-          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true});
+    label(bg, "tableTitle", "BACCARAT", {screenparts::kCardTitleX, 478}, {screenparts::kCardTitleWidth, 70},
+          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true, .oneLine = true});
     betArea(bg, r, "btnTie", "baccarat/area_tie", "previewTie", "tie", {kTableX, -8}, {560, 130},
             &BaccaratScript::onTie);
     betArea(bg, r, "btnPlayer", "baccarat/area_player", "previewPlayer", "player", {kTableX - 300, -182},

@@ -7,6 +7,7 @@
 #include "games/cards/blackjack_script.h"
 #include "games/return_table.h"
 #include "screens/chip_table_parts.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -95,8 +96,8 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     Node& r = *root;
 
     sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight}, true);
-    label(r, "tableTitle", "BLACKJACK", {-165, 478}, {600, 70},
-          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true});
+    label(r, "tableTitle", "BLACKJACK", {screenparts::kCardTitleX, 478}, {screenparts::kCardTitleWidth, 70},
+          {.fontSize = 58, .color = kGold, .bold = true, .serif = true, .shadow = true, .oneLine = true});
     sprite(r, "arc", "blackjack/arc", {kHandX + 40, 78}, {1500, 380});
     sprite(r, "shoe", "blackjack/shoe", {770, 296}, {280, 220});
     label(r, "dealerTitle", "DEALER", {kHandX - 190, kDealerY + 150}, {240, 40},
@@ -152,7 +153,8 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -380}, {200, 96});
     screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -484}, {200, 96});
     screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -484}, {200, 96});
-    label(r, "txtAlert", "", {660, -270}, {560, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
+    label(r, "txtAlert", "", {660, -270}, {560, 44},
+          {.fontSize = 32, .color = kCream, .shadow = true, .oneLine = true});
     tableparts::selectorChips(r, kSelectorValues, {betX - 40, -480}, 124, 104);
 
     button(r, "btnClear", "common/btn_red", "CLEAR", {610, -380}, {210, 84},
@@ -183,6 +185,7 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
     keyBadge(*ins.findPath("btnNo"), "N", {88, 28});
     ins.setActive(false);
 
+    screenparts::coachPanel(r, {-555, 225}, {640, 478}, call(r, &BlackjackScript::onCoach), {180, 80});
     screenparts::tooltip(r, {600, 56});
     screenparts::noChipsAlert(r);
     const std::array<std::string, 2> halvesNote = oddStakeNote();
@@ -199,9 +202,11 @@ std::shared_ptr<Node> buildBlackjackScreen(App& app) {
          "Insurance, offered when the dealer shows an ace, costs half the bet.", halvesNote[0], halvesNote[1],
          "RETURN with basic strategy and no insurance: " + returns::returnText("blackjack", "main", "basic") +
              " of the stake,",
-         returns::measuredText("blackjack", "main", "basic") + "."},
-        {1240, 1060});
+         returns::measuredText("blackjack", "main", "basic") + ".",
+         "The coach values a split as its two hands played apart, each from the shoe after the split."},
+        {1240, 1080});
     keysTable(info);
+    screenparts::coachVisitLine(r);
 
     root->setController<BlackjackScript>(app);
     return root;

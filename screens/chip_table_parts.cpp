@@ -30,7 +30,8 @@ void cardTableControls(Node& r, float centreX, const std::array<int, 6>& selecto
     screenparts::statPanel(r, "txtCurrentWin", "WIN", {-630, -365}, {200, 96});
     screenparts::statPanel(r, "txtLastBet", "LAST BET", {-840, -475}, {200, 96});
     screenparts::statPanel(r, "txtLastWin", "LAST WIN", {-630, -475}, {200, 96});
-    label(r, "txtAlert", "", {centreX, -300}, {900, 44}, {.fontSize = 32, .color = kCream, .shadow = true});
+    label(r, "txtAlert", "", {centreX, -300}, {900, 44},
+          {.fontSize = 32, .color = kCream, .shadow = true, .oneLine = true});
     selectorChips(r, selectorValues, {centreX - 10, -420}, 128, 120);
     // Where the selector chips are, which the payment state hides.
     screenparts::resultBanner(r, {centreX - 10, -420}, {770, 110}, 31);

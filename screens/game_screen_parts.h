@@ -16,6 +16,10 @@ Node& homeButton(Node& root, Vec3 pos, Size size);
 Node& rulesButton(Node& root, Vec3 pos, Size size);
 Node& shopButton(Node& root, Vec3 pos, Size size, std::string sprite = "common/btn_gold");
 
+// The card tables' title sits between HISTORY and the balance on the top bar, shrunk to fit that gap.
+inline constexpr float kCardTitleX = -57;
+inline constexpr float kCardTitleWidth = 470;
+
 // "btnHistory", opening the recall panel of the last rounds (key H).
 Node& historyButton(Node& root, Vec3 pos, Size size);
 

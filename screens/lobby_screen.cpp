@@ -59,32 +59,43 @@ std::shared_ptr<Node> buildLobbyScreen(App& app) {
                   {.fontSize = 26 * k, .color = kGold, .bold = true});
         }
     }
+    // What the coach judged on the last visit to a skill table (empty until then).
+    label(r, "txtCoachVisit", "", {0, -468}, {1400, 36}, {.fontSize = 24, .color = kGold});
     label(r, "footer", "Play for fun with virtual chips. No real money.", {0, -505}, {1200, 40},
           {.fontSize = 22, .color = {0.96f, 0.92f, 0.82f, 0.6f}});
 
-    Node& settings = modalPanel(r, "settings", {1120, 780});
-    label(settings, "title", "SETTINGS", {0, 305}, {900, 70},
+    Node& settings = modalPanel(r, "settings", {1120, 960});
+    label(settings, "title", "SETTINGS", {0, 395}, {900, 70},
           {.fontSize = 50, .color = kGold, .bold = true, .serif = true});
-    label(settings, "speedCaption", "GAME SPEED", {0, 215}, {900, 44},
+    label(settings, "speedCaption", "GAME SPEED", {0, 305}, {900, 44},
           {.fontSize = 30, .color = kGold, .bold = true});
     const std::tuple<int, const char*, float> kSpeeds[] = {
         {1, "NORMAL", -300}, {2, "FAST 2x", 0}, {4, "TURBO 4x", 300}};
     for (const auto& [speed, text, x] : kSpeeds)
-        button(settings, "btnSpeed" + std::to_string(speed), "common/btn_gray", text, {x, 125}, {270, 96},
+        button(settings, "btnSpeed" + std::to_string(speed), "common/btn_gray", text, {x, 215}, {270, 96},
                callWith<MenuScript>(r, [speed](MenuScript& m, Node&) { m.onSpeed(speed); }));
     label(settings, "speedNote", "Deals, spins, tumbles and count-ups run faster. Outcomes never change.",
-          {0, 45}, {900, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
-    label(settings, "realityCaption", "REALITY CHECK", {0, -40}, {900, 44},
+          {0, 135}, {900, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
+    label(settings, "realityCaption", "REALITY CHECK", {0, 50}, {900, 44},
           {.fontSize = 30, .color = kGold, .bold = true});
     const std::tuple<int, const char*, float> kReality[] = {
         {0, "OFF", -300}, {30, "30 MIN", 0}, {60, "60 MIN", 300}};
     for (const auto& [minutes, text, x] : kReality)
-        button(settings, "btnReality" + std::to_string(minutes), "common/btn_gray", text, {x, -130},
-               {270, 96},
+        button(settings, "btnReality" + std::to_string(minutes), "common/btn_gray", text, {x, -40}, {270, 96},
                callWith<MenuScript>(r, [minutes](MenuScript& m, Node&) { m.onRealityCheck(minutes); }));
     label(settings, "realityNote", "A pause between rounds with the time played and this visit's net.",
-          {0, -210}, {900, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
-    button(settings, "btnSettingsClose", "common/btn_green", "CLOSE", {0, -300}, {260, 90},
+          {0, -120}, {900, 40}, {.fontSize = 24, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
+    label(settings, "coachCaption", "COACH", {-330, -205}, {260, 44},
+          {.fontSize = 30, .color = kGold, .bold = true});
+    for (const auto& [on, text, x] : {std::tuple{false, "OFF", -90.0f}, std::tuple{true, "ON", 150.0f}})
+        button(settings, on ? "btnCoachOn" : "btnCoachOff", "common/btn_gray", text, {x, -205}, {220, 84},
+               callWith<MenuScript>(r, [on](MenuScript& m, Node&) { m.onCoach(on); }));
+    label(
+        settings, "coachNote",
+        "At Blackjack, Three Card Poker, Caribbean Stud, Casino Hold'em and Video Poker: each choice's exact "
+        "value, and what a mistake cost.",
+        {0, -280}, {960, 60}, {.fontSize = 21, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
+    button(settings, "btnSettingsClose", "common/btn_green", "CLOSE", {0, -390}, {260, 90},
            call(r, &MenuScript::onSettingsClose));
 
     root->setController<MenuScript>(app);

@@ -13,6 +13,7 @@
 #include "games/cards/three_card_poker_script.h"
 #include "games/return_table.h"
 #include "screens/chip_table_parts.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -144,8 +145,8 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
 
     // The felt carries the spots and, later, the chips laid on them (same coordinate space).
     Node& bg = sprite(r, "BG", "common/felt", {}, {kCanvasWidth, kCanvasHeight}, true);
-    label(bg, "tableTitle", l.title, {kTableX, 478}, {700, 70},
-          {.fontSize = 46, .color = kGold, .bold = true, .serif = true, .shadow = true});
+    label(bg, "tableTitle", l.title, {screenparts::kCardTitleX, 478}, {screenparts::kCardTitleWidth, 70},
+          {.fontSize = 46, .color = kGold, .bold = true, .serif = true, .shadow = true, .oneLine = true});
     for (const SpotLayout& s : l.spots) spot(bg, s);
     for (std::size_t i = 0; i < l.arrows.size(); ++i) {
         sprite(bg, "arrow" + std::to_string(i + 1), "poker/arrow", l.arrows[i], {86, 70});
@@ -177,12 +178,15 @@ std::shared_ptr<Node> buildPokerTable(App& app, const PokerScreenLayout& l,
     r.addChild(makeNode("rewardSpot", {730, -268}, {330, 104}));
     r.findDescendant("btnDeal")->button->shortcut = '\n';
 
+    screenparts::coachPanel(r, {745, 234}, {640, 478}, call(r, &PokerTableScript::onCoach), {180, 80},
+                            {420, 400});
     screenparts::tooltip(r, {480, 56});
     screenparts::noChipsAlert(r);
     std::vector<screenparts::PayLine> rulesPays;
     for (const PayColumn& col : l.payTable)
         for (const PayRow& row : col.rows) rulesPays.push_back({col.title + ": " + row.hand, row.pays});
     screenparts::rulesPanel(r, l.rulesTitle, rulesPays, l.rulesNotes, l.rulesSize);
+    screenparts::coachVisitLine(r, true);
 
     attach(r);
     return root;

@@ -5,6 +5,7 @@
 #include "games/cards/video_poker_rules.h"
 #include "games/cards/video_poker_script.h"
 #include "games/return_table.h"
+#include "screens/coach_parts.h"
 #include "screens/game_screen_parts.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
@@ -94,7 +95,7 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
     screenparts::historyButton(r, {-405, 490}, {200, 76});
     r.addChild(makeNode("rewardSpot", {-760, -190}, {300, 150}));  // the free-chip buttons, beside the hand
     label(r, "txtAlert", "", {25, 490}, {590, 50}, {.fontSize = 32, .color = kCream, .shadow = true});
-    button(r, "btnTrainer", "common/btn_blue", "TRAINER OFF", {560, 490}, {260, 76},
+    button(r, "btnTrainer", "common/btn_blue", "COACH OFF", {560, 490}, {260, 76},
            call(r, &VideoPokerScript::onTrainer), {.fontSize = 28, .bold = true});
     screenparts::shopButton(r, {835, 490}, {200, 76});
 
@@ -150,6 +151,10 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
     button(r, "btnDeal", "videopoker/btn_green", "DEAL", {700, -458}, {340, 110},
            call(r, &VideoPokerScript::doDeal), {.fontSize = 48, .bold = true});
 
+    // The coach's panel beside the hands; the trainer's switch is the coach's.
+    Node& coach = screenparts::coachPanel(r, {738, -55}, {}, {}, {}, {400, 420});
+    button(coach, "btnPractice", "common/btn_gray", "PRACTICE OFF", {0, -262}, {300, 72},
+           call(r, &VideoPokerScript::onPractice), {.fontSize = 26, .bold = true});
     screenparts::noChipsAlert(r);
     std::vector<screenparts::PayLine> lines;
     for (int k = 0; k < 9; ++k)
@@ -166,8 +171,10 @@ std::shared_ptr<Node> buildVideoPokerScreen(App& app) {
              " of the stake in the long run;",
          "the best hold on every deal would return " +
              returns::returnText("videopoker", "five-hands", "best-hold") +
-             ". The trainer shows the best hold."},
+             ". The coach's trainer shows the best hold;",
+         "in its practice mode no card is held for you, and the coach judges your hold at the draw."},
         {1300, 940}, "HAND");
+    screenparts::coachVisitLine(r);
 
     root->setController<VideoPokerScript>(app);
     return root;

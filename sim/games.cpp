@@ -29,6 +29,7 @@
 #include "games/chance/slot_script.h"
 #include "games/return_table.h"
 #include "sim/sim.h"
+#include "table/coach_panel.h"
 #include "table/custom_data.h"
 
 namespace chipstack::sim {
@@ -157,16 +158,22 @@ GameSpec baccaratGame() {
 
 // --- Blackjack -------------------------------------------------------------------------------------------
 
-// Basic strategy on the hand in play; insurance declined.
+// Basic strategy on the hand in play, insurance declined; or the coach's best choice at every decision
+// (insurance included), read from the table's own coach panel.
 class BlackjackPlayer : public ChipTablePlayer<BlackjackScript> {
 public:
-    explicit BlackjackPlayer(HeadlessApp& app)
-        : ChipTablePlayer(app, screenOf<BlackjackScript>(app).btnBet, "the bet") {}
+    BlackjackPlayer(HeadlessApp& app, bool coached)
+        : ChipTablePlayer(app, screenOf<BlackjackScript>(app).btnBet, "the bet"), coached_(coached) {
+        if (coached_ && !game_.coach.isOn()) game_.onCoach();
+    }
 
 protected:
     bool decide() override {
         if (game_.state() == BlackjackScript::STATE_INSURANCE) {
-            press(app_, game_.insurance ? game_.insurance->findDescendant("btnNo") : nullptr, "No");
+            const bool take = coached_ && coachBest() == "YES";
+            press(app_,
+                  game_.insurance ? game_.insurance->findDescendant(take ? "btnYes" : "btnNo") : nullptr,
+                  take ? "Yes" : "No");
             return true;
         }
         if (game_.state() != BlackjackScript::STATE_PLAY) return false;
@@ -179,40 +186,69 @@ protected:
         const std::span<const int> hand(cards.data(), n);
         const bool splitOk = n == 2 && blackjack::canSplit(cards[0], cards[1], 2, game_.isSplit);
         auto play = blackjack::basicStrategy(hand, up, splitOk, blackjack::canDouble(static_cast<int>(n)));
-        Node* button = play == blackjack::Play::Hit      ? game_.btnHit
-                       : play == blackjack::Play::Stand  ? game_.btnStand
-                       : play == blackjack::Play::Double ? game_.btnDouble
-                                                         : game_.btnSplit;
-        if (app_.clickNode(button)) return true;
+        if (coached_) play = playNamed(coachBest());
+        if (app_.clickNode(buttonOf(play))) return true;
         // The table refused the double or split: play the hand as if it were not offered.
         play = blackjack::basicStrategy(hand, up, false, false);
+        if (coached_) {
+            const std::vector<CoachChoice> ranked = bestFirst(game_.coach.choices());
+            for (const CoachChoice& c : ranked)
+                if (c.name == "HIT" || c.name == "STAND") {
+                    play = playNamed(c.name);
+                    break;
+                }
+        }
         press(app_, play == blackjack::Play::Hit ? game_.btnHit : game_.btnStand, "Hit or Stand");
         return true;
     }
+
+private:
+    std::string coachBest() const {
+        const std::vector<CoachChoice> ranked = bestFirst(game_.coach.choices());
+        if (ranked.empty()) throw std::runtime_error("blackjack: the coach showed no figures at a decision");
+        return ranked.front().name;
+    }
+    static blackjack::Play playNamed(const std::string& name) {
+        return name == "HIT"      ? blackjack::Play::Hit
+               : name == "STAND"  ? blackjack::Play::Stand
+               : name == "DOUBLE" ? blackjack::Play::Double
+                                  : blackjack::Play::Split;
+    }
+    Node* buttonOf(blackjack::Play play) const {
+        return play == blackjack::Play::Hit      ? game_.btnHit
+               : play == blackjack::Play::Stand  ? game_.btnStand
+               : play == blackjack::Play::Double ? game_.btnDouble
+                                                 : game_.btnSplit;
+    }
+
+    bool coached_;
 };
 
 GameSpec blackjackGame() {
-    GameSpec g{.id = "blackjack", .strategies = {"basic"}};
+    GameSpec g{.id = "blackjack", .strategies = {"basic", "coach"}};
     g.noExactReason =
         "blackjack's return with a strategy over a four-deck shoe dealt down to its cut needs a "
         "full shoe-state enumeration, not feasible here: the measured figure and its interval stand";
-    g.bets.push_back({"main", "a chip of 10 on the bet, basic strategy, no insurance",
+    g.bets.push_back({"main", "a chip of 10 on the bet, as the strategy plays it",
                       [](std::string_view) { return std::optional<double>(); }});
-    g.makePlayer = [](HeadlessApp& app, const BetSpec&, std::string_view) -> std::unique_ptr<Player> {
-        return std::make_unique<BlackjackPlayer>(app);
+    g.makePlayer = [](HeadlessApp& app, const BetSpec&,
+                      std::string_view strategy) -> std::unique_ptr<Player> {
+        return std::make_unique<BlackjackPlayer>(app, strategy == "coach");
     };
     return g;
 }
 
 // --- The poker tables ------------------------------------------------------------------------------------
 
-enum class RaiseRule { Always, ThreeCardOptimal, CaribbeanOptimal, HoldemOptimal };
+enum class RaiseRule { Always, ThreeCardOptimal, CaribbeanOptimal, HoldemOptimal, Coach };
 
 // A chip of 10 on the ante (or on the pair bet alone, which plays the round as a fold), raising by a rule.
 class PokerPlayer : public ChipTablePlayer<PokerTableScript> {
 public:
     PokerPlayer(HeadlessApp& app, Node* area, std::string_view what, RaiseRule rule)
-        : ChipTablePlayer(app, area, what), rule_(rule) {}
+        : ChipTablePlayer(app, area, what), rule_(rule) {
+        if (rule_ == RaiseRule::Coach && !game_.coach.isOn()) game_.onCoach();
+    }
 
 protected:
     bool decide() override {
@@ -220,6 +256,7 @@ protected:
         const bool raise = rule_ == RaiseRule::Always             ? true
                            : rule_ == RaiseRule::ThreeCardOptimal ? poker::threeCardRaises(game_.playerHand())
                            : rule_ == RaiseRule::CaribbeanOptimal ? caribbeanRaises()
+                           : rule_ == RaiseRule::Coach            ? coachRaises()
                                                                   : holdemRaises();
         press(app_, raise ? game_.btnRaise : game_.btnFold, raise ? "Raise" : "Fold");
         return true;
@@ -244,6 +281,13 @@ private:
         return poker::holdemRaises(own, flop);
     }
 
+    // The best of the coach's figures on the table's own panel (a round with only a pair bet has none).
+    bool coachRaises() const {
+        const std::vector<CoachChoice> ranked = bestFirst(game_.coach.choices());
+        if (ranked.empty()) throw std::runtime_error("the coach showed no figures at raise or fold");
+        return ranked.front().name == "RAISE";
+    }
+
     RaiseRule rule_;
 };
 
@@ -253,6 +297,8 @@ GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pai
     // those out here would cost seconds at every start, and the strategies play by plain rules.
     auto exact = [id](std::string bet, std::string_view strategy) -> std::optional<double> {
         if (id != "threecard" && id != "caribbean") return std::nullopt;
+        // The coach raises exactly where raising is not worse than folding, as the optimal rule does.
+        if (strategy == "coach") strategy = "optimal";
         const returns::Figure* f = returns::figure(id, bet, bet == "pair" ? std::string_view{} : strategy);
         return f && f->exact ? std::optional<double>(f->value) : std::nullopt;
     };
@@ -265,6 +311,7 @@ GameSpec pokerGame(std::string id, std::vector<std::string> strategies, bool pai
                         std::string_view strategy) -> std::unique_ptr<Player> {
         auto& s = screenOf<PokerTableScript>(app);
         const RaiseRule rule = strategy == "always-raise" ? RaiseRule::Always
+                               : strategy == "coach"      ? RaiseRule::Coach
                                : id == "threecard"        ? RaiseRule::ThreeCardOptimal
                                : id == "caribbean"        ? RaiseRule::CaribbeanOptimal
                                                           : RaiseRule::HoldemOptimal;
@@ -456,12 +503,14 @@ private:
 };
 
 GameSpec videoPokerGame() {
-    GameSpec g{.id = "videopoker", .strategies = {"hint", "best-hold"}};
-    g.bets.push_back({"five-hands", "the lowest stake on all five hands",
-                      [](std::string_view strategy) { return returns::exactVideoPoker(strategy); }});
+    // The coach's figures at Video Poker are the trainer's: its best choice is the best hold.
+    GameSpec g{.id = "videopoker", .strategies = {"hint", "best-hold", "coach"}};
+    g.bets.push_back({"five-hands", "the lowest stake on all five hands", [](std::string_view strategy) {
+                          return returns::exactVideoPoker(strategy == "coach" ? "best-hold" : strategy);
+                      }});
     g.makePlayer = [](HeadlessApp& app, const BetSpec&,
                       std::string_view strategy) -> std::unique_ptr<Player> {
-        return std::make_unique<VideoPokerPlayer>(app, strategy == "best-hold");
+        return std::make_unique<VideoPokerPlayer>(app, strategy == "best-hold" || strategy == "coach");
     };
     return g;
 }
@@ -473,10 +522,10 @@ std::vector<GameSpec> catalogue() {
     games.push_back(roulette());
     games.push_back(baccaratGame());
     games.push_back(blackjackGame());
-    games.push_back(pokerGame("threecard", {"optimal", "always-raise"}, true, ""));
-    games.push_back(pokerGame("caribbean", {"optimal", "always-raise"}, false, ""));
+    games.push_back(pokerGame("threecard", {"optimal", "always-raise", "coach"}, true, ""));
+    games.push_back(pokerGame("caribbean", {"optimal", "always-raise", "coach"}, false, ""));
     games.push_back(
-        pokerGame("holdem", {"optimal", "always-raise"}, false,
+        pokerGame("holdem", {"optimal", "always-raise", "coach"}, false,
                   "Casino Hold'em's return over all deals needs each of the 25,989,600 flop situations "
                   "(1,286,792 up to the suits) decided by its 1,070,190 completions, hours of work: not "
                   "feasible here, so the optimal strategy decides each dealt situation exactly and its "

@@ -81,6 +81,8 @@ void ChipTableScript::checkConfig() {
 void ChipTableScript::onShown() {
     focus("btnDeal");
     setCurrentBet();
+    // Back from the shop with a new balance, a refusal said before it may no longer be true.
+    if (state_ == STATE_BET) showMessage("Please place your bet.");
 }
 
 void ChipTableScript::onChipsCredited(std::int64_t amount) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/coach_setting.h"
 #include "core/round_outcome.h"
 #include "games/cards/hand_names.h"
 #include "table/card_display.h"
@@ -85,11 +86,14 @@ void BlackjackScript::bindGame() {
     dataOf(*card);  // a template without a record throws
     for (Node* n : {playerRibbon1, playerRibbon2, arrow1, card, insuranceCard})
         if (!n->image) throw std::logic_error("blackjack: node '" + n->name + "' needs an image");
+    coach.bind(node());
 }
 
 void BlackjackScript::createGame() {
     card->setActive(false);
     shuffleCard();
+    // The coach's dealer hands are listed once, with the screen, rather than in a deal's tick.
+    if (coach::isOn(app().prefs())) bj::dealerOdds(bj::fullShoe(4), bj::kTen);
 }
 
 void BlackjackScript::resetForBet() {
@@ -102,6 +106,10 @@ void BlackjackScript::resetForBet() {
     isSplitAce = isCheckInsurance = isInsurance = isShiftRight = isSplit = false;
     playerRibbon1->image->enabled = false;
     playerRibbon2->image->enabled = false;
+    coachWork_.reset();
+    coach.newRound();
+    coach.setOn(coach::isOn(app().prefs()));
+    if (coach.isOn()) coach.say("Each play's exact value", "over the cards in the shoe");
 }
 
 void BlackjackScript::clearCard() {
@@ -218,6 +226,7 @@ void BlackjackScript::enterDealerCardState() {
 }
 
 void BlackjackScript::tickState() {
+    coachTick();
     if (state() == STATE_PLAYER_GIVE_CARD && playerGiveCardDelay < gameCount)
         doPlay();
     else if (state() == STATE_DEALER_GIVE_CARD && dealerGiveCardDelay < gameCount)
@@ -251,6 +260,7 @@ void BlackjackScript::doPlay() {
             btnStand->setActive(true);
             btnHit->setActive(true);
             enterState(STATE_PLAY, 0);
+            coachAsk();
             break;
         }
     }
@@ -275,6 +285,7 @@ void BlackjackScript::doInsurance() {
         "Insurance costs " + std::to_string(bj::insuranceCost(startBet)) + ". It pays 2 to 1.";
     insurance->setActive(true);
     enterState(STATE_INSURANCE, 0);
+    coachAsk();
     focus("btnNo");
 }
 
@@ -291,6 +302,7 @@ void BlackjackScript::onNo() {
 }
 
 void BlackjackScript::answerInsurance(bool taken) {
+    coachJudge(taken ? "YES" : "NO");
     showMessage("");
     isCheckInsurance = true;
     isInsurance = taken;
@@ -305,6 +317,7 @@ void BlackjackScript::hidePlayButtons() {
 void BlackjackScript::onHit() {
     if (state() != STATE_PLAY) return;
     showMessage("");  // a refused double's "Not enough chips!" goes with the next action
+    coachJudge("HIT");
     hidePlayButtons();
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -322,6 +335,7 @@ void BlackjackScript::doPlayerGiveCard() {
 void BlackjackScript::onStand() {
     if (state() != STATE_PLAY) return;
     showMessage("");
+    coachJudge("STAND");
     hidePlayButtons();
     finishHand();
 }
@@ -345,6 +359,7 @@ bool BlackjackScript::takePlayStake(int chipType) {
 void BlackjackScript::doDouble() {
     // After a split has shifted, the hand in play is the split-off one.
     if (!takePlayStake(isSplit && !isShiftRight ? bj::kSplitDoubleType : bj::kDoubleType)) return;
+    coachJudge("DOUBLE");
     dataOf(*cardList[kHandRow]).isDouble = true;
     doPlayerGiveCard();
     enterPlayerCardState(kCardTicks);
@@ -352,6 +367,7 @@ void BlackjackScript::doDouble() {
 
 void BlackjackScript::doSplitLeft() {
     if (!takePlayStake(bj::kSplitType)) return;
+    coachJudge("SPLIT");
     isShiftRight = true;
     isSplit = true;
     if (dataOf(*cardList[kHandRow]).cardNum == bj::kAce &&
@@ -458,6 +474,7 @@ std::string BlackjackScript::describeRound() const {
     if (cardsInRow(kFirstHandRow) > 0) o.add("s", dealtCardIds(row(kFirstHandRow)));
     if (const int x = (doubled(kHandRow) ? 1 : 0) + (doubled(kFirstHandRow) ? 2 : 0)) o.add("x", x);
     if (isInsurance) o.add("i", 1);
+    coach.recordRound(o);
     return o.text();
 }
 

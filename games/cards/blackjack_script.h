@@ -18,10 +18,13 @@
 // waiting split hand, 60-79 the finished first hand of a split.
 
 #include <array>
+#include <optional>
 
+#include "games/cards/blackjack_coach.h"
 #include "games/cards/blackjack_rules.h"
 #include "table/card_shoe.h"
 #include "table/chip_table_script.h"
+#include "table/coach_panel.h"
 
 namespace chipstack {
 
@@ -83,6 +86,7 @@ public:
     CardShoe shoe{kFourDeckShoe};  // shuffleCardList, shuffleCardID
     Node* shoeOnTable = nullptr;   // the shoe's picture; cards are dealt in from its mouth
     Node* cardGroup = nullptr;     // holds the cards' holder nodes
+    CoachPanel coach;              // blackjack_coaching.cpp
 
     // Buttons.
     void onBet();
@@ -92,6 +96,7 @@ public:
     void onSplit() { doSplitLeft(); }
     void onYes();
     void onNo();
+    void onCoach();
 
     // Steps.
     void shuffleCard();
@@ -114,6 +119,7 @@ public:
     int cardsInRow(int firstSlot) const;
 
 protected:
+    void onDestroy() override { coach.reportVisit(backCanvas, "Blackjack"); }
     std::string_view screenName() const override { return "blackjack"; }
     std::string describeRound() const override;
     void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
@@ -138,6 +144,15 @@ private:
     // Moves the card of slot `from` to slot `to`, its holder by dx.
     void moveCard(int from, int to, float dx);
     blackjack::Hand handAt(int firstSlot) const;
+
+    // The coach (blackjack_coaching.cpp): the figures of the hand in play are worked out a piece a tick
+    // while its cards are dealt, shown at the decision, and the choice judged when it is made.
+    blackjack::BlackjackSituation coachSituation() const;
+    void coachTick();
+    void coachAsk();
+    void coachJudge(const char* choice);
+    std::optional<blackjack::PlayAnalyser> coachWork_;
+    int coachCards_ = -1;  // the cards the hand in play held when coachWork_ began
     // The row's name from its face-up cards beyond its total: BLACKJACK, SOFT 17, BUST 24; else empty.
     std::string rowName(int firstSlot, bool natural) const;
     // Double and Split show whenever the rules allow them, looking unaffordable when the balance is short.

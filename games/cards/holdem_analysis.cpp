@@ -61,57 +61,99 @@ std::vector<int> holdemUnseen(std::span<const int, 2> own, std::span<const int, 
 
 }  // namespace
 
-RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop) {
-    const Variant v = kCasinoHoldemRules.variant;
-    const std::vector<int> rest = holdemUnseen(own, flop);
-    constexpr std::size_t n = 47;
-    const CardSet shown(flop);
+struct HoldemChooser::Work {
+    static constexpr std::size_t n = 47;
+    std::vector<int> rest;
+    CardSet shown;
     // The player's best five with each turn and river (i < j, places in `rest`).
-    const CardSet player = shown + own[0] + own[1];
     std::array<std::uint32_t, n * n> playerKey{};
     std::array<std::uint8_t, n * n> playerType{};
+    std::uint32_t notQualifiedKey = 0;
+    // The outcomes are counted per turn and river first, so that neighbouring updates rarely touch the same
+    // counter.
+    std::vector<std::array<std::uint32_t, 4>> byTurnRiver = std::vector<std::array<std::uint32_t, 4>>(n * n);
+    std::size_t next = 0;  // the lowest place of the next four-card sets to count
+};
+
+HoldemChooser::HoldemChooser(std::span<const int, 2> own, std::span<const int, 3> flop)
+    : work_(std::make_unique<Work>()) {
+    const Variant v = kCasinoHoldemRules.variant;
+    Work& w = *work_;
+    constexpr std::size_t n = Work::n;
+    w.rest = holdemUnseen(own, flop);
+    w.shown = CardSet(flop);
+    const CardSet player = w.shown + own[0] + own[1];
     for (std::size_t i = 0; i < n; ++i) {
-        const CardSet withTurn = player + rest[i];
+        const CardSet withTurn = player + w.rest[i];
         for (std::size_t j = i + 1; j < n; ++j) {
-            const HandRank r = (withTurn + rest[j]).best(v);
-            playerKey[i * n + j] = r.key;
-            playerType[i * n + j] = static_cast<std::uint8_t>(r.type);
+            const HandRank r = (withTurn + w.rest[j]).best(v);
+            w.playerKey[i * n + j] = r.key;
+            w.playerType[i * n + j] = static_cast<std::uint8_t>(r.type);
         }
     }
+    // Every hand that does not qualify has one key (handKey's contract), here that of a queen high.
+    w.notQualifiedKey = handKey(std::array{11, 13 + 8, 26 + 5, 39 + 3, 1}, v);
+}
+
+HoldemChooser::~HoldemChooser() = default;
+HoldemChooser::HoldemChooser(HoldemChooser&&) noexcept = default;
+HoldemChooser& HoldemChooser::operator=(HoldemChooser&&) noexcept = default;
+
+bool HoldemChooser::done() const {
+    return work_->next >= Work::n;
+}
+
+bool HoldemChooser::step(std::int64_t sets) {
+    const Variant v = kCasinoHoldemRules.variant;
+    Work& w = *work_;
+    constexpr std::size_t n = Work::n;
+    const std::vector<int>& rest = w.rest;
     // Each set of four unseen cards: the dealer's best five of it and the flop, against the player's with
-    // each two of the four as the turn and river. Every hand that does not qualify has one key (handKey's
-    // contract), here that of a queen high. The outcomes are counted per turn and river first, so that
-    // neighbouring updates rarely touch the same counter.
-    const std::uint32_t notQualifiedKey = handKey(std::array{11, 13 + 8, 26 + 5, 39 + 3, 1}, v);
-    std::vector<std::array<std::uint32_t, 4>> byTurnRiver(n * n);
-    for (std::size_t a = 0; a < n; ++a) {
-        const CardSet sa = shown + rest[a];
+    // each two of the four as the turn and river. A slice takes whole lowest places until `sets` are done.
+    std::int64_t counted = 0;
+    for (; w.next < n && counted < sets; ++w.next) {
+        const std::size_t a = w.next;
+        const std::int64_t m = static_cast<std::int64_t>(n - a - 1);
+        counted += m * (m - 1) * (m - 2) / 6;
+        const CardSet sa = w.shown + rest[a];
         for (std::size_t b = a + 1; b < n; ++b) {
             const CardSet sb = sa + rest[b];
             for (std::size_t c = b + 1; c < n; ++c) {
                 const CardSet sc = sb + rest[c];
                 for (std::size_t d = c + 1; d < n; ++d) {
                     const std::uint32_t dealerKey = (sc + rest[d]).best(v).key;
-                    const bool qualifies = dealerKey != notQualifiedKey;
+                    const bool qualifies = dealerKey != w.notQualifiedKey;
                     const std::array<std::size_t, 4> q{a, b, c, d};
                     for (std::size_t x = 0; x < 4; ++x)
                         for (std::size_t y = x + 1; y < 4; ++y) {
                             const std::size_t at = q[x] * n + q[y];
-                            const std::uint32_t key = playerKey[at];
+                            const std::uint32_t key = w.playerKey[at];
                             const std::size_t outcome = !qualifies         ? 0
                                                         : key > dealerKey  ? 1
                                                         : key == dealerKey ? 2
                                                                            : 3;
-                            ++byTurnRiver[at][outcome];
+                            ++w.byTurnRiver[at][outcome];
                         }
                 }
             }
         }
     }
+    return done();
+}
+
+RaiseChoice HoldemChooser::result() const {
+    const Work& w = *work_;
+    constexpr std::size_t n = Work::n;
     std::array<std::array<std::int64_t, 4>, 12> outcomes{};
     for (std::size_t at = 0; at < n * n; ++at)
-        for (std::size_t o = 0; o < 4; ++o) outcomes[playerType[at]][o] += byTurnRiver[at][o];
+        for (std::size_t o = 0; o < 4; ++o) outcomes[w.playerType[at]][o] += w.byTurnRiver[at][o];
     return holdemSums(outcomes);
+}
+
+RaiseChoice holdemChoice(std::span<const int, 2> own, std::span<const int, 3> flop) {
+    HoldemChooser chooser(own, flop);
+    chooser.step(kHoldemSets);
+    return chooser.result();
 }
 
 RaiseChoice holdemChoiceByShowdown(std::span<const int, 2> own, std::span<const int, 3> flop) {

@@ -85,6 +85,7 @@ void PokerTableScript::bindGame() {
     for (Node* n : images)
         if (!n->image)
             throw std::logic_error(std::string(screenName()) + ": node '" + n->name + "' needs an image");
+    coach.bind(node(), "payTable");
 }
 
 std::vector<Node*>& PokerTableScript::row(CardRow r) {
@@ -112,6 +113,7 @@ void PokerTableScript::resetForBet() {
     isFold = false;
     pairWin_ = 0;
     for (Node* plate : {playerCaption, bankerCaption, pairNote}) setCaption(plate, "");
+    coachDeal();
 }
 
 void PokerTableScript::onAnte() {
@@ -139,9 +141,11 @@ void PokerTableScript::dealRound() {
     arrow1->image->enabled = false;
     if (arrow2) arrow2->image->enabled = false;
     enterCardState(STATE_PLAYER_OPEN, poker_.openTicks);
+    coachDeal();
 }
 
 void PokerTableScript::tickState() {
+    coachTick();
     if (giveCardDelay >= gameCount) return;
     if (state() == STATE_PLAYER_OPEN)
         doRaiseFold();
@@ -182,6 +186,7 @@ void PokerTableScript::doRaiseFold() {
         btnRaise->setActive(true);
         focus("btnRaise");
         enterCardState(STATE_RAISE_FOLD, 0);
+        coachAsk();
     } else {
         // Nothing to raise: a round with only a pair bet turns the dealer's cards at once.
         isFold = true;
@@ -193,11 +198,13 @@ void PokerTableScript::doRaise() {
     if (state() != STATE_RAISE_FOLD) return;
     // The raise lies as copies of the ante's chips, or as fewer chips of its sum when the table is full.
     if (!takeExtraStake(kRaiseArea, raiseChipValues(rules(), chipsOn(kAnteArea)), kRaiseRefusal)) return;
+    coachJudge("RAISE");
     doGiveBankerCard();
 }
 
 void PokerTableScript::onBtnFold() {
     if (state() != STATE_RAISE_FOLD) return;
+    coachJudge("FOLD");
     isFold = true;
     doGiveBankerCard();
 }
@@ -251,6 +258,7 @@ std::string PokerTableScript::describeRound() const {
     o.add("p", dealtCardIds(playerCard)).add("b", dealtCardIds(bankerCard));
     if (!middleCard.empty()) o.add("m", dealtCardIds(middleCard));
     if (isFold) o.add("f", 1);
+    coach.recordRound(o);
     return o.text();
 }
 

@@ -19,14 +19,18 @@
 // pair bet also the button "btnPair" and the images "pair" and "arrow2".
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "games/cards/holdem_analysis.h"
+#include "games/cards/poker_coach.h"
 #include "games/cards/poker_table_rules.h"
 #include "table/card_shoe.h"
 #include "table/chip_table_script.h"
+#include "table/coach_panel.h"
 
 namespace chipstack {
 
@@ -94,8 +98,10 @@ public:
     int anteBet = 0;      // the ante chips, fixed at the deal
     int giveCardDelay = 0;
     CardShoe shoe{kSingleDeck};
+    CoachPanel coach;  // poker_table_coaching.cpp
 
     void onAnte();
+    void onCoach();
     void onBtnRaise() { doRaise(); }
     void onBtnFold();
 
@@ -113,6 +119,7 @@ public:
 
 protected:
     std::string_view screenName() const override { return poker_.screenName; }
+    void onDestroy() override;
     std::string describeRound() const override;
     std::string stakeAreaName(int typeID) const override;
     void drawRecall(Node& art, const RoundOutcome& outcome, Size area) override;
@@ -139,6 +146,14 @@ private:
                          std::span<const poker::PlacedChip> chips) const;
     // The player's ribbon: the type's, but never "not qualified" of the player's own hand.
     void setPlayerRibbon(std::span<const int> cards, int type);
+
+    // The coach (poker_table_coaching.cpp): Hold'em's count is spread over the deal's ticks; the other
+    // tables' take a few ms at the decision.
+    void coachDeal();
+    void coachTick();
+    void coachAsk();
+    void coachJudge(const char* choice);
+    std::optional<poker::HoldemChooser> holdemWork_;
 
     PokerTableConfig poker_;
     std::int64_t pairWin_ = 0;  // the pair bet's return, credited with the rest at payment

@@ -8,6 +8,7 @@
 
 #include "core/app.h"
 #include "core/balance.h"
+#include "core/coach_setting.h"
 #include "core/pref_keys.h"
 #include "core/round_outcome.h"
 #include "games/cards/poker_rank.h"
@@ -33,9 +34,10 @@ std::string chips(double value) {
     return buf;
 }
 
-// "J♠ Q♠": the cards a hold keeps, in screen order. Suit indexes 0..3 show as spades, hearts, clubs and
-// diamonds on the card faces.
-std::string holdText(const Hand& dealt, unsigned mask) {
+}  // namespace
+
+std::string holdText(const videopoker::Hand& dealt, unsigned mask) {
+    using namespace videopoker;
     static constexpr std::array<std::string_view, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
                                                                 "8", "9", "10", "J", "Q", "K"};
     static constexpr std::array<std::string_view, 4> kSuits = {"\u2660", "\u2665", "\u2663", "\u2666"};
@@ -52,6 +54,8 @@ std::string holdText(const Hand& dealt, unsigned mask) {
     return out;
 }
 
+namespace {
+using namespace videopoker;
 }  // namespace
 
 VideoPokerScript::VideoPokerScript(App& app) : GameScreenScript(app, 4) {}
@@ -78,7 +82,7 @@ bool VideoPokerScript::isHeld(int position) const {
 }
 
 bool VideoPokerScript::trainerOn() const {
-    return app().prefs().getInt(prefkeys::kVideoPokerTrainer, 0) == 1;
+    return coach::isOn(app().prefs());
 }
 
 void VideoPokerScript::bindScreen() {
@@ -120,6 +124,9 @@ void VideoPokerScript::bindScreen() {
     txtTrainerVerdict = &needLabel("txtTrainerVerdict");
     txtTrainerNote = &needLabel("txtTrainerNote");
     marquee = &need("marquee");
+    coach.bind(node(), {}, "btnTrainer");
+    btnPractice = &needButton("coach/btnPractice");
+    needLabel("coach/btnPractice/txt");
 }
 
 void VideoPokerScript::createScreen() {
@@ -223,9 +230,8 @@ void VideoPokerScript::startDeal() {
     lastBet = currentBet;
     for (Node* row : payRows) row->label->color = kPayRowColor;
     shuffleCard();
-    analyser_.reset();
     analysis_.reset();
-    if (trainerOn()) analyser_.emplace(handTypes_, dealtCards());
+    if (trainerOn()) countHolds();
     setTrainer();
     for (int h = 0; h < kHands; ++h)
         for (Node* card : hand(h)) {
@@ -240,6 +246,11 @@ void VideoPokerScript::startDeal() {
         for (int h = 0; h < kHands; ++h) showCard(*hand(h)[at], shuffleCardList[at], i, h > 0);
     }
     dealDelay = enterState(STATE_DEAL, kDealTicks);
+}
+
+// Every hold's exact return, counted by the ranks drawn: a fraction of a millisecond, so it is done at once.
+void VideoPokerScript::countHolds() {
+    if (!analysis_) analysis_ = analyseHolds(handTypes_, dealtCards());
 }
 
 Hand VideoPokerScript::dealtCards() const {
@@ -262,7 +273,8 @@ void VideoPokerScript::doHold() {
         data.cardNum = dealt[i] % 13;
         data.cardFlush = dealt[i] / 13;
     }
-    const HoldMarks marks = doCheckHint(dealt);
+    // In the coach's practice mode the player holds by hand; otherwise the hint's hold is preselected.
+    const HoldMarks marks = coach::practiceOn(app().prefs()) ? HoldMarks{} : doCheckHint(dealt);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         dataOf(*playerHold[i]).isSelect = marks[i];
         setHoldButton(*playerHold[i]);
@@ -324,6 +336,7 @@ void VideoPokerScript::drawHand(const HandNodes& cards) {
 }
 
 void VideoPokerScript::doDrawCard() {
+    coachJudge();
     showMessage("");
     setInteractable({btnDeal}, false);
     const videopoker::Hand dealt = dealtHand();
@@ -347,14 +360,15 @@ std::string VideoPokerScript::describeRound() const {
     for (int h = 0; h < kHands; ++h) {
         std::vector<int> ids;
         for (Node* card : hand(h)) ids.push_back(dataOf(*card).cardID);
-        o.add("h" + std::to_string(h + 1), ids);
+        o.add(concat("h", h + 1), ids);
     }
+    coach.recordRound(o);
     return o.text();
 }
 
 void VideoPokerScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
     std::vector<RecalledHand> hands;
-    for (int h = 1; h <= kHands; ++h) hands.push_back({std::to_string(h), o.field("h" + std::to_string(h))});
+    for (int h = 1; h <= kHands; ++h) hands.push_back({std::to_string(h), o.field(concat("h", h))});
     if (area.width < 1000) {
         drawRecalledHands(art, hands, area);
         return;
@@ -362,7 +376,7 @@ void VideoPokerScript::drawRecall(Node& art, const RoundOutcome& o, Size area) {
     // Drawn large: the deal and its holds above, the five hands it became below.
     std::string held;
     for (int i = 0; i < kCardsPerHand; ++i)
-        if (o.value("k") >> i & 1) held += (held.empty() ? "" : ",") + std::to_string(i + 1);
+        if (o.value("k") >> i & 1) held += concat(held.empty() ? "" : ",", i + 1);
     const Size half{area.width, area.height / 2 - 10};
     drawRecalledHands(art.addChild(makeNode("dealt", {0, area.height / 4})),
                       {{"DEALT, HELD " + (held.empty() ? std::string("NONE") : held), o.field("d")}}, half);
@@ -399,17 +413,16 @@ void VideoPokerScript::setRibbon(Node& ribbon, int type) {
 }
 
 void VideoPokerScript::onTrainer() {
-    app().prefs().setInt(prefkeys::kVideoPokerTrainer, trainerOn() ? 0 : 1);
-    app().prefs().save();
+    coach::setOn(app().prefs(), !trainerOn());
     setTrainer();
 }
 
 void VideoPokerScript::setTrainer() {
     const bool on = trainerOn();
-    btnTrainer->findPath("txt")->label->text = on ? "TRAINER ON" : "TRAINER OFF";
     const bool holding = state_ == STATE_HOLD_SELECT;
     trainer->setActive(on);
     marquee->setActive(!on);
+    setCoach();
     if (!on) return;
     txtTrainerNote->label->text =
         "a hand staking " + std::to_string(currentBet / kHands) + ", exact over every draw";
@@ -420,14 +433,7 @@ void VideoPokerScript::setTrainer() {
         return;
     }
     const Hand dealt = dealtHand();
-    if (!analysis_) {
-        // Switched on while holding: the count starts now and finishes over the next ticks.
-        if (!analyser_) analyser_.emplace(handTypes_, dealtCards());
-        txtTrainerHold->label->text = "Counting every draw...";
-        txtTrainerBest->label->text = "";
-        txtTrainerVerdict->label->text = "";
-        return;
-    }
+    countHolds();  // switched on while holding
     unsigned mask = 0;
     for (int i = 0; i < kCardsPerHand; ++i)
         if (isHeld(i)) mask |= 1u << i;
@@ -440,14 +446,15 @@ void VideoPokerScript::setTrainer() {
     txtTrainerVerdict->label->text =
         best.betterThan(mine) ? "Costs " + chips(analysis_->lossPerHand(mask, currentBet)) + " chips a hand"
                               : "Your hold is the best.";
+    if (coach::practiceOn(app().prefs())) {
+        // Practice: what the best hold is waits for the draw.
+        txtTrainerBest->label->text = "Best hold: shown at the draw";
+        txtTrainerVerdict->label->text = "";
+    }
 }
 
 void VideoPokerScript::tickScreen() {
     ++gameCount;
-    if (analyser_ && !analysis_ && analyser_->step(kAnalysisSlice)) {
-        analysis_ = analyser_->result();
-        if (state_ == STATE_HOLD_SELECT) setTrainer();
-    }
     switch (state_) {
         case STATE_BET:
             keepFocusOnOpenPanel();

@@ -20,8 +20,13 @@
 #include "core/game_screen.h"
 #include "games/cards/video_poker_rules.h"
 #include "games/cards/video_poker_trainer.h"
+#include "table/coach_panel.h"
 
 namespace chipstack {
+
+// "J♠ Q♠": the cards a hold keeps, in screen order ("draw five", "all five"). Suit indexes 0..3 show as
+// spades, hearts, clubs and diamonds on the card faces.
+std::string holdText(const videopoker::Hand& dealt, unsigned mask);
 
 class VideoPokerScript : public GameScreenScript {
 public:
@@ -34,8 +39,6 @@ public:
     static constexpr int kTicksPerDrawnCard = 20;
     static constexpr int kPaymentTicks = 40;
     static constexpr int kSwaps = 2000;
-    // The trainer counts the draws in slices of this many lowest cards a tick (of 48), a few ms each.
-    static constexpr int kAnalysisSlice = 4;
 
     using HandNodes = std::array<Node*, videopoker::kCardsPerHand>;
 
@@ -70,6 +73,10 @@ public:
     Node* txtTrainerVerdict = nullptr;
     Node* txtTrainerNote = nullptr;
     Node* marquee = nullptr;  // the machine's name, shown where the trainer would be
+    // The coach (video_poker_coaching.cpp): every hold best first, the hold judged at the draw, and the
+    // practice mode in which the hint holds nothing for the player.
+    CoachPanel coach;
+    Node* btnPractice = nullptr;
 
     int state() const { return state_; }
     const HandNodes& hand(int index) const;  // 0..4: playerCard1 .. playerCard5
@@ -83,6 +90,7 @@ public:
     void doDeal();
     void onHold(Node& holdButton);
     void onTrainer();
+    void onPractice();
 
     void doBet();
     void doHold();
@@ -100,6 +108,7 @@ public:
     void onShown() override;
 
 protected:
+    void onDestroy() override { coach.reportVisit(backCanvas, "Video Poker"); }
     std::string_view screenName() const override { return "videopoker"; }
     // d: the five cards dealt; k: the held positions as bits (first card 1); h1..h5: each hand's final cards.
     std::string describeRound() const override;
@@ -121,13 +130,15 @@ private:
     void drawHand(const HandNodes& hand);
     videopoker::Hand dealtHand() const;   // hand 1's cards as shown
     videopoker::Hand dealtCards() const;  // the top of the shuffle, before the cards have turned
+    void countHolds();
     void setTrainer();
+    void setCoach();
+    void coachJudge();
     void showMessage(std::string_view text);
     void setDealCaption(std::string_view text);
 
     int state_ = STATE_BET;
     videopoker::HandTypeTable handTypes_;
-    std::optional<videopoker::HoldAnalyser> analyser_;
     std::optional<videopoker::HoldAnalysis> analysis_;
 };
 

@@ -46,9 +46,11 @@ void SlotMenuScript::setLocks() {
 void SlotMenuScript::onSlot(int level) {
     if (isLocked(level)) {
         // Said here, before the machine opens, rather than by the no-chips alert at its first spin.
+        // A lower level is worth naming only when one is open.
         txtAlert->label->text = "Level " + std::to_string(level) + " needs " +
-                                std::to_string(slot::leastSpin(level)) +
-                                " chips a spin. Pick a lower level, or get free chips in the lobby.";
+                                std::to_string(slot::leastSpin(level)) + " chips a spin. " +
+                                (isLocked(1) ? "Get free chips in the lobby."
+                                             : "Pick a lower level, or get free chips in the lobby.");
         return;
     }
     app().prefs().setInt(prefkeys::kSlotLevel, level);

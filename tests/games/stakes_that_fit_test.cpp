@@ -139,6 +139,15 @@ TEST(StakesThatFit, DealOnTheLastResultPlaysTheSameBetAgainWhenItIsCovered) {
     EXPECT_EQ(table->state(), ChipTableScript::STATE_BET);
     EXPECT_EQ(table->currentBet, 0);
     EXPECT_EQ(poor.app.label("txtAlert"), "The last bet of 100 is more than your chips. Place a bet.");
+
+    // Chips bought in the shop make that refusal untrue: back at the table the betting prompt shows again.
+    ASSERT_TRUE(poor.app.click("btnShop"));
+    poor.app.frames(1);
+    poor.app.prefs().setInt(prefkeys::kBalance, 1050);
+    ASSERT_TRUE(poor.app.click("btnBack"));
+    poor.app.frames(1);
+    ASSERT_EQ(poor.app.screen<ChipTableScript>(), table);
+    EXPECT_EQ(poor.app.label("txtAlert"), "Please place your bet.");
 }
 
 }  // namespace

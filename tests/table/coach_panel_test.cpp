@@ -16,5 +16,22 @@ TEST(CoachPanel, RanksBestFirstAndPricesOnlyRealMistakes) {
     EXPECT_EQ(mistakeCost(choices, "SPLIT", 50), 0);
 }
 
+// The sentences the coach says, word for word: after a mistake, beside a rule of thumb that differs, and
+// nothing where the choice was within the tolerance.
+TEST(CoachPanel, SaysWhatAMistakeCostAndWhereTheRuleDiffers) {
+    const std::vector<CoachChoice> blackjack{{"HIT", -0.50, "hitting"}, {"STAND", -0.54, "standing"}};
+    EXPECT_EQ(mistakeText(blackjack, "STAND", 52.5),
+              "Standing cost 2.1 chips: hitting returns 0.04 more a chip");
+    EXPECT_EQ(mistakeText(blackjack, "HIT", 52.5), "");
+    const std::vector<CoachChoice> close{{"HIT", -0.500, "hitting"}, {"STAND", -0.512, "standing"}};
+    EXPECT_EQ(ruleLine(close, "Basic strategy", "STAND"), "Basic strategy: stand. This shoe: hit, +0.012");
+    EXPECT_EQ(ruleLine(close, "Basic strategy", "HIT"), "");
+    const std::vector<CoachChoice> holds{{"J\u2666 Q\u2660", -0.505}, {"draw five", -0.66}};
+    EXPECT_EQ(ruleLine(holds, "The hint", "draw five", "Exact"),
+              "The hint: draw five. Exact: J\u2666 Q\u2660, +0.155");
+    EXPECT_EQ(mistakeText(holds, "draw five", 0.5),
+              "Draw five cost 0.08 chips: J\u2666 Q\u2660 returns 0.155 more a chip");
+}
+
 }  // namespace
 }  // namespace chipstack

@@ -276,13 +276,11 @@ TEST(VideoPoker, TheTrainerIsRememberedAndPricesTheHolds) {
         EXPECT_EQ(m.app.label("txtTrainerVerdict"), want);
     }
     {
-        Machine m;  // switched on while holding, the count runs over the next ticks
+        Machine m;  // switched on while holding: the figures are there at once
         m.deal("9h Th Jh 2c 2d");
         m.app.click("btnTrainer");
-        EXPECT_EQ(m.app.label("txtTrainerHold"), "Counting every draw...");
-        m.app.ticks(48 / VideoPokerScript::kAnalysisSlice);
         ASSERT_TRUE(m.game->analysis());
-        EXPECT_NE(m.app.label("txtTrainerHold"), "Counting every draw...");
+        EXPECT_EQ(m.app.label("txtTrainerHold").rfind("Your hold returns ", 0), 0u);
         m.app.click("btnTrainer");  // off again, for the next screen below
     }
     // A stored 1 on a fresh screen: the trainer is on.
@@ -292,7 +290,7 @@ TEST(VideoPoker, TheTrainerIsRememberedAndPricesTheHolds) {
     app.click("btnVideoPoker");
     app.frames(1);
     EXPECT_TRUE(app.find("trainer"));
-    EXPECT_EQ(app.find("btnTrainer")->findPath("txt")->label->text, "TRAINER ON");
+    EXPECT_EQ(app.find("btnTrainer")->findPath("txt")->label->text, "COACH ON");
 }
 
 TEST(VideoPoker, TheBackKeyDuringTheDealAsksAndLeavingLosesTheStake) {

@@ -435,6 +435,31 @@ TEST(Slot, TheChooserLocksTheLevelsTheBalanceCannotSpin) {
     EXPECT_EQ(app.prefs().getInt(std::string(prefkeys::kSlotLevel), 0), 4);
 }
 
+// With no level affordable, the chooser does not send the player to a lower level that is locked too.
+TEST(Slot, ALockedLevelPointsLowerOnlyWhenALowerLevelIsOpen) {
+    struct Case {
+        int balance, level;
+        const char* said;
+    };
+    for (const Case& c : {
+             Case{120, 3,
+                  "Level 3 needs 150 chips a spin. Pick a lower level, or get free chips in the lobby."},
+             Case{7, 4, "Level 4 needs 200 chips a spin. Get free chips in the lobby."},
+             Case{49, 1, "Level 1 needs 50 chips a spin. Get free chips in the lobby."},
+         }) {
+        SCOPED_TRACE(c.said);
+        HeadlessApp app;
+        app.prefs().setInt("balance", c.balance);
+        app.start();
+        ASSERT_TRUE(app.click("btnSlot"));
+        app.ticks(1);
+        ASSERT_TRUE(app.click("btnLevel" + std::to_string(c.level)));
+        app.ticks(1);
+        EXPECT_EQ(app.screen<SlotScript>(), nullptr);
+        EXPECT_EQ(app.label("txtAlert"), c.said);
+    }
+}
+
 TEST(Slot, ReelsStopLeftToRightWithinTheTurnAndRestOnPositionsOneToThree) {
     Machine m;
     m.queue(kFiveSevens);
