@@ -56,7 +56,7 @@ std::shared_ptr<Node> buildStatisticsScreen(App& app) {
     sprite(r, "BG", "menu/menu_bg", {}, {kCanvasWidth, kCanvasHeight}, true);
     button(r, "btnBack", "common/btn_gray", "BACK", {-835, 478}, {200, 80},
            call(r, &StatisticsScript::onBack));
-    label(r, "title", "STATISTICS", {-330, 478}, {700, 80},
+    label(r, "title", "STATISTICS", {655, 482}, {560, 80},
           {.fontSize = 60, .color = kGold, .bold = true, .serif = true, .shadow = true});
 
     // The table: a panel behind, headings, one row a game and the total; this visit in small under all time.
@@ -84,7 +84,8 @@ std::shared_ptr<Node> buildStatisticsScreen(App& app) {
                .align = TextAlign::Left,
                .bold = true});
         for (const Column& c : kColumns) {
-            label(row, std::string(c.name), "-", {c.x, 10}, {c.width, 30}, {.fontSize = 21, .bold = total});
+            label(row, std::string(c.name), "-", {c.x, 10}, {c.width, 30},
+                  {.fontSize = 21, .bold = total, .oneLine = true});
             label(row, std::string(c.name) + "Visit", "", {c.x, -15}, {c.width, 24},
                   {.fontSize = 16, .color = {0.96f, 0.92f, 0.82f, 0.62f}});
         }

@@ -272,19 +272,22 @@ CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player, int de
     return byShowdown(player, cardsOutside({player, up}), dealerUpCard);
 }
 
-RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts) {
-    const TableRules& rules = kCaribbeanStudRules;
-    const int type = getType(player, rules.variant);
+RaiseChoice choiceFromCounts(const TableRules& rules, int playerType, const CaribbeanCounts& counts) {
     const std::int64_t dealt = counts.notQualified + counts.won + counts.tied + counts.lost;
     RaiseChoice c;
-    c.raiseReturned = counts.notQualified * raisedReturn(rules, type, kPlayerWins, false) +
-                      counts.won * raisedReturn(rules, type, kPlayerWins, true) +
-                      counts.tied * raisedReturn(rules, type, kTie, true) +
-                      counts.lost * raisedReturn(rules, type, kDealerWins, true);
+    c.raiseReturned = counts.notQualified * raisedReturn(rules, playerType, kPlayerWins, false) +
+                      counts.won * raisedReturn(rules, playerType, kPlayerWins, true) +
+                      counts.tied * raisedReturn(rules, playerType, kTie, true) +
+                      counts.lost * raisedReturn(rules, playerType, kDealerWins, true);
     c.raiseStaked = dealt * (1 + rules.raiseAntes);
     c.foldReturned = dealt * foldedReturn(rules);
     c.foldStaked = dealt;
     return c;
+}
+
+RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts) {
+    const TableRules& rules = kCaribbeanStudRules;
+    return choiceFromCounts(rules, getType(player, rules.variant), counts);
 }
 
 std::uint32_t caribbeanHandIndex(std::span<const int, 5> cards) {

@@ -52,6 +52,8 @@ CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player);
 CaribbeanCounts caribbeanCountsByShowdown(std::span<const int, 5> player, int dealerUpCard);
 
 RaiseChoice caribbeanChoice(std::span<const int, 5> player, const CaribbeanCounts& counts);
+// The same sums for any table whose dealer qualifies or not, from the counts and the player's hand type.
+RaiseChoice choiceFromCounts(const TableRules& rules, int playerType, const CaribbeanCounts& counts);
 
 // Caribbean Stud's exact analysis: the choice of every player hand with every up card the dealer can show,
 // from the counts of the dealer hands that hold that card (each class of hands that differ only by their

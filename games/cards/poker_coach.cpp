@@ -30,19 +30,6 @@ struct Meeting {
     }
 };
 
-RaiseChoice choiceFrom(const TableRules& rules, int playerType, const CaribbeanCounts& c) {
-    const std::int64_t dealt = c.notQualified + c.won + c.tied + c.lost;
-    RaiseChoice out;
-    out.raiseReturned = c.notQualified * raisedReturn(rules, playerType, kPlayerWins, false) +
-                        c.won * raisedReturn(rules, playerType, kPlayerWins, true) +
-                        c.tied * raisedReturn(rules, playerType, kTie, true) +
-                        c.lost * raisedReturn(rules, playerType, kDealerWins, true);
-    out.raiseStaked = dealt * (1 + rules.raiseAntes);
-    out.foldReturned = dealt * foldedReturn(rules);
-    out.foldStaked = dealt;
-    return out;
-}
-
 }  // namespace
 
 RaiseValues raiseValues(const RaiseChoice& c) {
@@ -65,7 +52,7 @@ RaiseChoice threeCardChoice(std::span<const int, 3> player) {
                 const std::array<int, 3> dealer{rest[a], rest[b], rest[c]};
                 m.meet(handKey(dealer, rules.variant));
             }
-    return choiceFrom(rules, getType(player, rules.variant), m.counts);
+    return choiceFromCounts(rules, getType(player, rules.variant), m.counts);
 }
 
 RaiseChoice caribbeanChoiceShowing(std::span<const int, 5> player, int dealerUpCard) {
@@ -83,7 +70,7 @@ RaiseChoice caribbeanChoiceShowing(std::span<const int, 5> player, int dealerUpC
                     const std::array<int, 5> dealer{rest[a], rest[b], rest[c], rest[d], dealerUpCard};
                     m.meet(handKey(dealer, rules.variant));
                 }
-    return choiceFrom(rules, getType(player, rules.variant), m.counts);
+    return choiceFromCounts(rules, getType(player, rules.variant), m.counts);
 }
 
 RaiseValues threeCardValues(std::span<const int, 3> player) {
