@@ -6,6 +6,11 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define CHIPSTACK_QUICK_TURN_AVX2 1
+#endif
+
 namespace chipstack {
 
 namespace {
@@ -23,6 +28,58 @@ std::uint32_t over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t b = div255((s & 0xff) * a + (d & 0xff) * na);
     return 0xff000000u | (r << 16) | (g << 8) | b;
 }
+
+#if CHIPSTACK_QUICK_TURN_AVX2
+// div255(s * a + d * (255 - a)) on sixteen 16-bit channels: none of the sums passes 65535.
+__attribute__((target("avx2"))) inline __m256i blendChannels(__m256i s, __m256i a, __m256i d) {
+    const __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s, a),
+                                       _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    const __m256i t = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Eight pixels at a time of one row's run, untinted: samples gathered, then (onto a backing) blended with
+// the same rounding as over(). Returns how many pixels it did, a multiple of eight; the caller does the rest.
+// Positions stay within the source on the run, so 32 bits hold them.
+__attribute__((target("avx2"))) int turnRunAvx2(const std::uint32_t* source, int sourceWidth, std::int64_t sx,
+                                                std::int64_t sy, std::int64_t stepX, std::int64_t stepY,
+                                                int count, std::uint32_t* dst, bool onto) {
+    const int blocks = count / 8;
+    if (blocks == 0) return 0;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(sx)),
+                                  _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(stepX))));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(sy)),
+                                  _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(stepY))));
+    const __m256i stepX8 = _mm256_set1_epi32(static_cast<int>(stepX * 8));
+    const __m256i stepY8 = _mm256_set1_epi32(static_cast<int>(stepY * 8));
+    const __m256i width = _mm256_set1_epi32(sourceWidth);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    // Each pixel's alpha byte copied to its four channels, within each 128-bit half.
+    const __m256i alphas = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3,
+                                            3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    for (int b = 0; b < blocks; ++b) {
+        const __m256i index =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vy, 16), width), _mm256_srai_epi32(vx, 16));
+        __m256i p = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source), index, 4);
+        auto* at = reinterpret_cast<__m256i*>(dst + 8 * b);
+        if (onto) {
+            const __m256i d = _mm256_loadu_si256(at);
+            const __m256i a = _mm256_shuffle_epi8(p, alphas);
+            const __m256i lo = blendChannels(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(a, zero),
+                                             _mm256_unpacklo_epi8(d, zero));
+            const __m256i hi = blendChannels(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(a, zero),
+                                             _mm256_unpackhi_epi8(d, zero));
+            p = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
+        }
+        _mm256_storeu_si256(at, p);
+        vx = _mm256_add_epi32(vx, stepX8);
+        vy = _mm256_add_epi32(vy, stepY8);
+    }
+    return blocks * 8;
+}
+#endif
 
 }  // namespace
 
@@ -97,6 +154,11 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
         lo = static_cast<int>(std::clamp<std::int64_t>(first, lo, hi));
         hi = static_cast<int>(std::clamp<std::int64_t>(past, lo, hi));
     };
+#if CHIPSTACK_QUICK_TURN_AVX2
+    // 32-bit positions: the source is far smaller than 32768 pixels a side.
+    const bool wide = __builtin_cpu_supports("avx2") && limitX < (std::int64_t(1) << 31) &&
+                      limitY < (std::int64_t(1) << 31);
+#endif
     const auto run = [&](auto tinted, auto onto) {
         // In blocks of a few rows by a few dozen pixels, so a steep turn still reads the source from a
         // handful of cache lines at a time.
@@ -115,6 +177,15 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
                     inside(sx0, stepXx, limitX, lo, hi);
                     inside(sy0, stepXy, limitY, lo, hi);
                     std::int64_t sx = sx0 + stepXx * lo, sy = sy0 + stepXy * lo;
+#if CHIPSTACK_QUICK_TURN_AVX2
+                    if (!decltype(tinted)::value && wide) {
+                        const int done = turnRunAvx2(source.pixels, source.width, sx, sy, stepXx, stepXy,
+                                                     hi - lo, dst + lo, decltype(onto)::value);
+                        lo += done;
+                        sx += stepXx * done;
+                        sy += stepXy * done;
+                    }
+#endif
                     for (int x = lo; x < hi; ++x, sx += stepXx, sy += stepXy) {
                         std::uint32_t p = source.pixels[std::size_t(sy >> 16) * std::size_t(source.width) +
                                                         std::size_t(sx >> 16)];

@@ -118,7 +118,15 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSo
         drawList(next_, m);
         areas = {PixelRect{0, 0, m.outputWidth, m.outputHeight}};
     }
+    // The parts of the window that changed, when not the whole.
+    std::vector<PixelRect> shown;
+    if (!(areas.size() == 1 && areas[0] == PixelRect{0, 0, m.outputWidth, m.outputHeight}))
+        for (const PixelRect& a : areas)
+            if (const PixelRect part = intersect(a, PixelRect{0, 0, m.outputWidth, m.outputHeight});
+                !part.empty())
+                shown.push_back(part);
     if (onStage) {
+        shown.clear();
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         // Nearest pixels: a part copied alone scales exactly as it would within the whole.
@@ -135,9 +143,10 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSo
             const int y1 = static_cast<int>(std::ceil((part.y + part.h) * ky));
             const SDL_Rect src = toSdl(part), dst{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderCopy(renderer_, stage_, &src, &dst);
+            if (!whole) shown.push_back({dst.x, dst.y, dst.w, dst.h});
         }
     }
-    SDL_RenderPresent(renderer_);
+    present(shown);
     // Quick turns of nodes that stopped turning a while ago go.
     for (auto it = quickTurns_.begin(); it != quickTurns_.end();)
         if (it->second.usedInFrame + 120 < frames_) {
@@ -150,6 +159,20 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSo
     presentedMapping_ = m;
     invalid_ = false;
     return true;
+}
+
+void SceneRenderer::present(const std::vector<PixelRect>& parts) {
+    // SDL's software present sends the whole window to the display every frame, and the display's copy of
+    // it crowds this program's caches too; what did not change need not go again. The window's surface is
+    // the one the renderer draws into, so its drawing is flushed first.
+    SDL_Window* window = keepsPicture_ && !parts.empty() ? SDL_RenderGetWindow(renderer_) : nullptr;
+    if (window && SDL_RenderFlush(renderer_) == 0) {
+        std::vector<SDL_Rect> rects;
+        rects.reserve(parts.size());
+        for (const PixelRect& p : parts) rects.push_back(toSdl(p));
+        if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void SceneRenderer::dropStage() {

@@ -91,6 +91,8 @@ private:
                    const std::vector<std::uint32_t>* backing = nullptr);
     void dropQuickTurns();
     void dropStage();
+    // Puts the frame up: only `parts` of the window where they are given and the window allows it.
+    void present(const std::vector<PixelRect>& parts);
     // Every texture is painted for one output scale; a new scale makes them all stale.
     void useScale(float scale);
 

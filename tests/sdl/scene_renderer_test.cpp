@@ -645,5 +645,58 @@ TEST(QuickTurn, BlendsOntoTheBackingAsStraightAlpha) {
     }
 }
 
+// The same blend over whole rows, where pixels are taken several at a time: a sprite of every coverage
+// (none, full, and between) at turns and mirrorings, each certain pixel checked against its own sample.
+TEST(QuickTurn, BlendsEveryPixelOfLongRuns) {
+    const int sw = 29, sh = 19, ow = 67, oh = 53;
+    std::vector<std::uint32_t> sprite(std::size_t(sw * sh)), under(std::size_t(ow * oh));
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const std::uint32_t alphas[] = {0, 255, 255, 1, 128, 254, 37, 0, 200};
+    for (std::size_t i = 0; i < sprite.size(); ++i) sprite[i] = (alphas[i % 9] << 24) | (next() >> 8);
+    for (std::uint32_t& p : under) p = 0xff000000u | (next() >> 8);
+    for (float angle : {0.0f, 30.0f, 90.0f, 161.0f, 225.0f}) {
+        for (bool flip : {false, true}) {
+            SCOPED_TRACE(std::to_string(angle) + (flip ? " mirrored" : ""));
+            DrawItem item;
+            item.pixelWidth = sw;
+            item.pixelHeight = sh;
+            item.width = 58.5f;
+            item.height = 38.0f;
+            item.centerX = 33.2f;
+            item.centerY = 26.6f;
+            item.angle = angle;
+            item.flipY = flip;
+            const PixelRect area{0, 0, ow, oh};
+            std::vector<std::uint32_t> out(std::size_t(ow * oh));
+            turnNearest({sprite.data(), sw, sh}, item, area, out.data(), ow, under.data());
+            const double rad = angle * M_PI / 180.0, c = std::cos(rad), sn = std::sin(rad);
+            int blended = 0;
+            for (int y = 0; y < oh; ++y)
+                for (int x = 0; x < ow; ++x) {
+                    const double dx = x + 0.5 - item.centerX, dy = y + 0.5 - item.centerY;
+                    const double u = (c * dx + sn * dy + item.width / 2) * sw / item.width;
+                    const double v =
+                        ((-sn * dx + c * dy) * (flip ? -1 : 1) + item.height / 2) * sh / item.height;
+                    const double fu = u - std::floor(u), fv = v - std::floor(v);
+                    if (fu < 0.01 || fu > 0.99 || fv < 0.01 || fv > 0.99) continue;
+                    const std::size_t at = std::size_t(y * ow + x);
+                    const bool inside = u >= 0 && v >= 0 && u < sw && v < sh;
+                    const std::uint32_t s = inside ? sprite[std::size_t(int(v) * sw + int(u))] : 0;
+                    const double a = (s >> 24) / 255.0;
+                    ASSERT_EQ(out[at] >> 24, 0xffu) << "at " << x << "," << y;
+                    for (int shift : {0, 8, 16}) {
+                        const double want =
+                            ((s >> shift) & 0xff) * a + ((under[at] >> shift) & 0xff) * (1 - a);
+                        ASSERT_NEAR(double((out[at] >> shift) & 0xff), want, 0.5 + 1e-9)
+                            << "at " << x << "," << y << ", channel at bit " << shift;
+                    }
+                    if (inside && a > 0 && a < 1) ++blended;
+                }
+            EXPECT_GT(blended, 300);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace chipstack
