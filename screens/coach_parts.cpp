@@ -29,8 +29,8 @@ Node& coachPanel(Node& r, Vec3 pos, Vec3 switchPos, std::function<void(Node&)> o
     const float below = s.height / 2 - 84 - 40 * (CoachPanel::kLines - 1) - 56;
     label(coach, "txtBasic", "", {0, below}, {inner, 30}, {.fontSize = 19, .color = kGold});
     label(coach, "txtVerdict", "", {0, below - 52}, {inner, 66}, {.fontSize = 19, .bold = true});
-    label(coach, "txtSummary", "", {0, -s.height / 2 + 30}, {inner, 40},
-          {.fontSize = 17, .color = {0.96f, 0.92f, 0.82f, 0.75f}});
+    label(coach, "txtSummary", "", {0, -s.height / 2 + 30}, {inner - 60, 40},
+          {.fontSize = 17, .color = {0.96f, 0.92f, 0.82f, 0.75f}, .oneLine = true});
     coach.setActive(false);
 
     if (onSwitch)
