@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -94,13 +95,14 @@ TEST(Sim, AWrongPayoutDisagreesWithTheExactReturn) {
 // Long runs go on in fresh Apps (the screens count ticks in 32 bits): every round is still played, once,
 // and the run stays the same for its seed.
 TEST(Sim, ALongRunGoesOnInFreshAppsAndPlaysEveryRound) {
-    auto run = [](int& apps) {
+    // Counted from both threads' Apps, hence atomic.
+    auto run = [](std::atomic<int>& apps) {
         sim::RunControl control;
         control.roundsPerApp = 50;
         return sim::runPlayers([](HeadlessApp& app) { return std::make_unique<DicePlayer>(app, false); },
                                [&apps](HeadlessApp&) { ++apps; }, std::nullopt, 230, 2, 4, control);
     };
-    int apps = 0, again = 0;
+    std::atomic<int> apps = 0, again = 0;
     const auto first = run(apps), second = run(again);
     EXPECT_EQ(first.tally.rounds, 230);
     EXPECT_EQ(apps, 6) << "115 rounds a thread: Apps of 50, 50 and 15 on each of two threads";
