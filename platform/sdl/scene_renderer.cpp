@@ -40,6 +40,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
       targetFormat_(options.targetFormat),
+      drawSurface_(options.drawSurface),
       cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {
     if (options.pictureDir) cache_.keepOnDisk(*options.pictureDir);
 }
@@ -150,7 +151,7 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSo
     // Quick turns of nodes that stopped turning a while ago go.
     for (auto it = quickTurns_.begin(); it != quickTurns_.end();)
         if (it->second.usedInFrame + 120 < frames_) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = quickTurns_.erase(it);
         } else {
             ++it;
@@ -296,7 +297,10 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         }
         for (std::size_t i = from; i < list.size(); ++i) {
             if (!entries[i] || !overlapping(bounds[i], clipped)) continue;
-            if (i == turning && backing && quickTurn(list[i], *entries[i], backing)) {
+            if (i == turning && backing &&
+                ((clipped == intersect(bounds[i], vp) &&
+                  turnIntoTarget(list[i], *entries[i], *backing, clipped)) ||
+                 quickTurn(list[i], *entries[i], backing))) {
                 ++itemsDrawn_;
                 continue;
             }
@@ -391,6 +395,40 @@ bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
     turn.usedInFrame = frames_;
     const SDL_Rect dst = toSdl(area);
     SDL_RenderCopy(renderer_, turn.texture, nullptr, &dst);
+    return true;
+}
+
+SDL_Surface* SceneRenderer::targetSurface() const {
+    // A stage is a texture, whose pixels SDL keeps to itself.
+    if (!keepsPicture_ || stage_) return nullptr;
+    SDL_Surface* surface = drawSurface_;
+    if (!surface)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
+    if (!surface || !surface->format || surface->format->BytesPerPixel != 4) return nullptr;
+    // The turn writes opaque 0xAARRGGBB: right for both, as XRGB ignores the top byte.
+    const std::uint32_t f = surface->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+}
+
+bool SceneRenderer::turnIntoTarget(const DrawItem& item, const Entry& entry,
+                                   const std::vector<std::uint32_t>& backing, const PixelRect& area) {
+    if (!entry.pixels || item.brightened() || !item.source) return false;
+    SDL_Surface* surface = targetSurface();
+    if (!surface || area.x < 0 || area.y < 0 || area.x + area.w > surface->w || area.y + area.h > surface->h)
+        return false;
+    // What the renderer has queued lands first, so nothing drawn before the turn is drawn over it later.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                std::size_t(area.y) * std::size_t(surface->pitch) + std::size_t(area.x) * 4;
+    turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area,
+                reinterpret_cast<std::uint32_t*>(row), surface->pitch / 4, backing.data());
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    // A texture made for a frame that could not turn straight into the target no longer matches it.
+    if (auto it = quickTurns_.find(item.source); it != quickTurns_.end()) {
+        it->second.madeFor = DrawItem{};
+        it->second.usedInFrame = frames_;
+    }
     return true;
 }
 

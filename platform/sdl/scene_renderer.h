@@ -38,6 +38,9 @@ struct SceneRendererOptions {
     std::uint32_t targetFormat = 0;
     // Where the first frame's pictures are kept for the next start (see TextureCache::keepOnDisk).
     std::optional<std::filesystem::path> pictureDir;
+    // The surface a software renderer without a window draws into, when the caller knows it: a turning
+    // sprite is then turned straight into it (a window's own surface is found from the window).
+    SDL_Surface* drawSurface = nullptr;
 };
 
 class SceneRenderer {
@@ -89,6 +92,12 @@ private:
     // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.
     bool quickTurn(const DrawItem& item, const Entry& entry,
                    const std::vector<std::uint32_t>* backing = nullptr);
+    // The same onto `backing`, turned straight into the target's pixels over `area` (all of which the
+    // current clip holds), with no texture between; false when the target's pixels cannot be reached.
+    bool turnIntoTarget(const DrawItem& item, const Entry& entry, const std::vector<std::uint32_t>& backing,
+                        const PixelRect& area);
+    // The surface the renderer is drawing into now, when its pixels can be written directly.
+    SDL_Surface* targetSurface() const;
     void dropQuickTurns();
     void dropStage();
     // Puts the frame up: only `parts` of the window where they are given and the window allows it.
@@ -100,6 +109,7 @@ private:
     std::unique_ptr<PaintPool> pool_;  // null: everything is painted on the calling thread
     bool keepsPicture_ = false;        // the software renderer: the target keeps its pixels after a present
     std::uint32_t targetFormat_ = 0;
+    SDL_Surface* drawSurface_ = nullptr;
     TextureCache cache_;
     float cachedScale_ = 0;
 
@@ -141,6 +151,7 @@ public:
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // The pixels drawn so far, opaque ARGB.

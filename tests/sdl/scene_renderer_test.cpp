@@ -483,6 +483,10 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     OffscreenTarget target(960, 540);
     SceneRenderer renderer(target.renderer(), art, log);
     renderer.renderIfChanged(app.scene());
+    // The same frames with the wheel turned straight into the target's pixels, as a window's are.
+    OffscreenTarget straight(960, 540);
+    SceneRenderer straightRenderer(straight.renderer(), art, log, {.drawSurface = straight.surface()});
+    straightRenderer.renderIfChanged(app.scene());
     ASSERT_TRUE(app.click("btnDeal"));
     const Node* wheel = app.find("wheel");
     ASSERT_NE(wheel, nullptr);
@@ -495,6 +499,8 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     for (int step = 0; step < 6; ++step) {
         app.frames(7);
         renderer.renderIfChanged(app.scene());
+        straightRenderer.renderIfChanged(app.scene());
+        EXPECT_EQ(difference(straight.readPixels(), target.readPixels()), "") << "turned straight in";
         // While it turns, the wheel and the ball are drawn the quick way: the pictures may differ only
         // within the wheel's circle.
         OffscreenTarget whole(960, 540);
