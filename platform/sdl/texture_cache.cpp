@@ -127,7 +127,15 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
     std::unordered_map<std::string, std::vector<std::size_t>> missing;  // key -> items that need it
     std::vector<PaintJob> jobs, mainJobs;
     std::vector<std::string> jobKeys, mainJobKeys;
+    const bool recentValid = recentDrops_ == drops_;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (recentValid && i < recent_.size() && recent_[i].entry && sameTexture(recent_[i], list[i])) {
+            Entry& entry = *recent_[i].entry;
+            lru_.splice(lru_.begin(), lru_, entry.lru);
+            entry.usedInFrame = frame_;
+            out[i] = &entry;
+            continue;
+        }
         std::string key = textureKey(list[i]);
         if (auto it = entries_.find(key); it != entries_.end()) {
             lru_.splice(lru_.begin(), lru_, it->second.lru);
@@ -206,7 +214,29 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     for (std::size_t i = 0; i < list.size(); ++i) list[i].round = out[i] && out[i]->round;
+    recent_.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Recent& r = recent_[i];
+        const DrawItem& item = list[i];
+        r.entry = const_cast<Entry*>(out[i]);  // the map's own entry, handed out read-only
+        if (!r.entry || sameTexture(r, item)) continue;
+        r.kind = item.kind;
+        r.pixelWidth = item.pixelWidth;
+        r.pixelHeight = item.pixelHeight;
+        r.paintScale = item.paintScale;
+        r.text = item.text;
+        r.content = item.content;
+    }
+    recentDrops_ = drops_;
     return out;
+}
+
+bool TextureCache::sameTexture(const Recent& r, const DrawItem& item) {
+    // What textureKey holds, field by field.
+    if (r.kind != item.kind || r.pixelWidth != item.pixelWidth || r.pixelHeight != item.pixelHeight ||
+        r.content != item.content)
+        return false;
+    return item.kind != DrawItem::Kind::Text || (r.text == item.text && r.paintScale == item.paintScale);
 }
 
 const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool sprite,
@@ -265,6 +295,7 @@ SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
 }
 
 void TextureCache::drop(std::unordered_map<std::string, Entry>::iterator it) {
+    ++drops_;
     SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
     lru_.erase(it->second.lru);
@@ -352,6 +383,7 @@ void TextureCache::clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
     entries_.clear();
     lru_.clear();
+    ++drops_;
     bytes_ = 0;
 }
 

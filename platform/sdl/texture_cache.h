@@ -106,6 +106,21 @@ private:
     std::uint32_t opaqueFormat_;
     int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
 
+    // What each place of the last frame's list was given: an item that asks for the same texture as the
+    // one before it at its place gets that entry without making and hashing its key, while no entry has
+    // gone since (entries stay put in the map until dropped).
+    struct Recent {
+        DrawItem::Kind kind = DrawItem::Kind::Sprite;
+        int pixelWidth = 0, pixelHeight = 0;
+        float paintScale = 1;
+        TextLook text;
+        std::string content;
+        Entry* entry = nullptr;
+    };
+    static bool sameTexture(const Recent& recent, const DrawItem& item);
+    std::vector<Recent> recent_;
+    std::int64_t drops_ = 0, recentDrops_ = -1;  // drops so far, and when recent_ was made
+
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> lru_;  // most recently used first
     std::size_t bytes_ = 0;
