@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/sdl/quick_copy.h"
 #include "platform/sdl/quick_turn.h"
 
 namespace chipstack {
@@ -213,6 +214,8 @@ void SceneRenderer::drawList(DrawList& list, const CanvasMapping& m) {
     const SDL_Rect clip = toSdl(m.viewport());
     pixelsDrawn_ += area(m.viewport());
     SDL_RenderSetClipRect(renderer_, &clip);  // keeps the letterbox bars black
+    drawClip_ = m.viewport();
+    frameSurface_ = targetSurface();
     for (std::size_t i = 0; i < list.size(); ++i)
         if (entries[i]) drawItem(list[i], *entries[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -224,6 +227,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
                               const CanvasMapping& m, const std::vector<PixelRect>& areas) {
     ++frames_;
     ++partialFrames_;
+    frameSurface_ = targetSurface();
     std::vector<PixelRect> bounds(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) bounds[i] = itemBounds(list[i]);
     const PixelRect vp = m.viewport();
@@ -248,6 +252,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         const SDL_Rect clip = toSdl(clipped);
         pixelsDrawn_ += area(clipped);
         SDL_RenderSetClipRect(renderer_, &clip);
+        drawClip_ = clipped;
         // A turning sprite whose bounds hold the whole area: what lies under it is kept, so while that
         // stays as it was only the sprite and what lies over it are drawn.
         std::size_t turning = list.size();
@@ -332,13 +337,38 @@ void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry, const Pix
             plain = contains(PixelRect{r.x + k, r.y + k, r.w - 2 * k, r.h - 2 * k}, intersect(*clip, r));
         }
     }
-    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    copy(item, tex);
+    if (item.brightened() || !copyIntoTarget(item, entry, plain)) {
+        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy(item, tex);
+    }
     if (item.brightened()) {
         SDL_SetTextureColorMod(tex, item.addR, item.addG, item.addB);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
         copy(item, tex);
     }
+}
+
+bool SceneRenderer::copyIntoTarget(const DrawItem& item, const Entry& entry, bool plain) {
+    SDL_Surface* surface = frameSurface_;
+    if (!surface || !entry.texels || item.tinted() || !drawnAtPaintedSize(item)) return false;
+    const PixelRect r = paintedRect(item);
+    if (r.w != entry.width || r.h != entry.height) return false;
+    const PixelRect part = intersect(intersect(r, drawClip_), PixelRect{0, 0, surface->w, surface->h});
+    if (part.empty()) return true;
+    // What the renderer has queued lands first, so what is drawn before this is not drawn over it later.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const PixelRows source{
+        entry.texels + std::size_t(part.y - r.y) * std::size_t(entry.texelPitch) + std::size_t(part.x - r.x),
+        entry.texelPitch, entry.xrgb ? PixelLayout::Xrgb : PixelLayout::Argb};
+    auto* target = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                    std::size_t(part.y) * std::size_t(surface->pitch)) +
+                   part.x;
+    quickCopy(source, target, surface->pitch / 4,
+              surface->format->format == SDL_PIXELFORMAT_RGB888 ? PixelLayout::Xrgb : PixelLayout::Argb,
+              part.w, part.h, !plain);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {

@@ -88,6 +88,9 @@ private:
     // `clip`: the part of the output being drawn, when it is less than the whole.
     void drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip = nullptr);
     void copy(const DrawItem& item, SDL_Texture* texture);
+    // An untinted copy at painted size written straight into the target's pixels, as SDL would write it
+    // (`plain`: without blending); false when that cannot be done.
+    bool copyIntoTarget(const DrawItem& item, const Entry& entry, bool plain);
     // A turning sprite while it moves: turned here, the quick way, and copied once. With `backing` (what
     // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.
     bool quickTurn(const DrawItem& item, const Entry& entry,
@@ -110,6 +113,8 @@ private:
     bool keepsPicture_ = false;        // the software renderer: the target keeps its pixels after a present
     std::uint32_t targetFormat_ = 0;
     SDL_Surface* drawSurface_ = nullptr;
+    SDL_Surface* frameSurface_ = nullptr;  // targetSurface() for the frame being drawn
+    PixelRect drawClip_;                   // the clip rectangle set on the renderer, in output pixels
     TextureCache cache_;
     float cachedScale_ = 0;
 

@@ -114,6 +114,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& lo
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxWidth_ = info.max_texture_width;
         maxHeight_ = info.max_texture_height;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 }
 
@@ -244,10 +245,10 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     if (straight.empty()) return nullptr;
     const bool opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
                                     [](std::uint32_t p) { return (p >> 24) == 0xff; });
-    SDL_Texture* tex = upload(straight, opaque);
+    Entry entry;
+    SDL_Texture* tex = upload(straight, opaque, entry);
     if (!tex) return nullptr;
     ++painted_;
-    Entry entry;
     entry.texture = tex;
     entry.width = straight.width;
     entry.height = straight.height;
@@ -267,19 +268,38 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     return &entries_.emplace(std::move(key), entry).first->second;
 }
 
-SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
+SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque, Entry& entry) {
     // An opaque texture in the target's format (the window's XRGB) copies without converting pixels.
-    const std::uint32_t format = opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888
-                                     ? opaqueFormat_
-                                     : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, straight.width, straight.height);
-    if (!tex && format != SDL_PIXELFORMAT_ARGB8888)
-        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, straight.width,
-                                straight.height);
+    std::uint32_t format = opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888
+                               ? opaqueFormat_
+                               : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    // The software renderer's textures are plain pixels in memory, reachable through a lock when streaming.
+    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, access, straight.width, straight.height);
+    if (!tex && format != SDL_PIXELFORMAT_ARGB8888) {
+        format = SDL_PIXELFORMAT_ARGB8888;
+        tex = SDL_CreateTexture(renderer_, format, access, straight.width, straight.height);
+    }
     if (tex && SDL_UpdateTexture(tex, nullptr, straight.pixels.data(), straight.width * 4) != 0) {
         SDL_DestroyTexture(tex);
         tex = nullptr;
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (tex && software_ && SDL_LockTexture(tex, nullptr, &locked, &pitch) == 0) {
+        // Its pixels stay where they are for the texture's life; they are used only if they are the
+        // picture's own (first and last rows checked), so a renderer that hands out a scratch copy is not.
+        const auto* texels = static_cast<const std::uint32_t*>(locked);
+        const std::size_t w = std::size_t(straight.width), last = std::size_t(straight.height - 1);
+        if (pitch % 4 == 0 &&
+            std::equal(straight.pixels.begin(), straight.pixels.begin() + std::ptrdiff_t(w), texels) &&
+            std::equal(straight.pixels.begin() + std::ptrdiff_t(last * w), straight.pixels.end(),
+                       texels + last * std::size_t(pitch / 4))) {
+            entry.texels = texels;
+            entry.texelPitch = pitch / 4;
+            entry.xrgb = format == SDL_PIXELFORMAT_RGB888;
+        }
+        SDL_UnlockTexture(tex);
     }
     if (!tex) {
         if (!warnedUploadFailure_)

@@ -50,6 +50,11 @@ public:
         // The straight pixels, kept for sprites that turn (round ones, or turned when painted) so a quick
         // turn can sample them; empty otherwise.
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+        // With SDL's software renderer, where the texture keeps its pixels: a copy at painted size can be
+        // written straight from them (null otherwise). XRGB: the texture is the target's opaque format.
+        const std::uint32_t* texels = nullptr;
+        int texelPitch = 0;  // in pixels
+        bool xrgb = false;
         std::list<std::string>::iterator lru;
         std::int64_t usedInFrame = 0;
     };
@@ -90,7 +95,7 @@ public:
 
 private:
     const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
-    SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
+    SDL_Texture* upload(const art::Bitmap& straight, bool opaque, Entry& entry);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     std::filesystem::path diskPath(const std::string& key) const;
     bool readFromDisk(const std::string& key, art::Bitmap& straight) const;
@@ -105,6 +110,7 @@ private:
     std::size_t capBytes_;
     std::uint32_t opaqueFormat_;
     int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
+    bool software_ = false;             // SDL's software renderer: textures hold plain pixels
 
     // What each place of the last frame's list was given: an item that asks for the same texture as the
     // one before it at its place gets that entry without making and hashing its key, while no entry has

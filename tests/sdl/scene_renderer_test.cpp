@@ -469,6 +469,28 @@ TEST(SceneRendererLobby, TheFirstFramesPicturesAreKeptForTheNextStart) {
     EXPECT_EQ(difference(firstFrame(damaged), painted), "");
 }
 
+// Every screen drawn with its copies written straight into the target's pixels, as a window's are, is the
+// picture SDL's own copies draw, pixel for pixel, whole and (after a tick or two) in part.
+TEST(SceneRendererLobby, CopiesStraightIntoTheTargetDrawWhatSdlDraws) {
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    for (const ScreenshotScenario& scenario : screenshotScenarios()) {
+        SCOPED_TRACE(scenario.name);
+        HeadlessApp app({.seed = 7, .sandbox = scenario.sandbox});
+        app.start();
+        if (scenario.prepare) scenario.prepare(app);
+        OffscreenTarget viaSdl(640, 360), straight(640, 360);
+        SceneRenderer sdl(viaSdl.renderer(), art, log);
+        SceneRenderer direct(straight.renderer(), art, log, {.drawSurface = straight.surface()});
+        for (int frame = 0; frame < 3; ++frame) {
+            sdl.renderIfChanged(app.scene());
+            direct.renderIfChanged(app.scene());
+            EXPECT_EQ(difference(straight.readPixels(), viaSdl.readPixels()), "") << "frame " << frame;
+            app.frames(4);
+        }
+    }
+}
+
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
 TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     const auto scenarios = screenshotScenarios();
