@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -185,6 +186,8 @@ void SceneRenderer::dropStage() {
 
 void SceneRenderer::dropTextures() {
     cache_.clear();
+    kept_.clear();
+    keptBytes_ = 0;
     dropQuickTurns();
     dropStage();
     invalid_ = true;
@@ -198,6 +201,8 @@ SceneRenderer::Stats SceneRenderer::stats() const {
 
 void SceneRenderer::useScale(float scale) {
     if (scale == cachedScale_) return;
+    kept_.clear();
+    keptBytes_ = 0;
     cache_.clear();  // the stage, if any, stays: it may be the target being drawn
     dropQuickTurns();
     cachedScale_ = scale;
@@ -295,6 +300,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
                 from = turning;
             }
         }
+        if (from == 0 && turning == list.size()) from = keepUnder(list, entries, bounds, clipped);
         if (from == 0) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -313,7 +319,85 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Kept pictures of areas that stopped changing go.
+    for (auto it = kept_.begin(); it != kept_.end();)
+        if (it->usedInFrame + kKeptFrames < frames_) {
+            keptBytes_ -= it->pixels.size() * 4;
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
     cache_.trim(area(m.viewport()));
+}
+
+std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<const Entry*>& entries,
+                                     const std::vector<PixelRect>& bounds, const PixelRect& area) {
+    SDL_Surface* surface = frameSurface_;
+    if (!surface || area.x < 0 || area.y < 0 || area.x + area.w > surface->w || area.y + area.h > surface->h)
+        return 0;
+    // The items reaching the area, bottom first, in this frame and the last one drawn: as far as they are
+    // alike from the bottom, they drew the same picture here.
+    std::vector<std::size_t> now;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (entries[i] && overlapping(bounds[i], area)) now.push_back(i);
+    std::size_t alike = 0;
+    for (const DrawItem& was : presented_) {
+        if (!overlapping(itemBounds(was), area)) continue;
+        if (alike == now.size() || !(list[now[alike]] == was)) break;
+        ++alike;
+    }
+    // One plain item is as quick to draw again as to copy; the changed ones must be drawn anyway.
+    if (alike < 2 || alike == now.size()) return 0;
+    const auto sameUnder = [&](const Kept& k) {
+        if (k.area != area || k.under.size() != alike) return false;
+        for (std::size_t t = 0; t < alike; ++t)
+            if (!(k.under[t] == list[now[t]])) return false;
+        return true;
+    };
+    auto found = std::find_if(kept_.begin(), kept_.end(), sameUnder);
+    const std::size_t bytes = std::size_t(area.w) * std::size_t(area.h) * 4;
+    if (found == kept_.end()) {
+        if (bytes > kKeptBytes) return 0;
+        // Drawn here once, then kept; least recently used pictures make room.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Rect clip = toSdl(area);
+        SDL_RenderFillRect(renderer_, &clip);
+        for (std::size_t t = 0; t < alike; ++t) drawItem(list[now[t]], *entries[now[t]], &area);
+        while (keptBytes_ + bytes > kKeptBytes && !kept_.empty()) {
+            const auto oldest =
+                std::min_element(kept_.begin(), kept_.end(),
+                                 [](const Kept& a, const Kept& b) { return a.usedInFrame < b.usedInFrame; });
+            keptBytes_ -= oldest->pixels.size() * 4;
+            kept_.erase(oldest);
+        }
+        if (SDL_RenderFlush(renderer_) != 0) return now[alike];
+        Kept k;
+        k.area = area;
+        for (std::size_t t = 0; t < alike; ++t) k.under.push_back(list[now[t]]);
+        k.pixels.resize(bytes / 4);
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return now[alike];
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(k.pixels.data() + std::size_t(y) * std::size_t(area.w),
+                        static_cast<const std::uint8_t*>(surface->pixels) +
+                            std::size_t(area.y + y) * std::size_t(surface->pitch) + std::size_t(area.x) * 4,
+                        std::size_t(area.w) * 4);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        k.usedInFrame = frames_;
+        keptBytes_ += bytes;
+        kept_.push_back(std::move(k));
+        return now[alike];
+    }
+    if (SDL_RenderFlush(renderer_) != 0) return 0;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                        std::size_t(area.y + y) * std::size_t(surface->pitch) + std::size_t(area.x) * 4,
+                    found->pixels.data() + std::size_t(y) * std::size_t(area.w), std::size_t(area.w) * 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    found->usedInFrame = frames_;
+    itemsDrawn_ += 1;
+    return now[alike];
 }
 
 void SceneRenderer::setClip(const PixelRect& clip) {
