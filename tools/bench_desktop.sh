@@ -298,7 +298,7 @@ while [ "$i" -lt "$runs" ]; do
     echo "slot spin $i: $reels % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms"
     echo "$reels" >>"$work/reels"; echo "$1" >>"$work/reels_fps"; echo "$2" >>"$work/reels_p95"
     echo "$3" >>"$work/reels_max"
-    sleep 1.5
+    sleep 3  # the reels stop, and a win is shown, before Enter spins again
 done
 stop_program
 

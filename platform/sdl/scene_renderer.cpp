@@ -319,6 +319,8 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    lastCandidates_.swap(keptCandidates_);
+    keptCandidates_.clear();
     // Kept pictures of areas that stopped changing go.
     for (auto it = kept_.begin(); it != kept_.end();)
         if (it->usedInFrame + kKeptFrames < frames_) {
@@ -357,7 +359,12 @@ std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<con
     auto found = std::find_if(kept_.begin(), kept_.end(), sameUnder);
     const std::size_t bytes = std::size_t(area.w) * std::size_t(area.h) * 4;
     if (found == kept_.end()) {
-        if (bytes > kKeptBytes) return 0;
+        // Kept only for an area that came the frame before too: one that moves on every frame (a reel
+        // coming to rest) would only be read and dropped.
+        keptCandidates_.push_back(area);
+        if (bytes > kKeptBytes ||
+            std::find(lastCandidates_.begin(), lastCandidates_.end(), area) == lastCandidates_.end())
+            return 0;
         // Drawn here once, then kept; least recently used pictures make room.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -464,10 +471,31 @@ bool SceneRenderer::copyIntoTarget(const DrawItem& item, const Entry& entry, boo
     auto* target = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                     std::size_t(part.y) * std::size_t(surface->pitch)) +
                    part.x;
-    const bool done =
-        quickCopy(source, target, surface->pitch / 4,
-                  surface->format->format == SDL_PIXELFORMAT_RGB888 ? PixelLayout::Xrgb : PixelLayout::Argb,
-                  part.w, part.h, !plain, {item.r, item.g, item.b, item.a});
+    const PixelLayout layout =
+        surface->format->format == SDL_PIXELFORMAT_RGB888 ? PixelLayout::Xrgb : PixelLayout::Argb;
+    const PixelTint tint{item.r, item.g, item.b, item.a};
+    bool done = true;
+    if (!plain && tint.none() && !entry.rows.empty() && !entry.xrgb) {
+        // Blended untinted, a clear pixel leaves the target as it is: each row only where it shows.
+        const int x0 = part.x - r.x, x1 = x0 + part.w;
+        for (int y = 0; y < part.h; ++y) {
+            const Entry::RowSpan& span = entry.rows[std::size_t(part.y - r.y + y)];
+            const auto blendRun = [&](int from, int to) {
+                from = std::max(from, x0);
+                to = std::min(to, x1);
+                if (from < to)
+                    quickCopy(
+                        {source.pixels + std::size_t(y) * std::size_t(source.pitch) + std::size_t(from - x0),
+                         source.pitch, source.layout},
+                        target + std::size_t(y) * std::size_t(surface->pitch / 4) + std::size_t(from - x0),
+                        surface->pitch / 4, layout, to - from, 1, true);
+            };
+            blendRun(span.from, span.holeFrom);
+            blendRun(span.holeTo, span.to);
+        }
+    } else {
+        done = quickCopy(source, target, surface->pitch / 4, layout, part.w, part.h, !plain, tint);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return done;
 }

@@ -147,9 +147,10 @@ private:
     std::size_t keepUnder(const DrawList& list, const std::vector<const Entry*>& entries,
                           const std::vector<PixelRect>& bounds, const PixelRect& area);
     std::vector<Kept> kept_;
+    std::vector<PixelRect> keptCandidates_, lastCandidates_;  // areas that found nothing kept, by frame
     std::size_t keptBytes_ = 0;
-    static constexpr std::size_t kKeptBytes = std::size_t(4) << 20;
-    static constexpr std::int64_t kKeptFrames = 180;  // unused this long (frames drawn), a kept picture goes
+    static constexpr std::size_t kKeptBytes = std::size_t(2) << 20;
+    static constexpr std::int64_t kKeptFrames = 120;  // unused this long (frames drawn), a kept picture goes
     TurnTracker turns_;
     SDL_Texture* stage_ = nullptr;  // the canvas-sized picture of an output larger than the canvas
     int stageW_ = 0, stageH_ = 0;

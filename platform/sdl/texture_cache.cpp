@@ -83,6 +83,30 @@ int opaqueInset(const art::Bitmap& bitmap) {
     return 4 * inset > std::min(bitmap.width, bitmap.height) ? -1 : inset;
 }
 
+std::vector<TextureCache::Entry::RowSpan> rowSpans(const art::Bitmap& bitmap) {
+    std::vector<TextureCache::Entry::RowSpan> rows(std::size_t(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width);
+        int from = 0, to = bitmap.width;
+        while (from < to && (row[from] >> 24) == 0) ++from;
+        while (to > from && (row[to - 1] >> 24) == 0) --to;
+        int holeFrom = from, holeTo = from;
+        for (int x = from; x < to;) {
+            if (row[x] >> 24) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < to && (row[end] >> 24) == 0) ++end;
+            if (end - x > holeTo - holeFrom) holeFrom = x, holeTo = end;
+            x = end;
+        }
+        rows[std::size_t(y)] = {std::uint16_t(from), std::uint16_t(to), std::uint16_t(holeFrom),
+                                std::uint16_t(holeTo)};
+    }
+    return rows;
+}
+
 bool withinInscribedEllipse(const art::Bitmap& bitmap) {
     if (bitmap.width < 8 || bitmap.height < 8) return false;
     const double rx = bitmap.width / 2.0, ry = bitmap.height / 2.0;
@@ -253,6 +277,7 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.bytes = std::size_t(straight.width) * std::size_t(straight.height) * 4;
     entry.opaque = opaque;
     entry.opaqueInset = opaque ? 0 : opaqueInset(straight);
+    if (!opaque && straight.width <= 65535 && straight.height > 0) entry.rows = rowSpans(straight);
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
     // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
     if (sprite && (entry.round || turned)) {

@@ -52,6 +52,13 @@ public:
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;
         // With SDL's software renderer, where the texture keeps its pixels: a copy at painted size can be
         // written straight from them (null otherwise). XRGB: the texture is the target's opaque format.
+        // For a texture with clear pixels, each row's shown span and the longest clear run inside it, so a
+        // blend need not read what it would leave as it is (a glow's margins, a cabinet's window).
+        struct RowSpan {
+            std::uint16_t from = 0, to = 0;          // shown pixels lie in [from, to)
+            std::uint16_t holeFrom = 0, holeTo = 0;  // and none in [holeFrom, holeTo)
+        };
+        std::vector<RowSpan> rows;
         const std::uint32_t* texels = nullptr;
         int texelPitch = 0;  // in pixels
         bool xrgb = false;
