@@ -301,7 +301,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
             }
         }
         if (from == 0 && turning == list.size()) from = keepUnder(list, entries, bounds, clipped);
-        if (from == 0) {
+        if (from == 0 && !coveredByFirst(list, entries, bounds, clipped)) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &clip);
@@ -348,8 +348,10 @@ std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<con
         if (alike == now.size() || !(list[now[alike]] == was)) break;
         ++alike;
     }
-    // One plain item is as quick to draw again as to copy; the changed ones must be drawn anyway.
-    if (alike < 2 || alike == now.size()) return 0;
+    // One plain item is as quick to draw again as to copy. All of them alike: what changed went (a light
+    // going off), and the picture of what is left is all there is to draw.
+    if (alike < 2) return 0;
+    const std::size_t after = alike < now.size() ? now[alike] : list.size();
     const auto sameUnder = [&](const Kept& k) {
         if (k.area != area || k.under.size() != alike) return false;
         for (std::size_t t = 0; t < alike; ++t)
@@ -366,10 +368,12 @@ std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<con
             std::find(lastCandidates_.begin(), lastCandidates_.end(), area) == lastCandidates_.end())
             return 0;
         // Drawn here once, then kept; least recently used pictures make room.
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        const SDL_Rect clip = toSdl(area);
-        SDL_RenderFillRect(renderer_, &clip);
+        if (!coveredByFirst(list, entries, bounds, area)) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            const SDL_Rect clip = toSdl(area);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
         for (std::size_t t = 0; t < alike; ++t) drawItem(list[now[t]], *entries[now[t]], &area);
         while (keptBytes_ + bytes > kKeptBytes && !kept_.empty()) {
             const auto oldest =
@@ -378,12 +382,12 @@ std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<con
             keptBytes_ -= oldest->pixels.size() * 4;
             kept_.erase(oldest);
         }
-        if (SDL_RenderFlush(renderer_) != 0) return now[alike];
+        if (SDL_RenderFlush(renderer_) != 0) return after;
         Kept k;
         k.area = area;
         for (std::size_t t = 0; t < alike; ++t) k.under.push_back(list[now[t]]);
         k.pixels.resize(bytes / 4);
-        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return now[alike];
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return after;
         for (int y = 0; y < area.h; ++y)
             std::memcpy(k.pixels.data() + std::size_t(y) * std::size_t(area.w),
                         static_cast<const std::uint8_t*>(surface->pixels) +
@@ -393,7 +397,7 @@ std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<con
         k.usedInFrame = frames_;
         keptBytes_ += bytes;
         kept_.push_back(std::move(k));
-        return now[alike];
+        return after;
     }
     if (SDL_RenderFlush(renderer_) != 0) return 0;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
@@ -404,7 +408,20 @@ std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<con
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     found->usedInFrame = frames_;
     itemsDrawn_ += 1;
-    return now[alike];
+    return after;
+}
+
+bool SceneRenderer::coveredByFirst(const DrawList& list, const std::vector<const Entry*>& entries,
+                                   const std::vector<PixelRect>& bounds, const PixelRect& area) const {
+    // The first item reaching the area, when it is opaque, untinted and at its painted size over all of
+    // it (the backdrop), writes every pixel: the area needs no clearing first.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!entries[i] || !overlapping(bounds[i], area)) continue;
+        const DrawItem& item = list[i];
+        return entries[i]->opaqueInset == 0 && item.a == 255 && item.clip.empty() &&
+               drawnAtPaintedSize(item) && contains(paintedRect(item), area);
+    }
+    return false;
 }
 
 void SceneRenderer::setClip(const PixelRect& clip) {

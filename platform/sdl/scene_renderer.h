@@ -146,6 +146,8 @@ private:
     // (0: nothing kept). The renderer's clip is `area`.
     std::size_t keepUnder(const DrawList& list, const std::vector<const Entry*>& entries,
                           const std::vector<PixelRect>& bounds, const PixelRect& area);
+    bool coveredByFirst(const DrawList& list, const std::vector<const Entry*>& entries,
+                        const std::vector<PixelRect>& bounds, const PixelRect& area) const;
     std::vector<Kept> kept_;
     std::vector<PixelRect> keptCandidates_, lastCandidates_;  // areas that found nothing kept, by frame
     std::size_t keptBytes_ = 0;
