@@ -30,7 +30,7 @@ namespace chipstack {
 
 struct SceneRendererOptions {
     // Textures beyond this go, least recently used first (the frame being drawn keeps all it needs).
-    std::size_t cacheBytes = std::size_t(24) << 20;
+    std::size_t cacheBytes = std::size_t(20) << 20;
     // Threads that paint the textures a frame is missing, each with its own ArtLibrary, beside the calling
     // thread; -1 picks from the cores. Painting a screen's artwork is what a new screen waits for.
     int paintThreads = -1;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/draw_list.h"
 #include "platform/log.h"
 #include "platform/sdl/paint_pool.h"
+#include "platform/sdl/quick_turn.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,11 +32,17 @@ void unpremultiply(art::Bitmap& bitmap);
 
 // How far in from the bitmap's edges its last pixel that is not opaque lies: beyond that inset every pixel
 // is opaque. -1 when that inset would leave less than half of each side.
-int opaqueInset(const art::Bitmap& bitmap);
+int opaqueInset(const PixelView& bitmap);
+inline int opaqueInset(const art::Bitmap& b) {
+    return opaqueInset(PixelView{b.pixels.data(), b.width, b.height});
+}
 
 // Whether every pixel with any coverage lies within the ellipse inscribed in the bitmap (a disc, a chip, a
 // wheel), give or take a pixel: such a sprite reaches no further than that ellipse however it turns.
-bool withinInscribedEllipse(const art::Bitmap& bitmap);
+bool withinInscribedEllipse(const PixelView& bitmap);
+inline bool withinInscribedEllipse(const art::Bitmap& b) {
+    return withinInscribedEllipse(PixelView{b.pixels.data(), b.width, b.height});
+}
 
 class TextureCache {
 public:
@@ -65,6 +73,8 @@ public:
         std::list<std::string>::iterator lru;
         std::int64_t usedInFrame = 0;
     };
+    // Bitmaps painted at once, at most (beyond one larger than this).
+    static constexpr std::size_t kPaintPartBytes = std::size_t(8) << 20;
     struct Stats {
         std::size_t textures = 0;
         std::size_t bytes = 0;
@@ -102,6 +112,12 @@ public:
 
 private:
     const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
+    // What copies of the picture need to know of it (size, opacity, shown spans, roundness).
+    static void describe(Entry& entry, const PixelView& picture, bool opaque);
+    const Entry* keep(std::string key, Entry& entry);
+    // A picture kept on disk made into a texture; `found` false when there is none to read.
+    const Entry* readKept(const std::string& key, bool turned, bool& found);
+    bool openKept(const std::string& key, std::ifstream& in, int& width, int& height) const;
     SDL_Texture* upload(const art::Bitmap& straight, bool opaque, Entry& entry);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     std::filesystem::path diskPath(const std::string& key) const;
