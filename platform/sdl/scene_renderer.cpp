@@ -262,7 +262,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         // stays as it was only the sprite and what lies over it are drawn.
         std::size_t turning = list.size();
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].turning && list[i].clip.empty() && entries[i] && entries[i]->pixels &&
+            if (list[i].turning && list[i].clip.empty() && entries[i] && entries[i]->turnSource() &&
                 !list[i].brightened() && list[i].source && contains(intersect(bounds[i], vp), clipped)) {
                 turning = i;
                 break;
@@ -536,7 +536,7 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
 
 bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
                               const std::vector<std::uint32_t>* backing) {
-    if (!entry.pixels || item.brightened() || !item.source) return false;
+    if (!entry.turnSource() || item.brightened() || !item.source) return false;
     QuickTurn& turn = quickTurns_[item.source];
     const PixelRect area = backing ? turn.backingArea : itemBounds(item);
     const bool composed = backing != nullptr;
@@ -561,7 +561,7 @@ bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
         int pitch = 0;
         if (SDL_LockTexture(turn.texture, nullptr, &pixels, &pitch) != 0) return false;
         auto* out = static_cast<std::uint32_t*>(pixels);
-        turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area, out, pitch / 4,
+        turnNearest({entry.turnSource(), entry.width, entry.height}, item, area, out, pitch / 4,
                     composed ? backing->data() : nullptr);
         SDL_UnlockTexture(turn.texture);
         turn.madeFor = item;
@@ -588,7 +588,7 @@ SDL_Surface* SceneRenderer::targetSurface() const {
 
 bool SceneRenderer::turnIntoTarget(const DrawItem& item, const Entry& entry,
                                    const std::vector<std::uint32_t>& backing, const PixelRect& area) {
-    if (!entry.pixels || item.brightened() || !item.source) return false;
+    if (!entry.turnSource() || item.brightened() || !item.source) return false;
     SDL_Surface* surface = targetSurface();
     if (!surface || area.x < 0 || area.y < 0 || area.x + area.w > surface->w || area.y + area.h > surface->h)
         return false;
@@ -597,7 +597,7 @@ bool SceneRenderer::turnIntoTarget(const DrawItem& item, const Entry& entry,
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     auto* row = static_cast<std::uint8_t*>(surface->pixels) +
                 std::size_t(area.y) * std::size_t(surface->pitch) + std::size_t(area.x) * 4;
-    turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area,
+    turnNearest({entry.turnSource(), entry.width, entry.height}, item, area,
                 reinterpret_cast<std::uint32_t*>(row), surface->pitch / 4, backing.data());
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     // A texture made for a frame that could not turn straight into the target no longer matches it.

@@ -298,8 +298,10 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     ++painted_;
     entry.texture = tex;
     describe(entry, {straight.pixels.data(), straight.width, straight.height}, opaque);
-    // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
-    if (sprite && (entry.round || turned)) {
+    // Sprites that may turn keep their pixels for the quick turn (round ones, and ones turned already),
+    // unless the texture's own can be read.
+    entry.turnable = sprite && (entry.round || turned);
+    if (entry.turnable && !entry.turnSource()) {
         entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
         entry.bytes *= 2;
     }
@@ -462,10 +464,7 @@ const TextureCache::Entry* TextureCache::readKept(const std::string& key, bool t
     describe(entry, {texels, w, h}, opaque);
     entry.texels = texels;  // the software renderer's texture keeps its pixels where the lock found them
     entry.texelPitch = w;
-    if (entry.round || turned) {
-        entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(texels, texels + count);
-        entry.bytes *= 2;
-    }
+    entry.turnable = entry.round || turned;
     return keep(key, entry);
 }
 

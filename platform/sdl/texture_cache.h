@@ -70,6 +70,13 @@ public:
         const std::uint32_t* texels = nullptr;
         int texelPitch = 0;  // in pixels
         bool xrgb = false;
+
+        // The straight pixels a quick turn samples, row after row: the kept copy, or the texture's own.
+        const std::uint32_t* turnSource() const {
+            if (pixels) return pixels->data();
+            return turnable && texels && texelPitch == width ? texels : nullptr;
+        }
+        bool turnable = false;  // may turn: its pixels are kept, or its texture's serve
         std::list<std::string>::iterator lru;
         std::int64_t usedInFrame = 0;
     };
