@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/sdl/quick_turn.h"
+#include "platform/sdl/tinted_blend.h"
 
 namespace chipstack {
 namespace {
@@ -47,6 +48,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
 SceneRenderer::~SceneRenderer() {
     dropQuickTurns();
     dropStage();
+    if (blendScratch_) SDL_DestroyTexture(blendScratch_);
 }
 
 void SceneRenderer::dropQuickTurns() {
@@ -185,6 +187,8 @@ void SceneRenderer::dropTextures() {
     cache_.clear();
     dropQuickTurns();
     dropStage();
+    if (blendScratch_) SDL_DestroyTexture(blendScratch_);
+    blendScratch_ = nullptr;
     invalid_ = true;
 }
 
@@ -328,6 +332,9 @@ void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry, const Pix
             plain = contains(PixelRect{r.x + k, r.y + k, r.w - 2 * k, r.h - 2 * k}, intersect(*clip, r));
         }
     }
+    if (!plain && keepsPicture_ && item.tinted() && !item.brightened() && drawnAtPaintedSize(item) &&
+        blendHere(item, entry))
+        return;
     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy(item, tex);
     if (item.brightened()) {
@@ -352,6 +359,51 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
     else
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SceneRenderer::blendHere(const DrawItem& item, const Entry& entry) {
+    if (!entry.pixels || entry.width != item.pixelWidth || entry.height != item.pixelHeight) return false;
+    const PixelRect placed = paintedRect(item);
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+    PixelRect region = intersect(placed, PixelRect{0, 0, outW, outH});
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect c{};
+        SDL_RenderGetClipRect(renderer_, &c);
+        region = intersect(region, PixelRect{c.x, c.y, c.w, c.h});
+    }
+    if (region.empty()) return true;
+    // Read and written in the target's own layout where it is XRGB or ARGB: no pixel is converted.
+    std::uint32_t format = targetFormat_;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    if (format != SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_ARGB8888;
+    if (!blendScratch_ || scratchFormat_ != format || scratchW_ < region.w || scratchH_ < region.h) {
+        if (blendScratch_) SDL_DestroyTexture(blendScratch_);
+        scratchW_ = std::max(region.w, blendScratch_ && scratchFormat_ == format ? scratchW_ : 0);
+        scratchH_ = std::max(region.h, blendScratch_ && scratchFormat_ == format ? scratchH_ : 0);
+        scratchFormat_ = format;
+        blendScratch_ =
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+        if (!blendScratch_) return false;
+        SDL_SetTextureBlendMode(blendScratch_, SDL_BLENDMODE_NONE);
+    }
+    // What lies under the sprite is read back, the sprite blended onto it here, and the result copied.
+    const SDL_Rect part{0, 0, region.w, region.h}, at = toSdl(region);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(blendScratch_, &part, &pixels, &pitch) != 0) return false;
+    auto* out = static_cast<std::uint32_t*>(pixels);
+    const bool read = SDL_RenderReadPixels(renderer_, &at, format, out, pitch) == 0;
+    if (read)
+        blendTinted(entry.pixels->data() + std::size_t(region.y - placed.y) * std::size_t(entry.width) +
+                        std::size_t(region.x - placed.x),
+                    entry.width, Tint{item.r, item.g, item.b, item.a}, out, pitch / 4, region.w, region.h,
+                    format == SDL_PIXELFORMAT_ARGB8888);
+    SDL_UnlockTexture(blendScratch_);
+    if (!read) return false;
+    SDL_RenderCopy(renderer_, blendScratch_, &part, &at);
+    return true;
 }
 
 bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,

@@ -89,6 +89,9 @@ private:
     // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.
     bool quickTurn(const DrawItem& item, const Entry& entry,
                    const std::vector<std::uint32_t>* backing = nullptr);
+    // A tinted sprite drawn pixel for pixel, blended here onto what the target shows under it, with SDL's
+    // own arithmetic: SDL's modulated blend is its slowest. False when it cannot be (SDL draws it then).
+    bool blendHere(const DrawItem& item, const Entry& entry);
     void dropQuickTurns();
     void dropStage();
     // Puts the frame up: only `parts` of the window where they are given and the window allows it.
@@ -117,6 +120,9 @@ private:
     };
     std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
     TurnTracker turns_;
+    SDL_Texture* blendScratch_ = nullptr;  // streaming, for blendHere
+    int scratchW_ = 0, scratchH_ = 0;
+    std::uint32_t scratchFormat_ = 0;
     SDL_Texture* stage_ = nullptr;  // the canvas-sized picture of an output larger than the canvas
     int stageW_ = 0, stageH_ = 0;
 

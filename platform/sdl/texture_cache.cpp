@@ -158,7 +158,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 if ((*batch)[j].item->kind == DrawItem::Kind::Sprite && readFromDisk(key, straight)) {
                     const Entry* entry =
                         store(key, straight, (*batch)[j].item->kind == DrawItem::Kind::Sprite,
-                              (*batch)[j].item->angle != 0);
+                              (*batch)[j].item->angle != 0, (*batch)[j].item->tinted());
                     for (std::size_t i : missing[key]) out[i] = entry;
                     missing.erase(key);
                     continue;
@@ -192,7 +192,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 // Sprites only: labels (a balance) differ from start to start, and paint quickly.
                 if (saving_ && job.item->kind == DrawItem::Kind::Sprite) writeToDisk((*keys)[j], job.bitmap);
                 const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
-                                           job.item->angle != 0);
+                                           job.item->angle != 0, job.item->tinted());
                 job.bitmap = {};  // uploaded: its memory goes now, not with the whole batch
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
@@ -210,7 +210,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
 }
 
 const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool sprite,
-                                               bool turned) {
+                                               bool turned, bool tinted) {
     if (straight.empty()) return nullptr;
     const bool opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
                                     [](std::uint32_t p) { return (p >> 24) == 0xff; });
@@ -225,8 +225,12 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.opaque = opaque;
     entry.opaqueInset = opaque ? 0 : opaqueInset(straight);
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
-    // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
-    if (sprite && (entry.round || turned)) {
+    // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already;
+    // so do small tinted ones, blended by the renderer itself.
+    constexpr long long kTintedKeptPixels = 512 * 512;
+    if (sprite &&
+        (entry.round || turned ||
+         (tinted && static_cast<long long>(straight.width) * straight.height <= kTintedKeptPixels))) {
         entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
         entry.bytes *= 2;
     }

@@ -48,7 +48,8 @@ public:
         int opaqueInset = -1;
         bool round = false;  // see withinInscribedEllipse
         // The straight pixels, kept for sprites that turn (round ones, or turned when painted) so a quick
-        // turn can sample them; empty otherwise.
+        // turn can sample them, and for small ones tinted when painted, blended by the renderer; empty
+        // otherwise.
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;
         std::list<std::string>::iterator lru;
         std::int64_t usedInFrame = 0;
@@ -89,7 +90,7 @@ public:
     Stats stats() const;
 
 private:
-    const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
+    const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned, bool tinted);
     SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     std::filesystem::path diskPath(const std::string& key) const;
