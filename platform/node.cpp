@@ -212,6 +212,7 @@ void Node::playAnimation(std::string_view clipName, double normalizedStart) {
     auto& playing = animator->playing;
     std::erase_if(playing, [&](const AnimationState& st) { return st.clip == clipName; });
     playing.push_back({std::string(clipName), normalizedStart * c->length, false});
+    s->mayAnimate_ = true;
     if (c->sample) c->sample(*this, 0);
 }
 

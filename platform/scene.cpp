@@ -35,6 +35,7 @@ Node* Scene::addScreen(std::shared_ptr<Node> root) {
     if (r->scene_ && r->scene_ != this) r->scene_->controllerActivityChanged();
     r->scene_ = this;
     r->setSceneRecursive(this);
+    mayAnimate_ = true;
     if (r->activeSelf() && r->controller_) {
         r->controller_->noteShown(*this);
         r->controller_->onShown();
@@ -231,10 +232,13 @@ void Scene::tick() {
 
 void Scene::frame(double dt) {
     std::vector<Node*> animated;
-    for (std::size_t i = 0; i < screens_.size(); ++i)
-        forEachPreOrder(*screens_[i], [&](Node& n) {
-            if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
-        });
+    if (mayAnimate_) {
+        for (std::size_t i = 0; i < screens_.size(); ++i)
+            forEachPreOrder(*screens_[i], [&](Node& n) {
+                if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
+            });
+        mayAnimate_ = !animated.empty();
+    }
     stepControllers(kFrameStep);
 
     for (Node* n : animated) {

@@ -116,6 +116,7 @@ private:
     // Nodes under `root` have joined the scene or been shown: remembered look-ups of their names may
     // now find an earlier node.
     void nodesAppeared(Node& root) {
+        mayAnimate_ = true;                        // it may bring clips still playing
         if (!found_.empty()) forgetFoundAt(root);  // inline: a node is shown on most ticks of a spin
     }
     void forgetFoundAt(Node& root);
@@ -161,6 +162,9 @@ private:
                                     64);
     }
     std::map<std::string, AnimationClip, std::less<>> clips_;
+    // False once a frame found no clip playing, until one starts or nodes join or are shown: an idle
+    // screen's frames do not walk every node for clips.
+    bool mayAnimate_ = true;
     double animationSpeed_ = 1;
     Node* selected_ = nullptr;
     Node* hovered_ = nullptr;

@@ -1,6 +1,7 @@
 #include "store/time_reward.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/app.h"
 #include "core/pref_keys.h"
@@ -64,12 +65,24 @@ void TimeReward::onFrame() {
 }
 
 void TimeReward::placeDock() {
-    // A screen whose controls fill the default corner marks a free place with an empty "rewardSpot".
-    const Node* spot = app().scene().findIf([this](const Node& n) {
-        if (n.name != "rewardSpot") return false;
+    // A screen whose controls fill the default corner marks a free place with an empty "rewardSpot"; a
+    // modal panel of the screen below (rules, the no-chips alert, the leave question, the settings) is
+    // not drawn over by the dock. One walk of the scene finds both, every frame.
+    const Node* spot = nullptr;
+    bool modalOpen = false;
+    app().scene().findIf([this, &spot, &modalOpen](const Node& n) {
+        using namespace std::string_view_literals;
+        const std::string_view name = n.name;
+        const bool isSpot = !spot && name == "rewardSpot"sv;
+        const bool isModal = !modalOpen && (name == "info"sv || name == "alert"sv ||
+                                            name == "leaveQuestion"sv || name == "settings"sv);
+        if (!isSpot && !isModal) return false;
         const Node* top = &n;
         while (top->parent()) top = top->parent();
-        return top != &node();
+        if (top == &node()) return false;
+        if (isSpot) spot = &n;
+        if (isModal) modalOpen = true;
+        return spot && modalOpen;
     });
     Vec3 at = kDefaultSpot;
     bool stacked = false;
@@ -83,15 +96,6 @@ void TimeReward::placeDock() {
     }
     rewardDock->position = at;
     rewardDock->scale = {scale, scale, 1};
-    // A modal panel of the screen below (rules, the no-chips alert, the leave question, the settings)
-    // is not drawn over by the dock.
-    const bool modalOpen = app().scene().findIf([this](const Node& n) {
-        if (n.name != "info" && n.name != "alert" && n.name != "leaveQuestion" && n.name != "settings")
-            return false;
-        const Node* top = &n;
-        while (top->parent()) top = top->parent();
-        return top != &node();
-    }) != nullptr;
     if (rewardDock->activeSelf() == modalOpen) rewardDock->setActive(!modalOpen);
     const auto& groups = rewardDock->children();
     for (std::size_t i = 0; i < groups.size(); ++i) {
