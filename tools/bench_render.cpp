@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
     art::ArtLibrary art(assetsDirBesideExecutable(), log);
     OffscreenTarget target(width, height);
-    SceneRenderer renderer(target.renderer(), art, log);
+    SceneRenderer renderer(target.renderer(), art, log, {.drawSurface = target.surface()});  // as a window
     const CanvasMapping mapping = renderer.mapping();
     const DrawList list = buildDrawList(app.scene(), mapping);
 

@@ -38,12 +38,12 @@ __attribute__((target("avx2"))) inline __m256i blendChannels(__m256i s, __m256i 
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-// Eight pixels at a time of one row's run, untinted: samples gathered, then (onto a backing) blended with
-// the same rounding as over(). Returns how many pixels it did, a multiple of eight; the caller does the rest.
-// Positions stay within the source on the run, so 32 bits hold them.
+// Eight pixels at a time of one row's run, untinted: samples gathered, then (onto `under`, the backing's
+// pixels for `dst`) blended with the same rounding as over(). Returns how many pixels it did, a multiple of
+// eight; the caller does the rest. Positions stay within the source on the run, so 32 bits hold them.
 __attribute__((target("avx2"))) int turnRunAvx2(const std::uint32_t* source, int sourceWidth, std::int64_t sx,
                                                 std::int64_t sy, std::int64_t stepX, std::int64_t stepY,
-                                                int count, std::uint32_t* dst, bool onto) {
+                                                int count, std::uint32_t* dst, const std::uint32_t* under) {
     const int blocks = count / 8;
     if (blocks == 0) return 0;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -64,8 +64,9 @@ __attribute__((target("avx2"))) int turnRunAvx2(const std::uint32_t* source, int
             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vy, 16), width), _mm256_srai_epi32(vx, 16));
         __m256i p = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source), index, 4);
         auto* at = reinterpret_cast<__m256i*>(dst + 8 * b);
-        if (onto) {
-            const __m256i d = _mm256_loadu_si256(at);
+        // Blocks wholly opaque (most of a turning sprite) need no blending: it would give p itself.
+        if (under && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(p, opaque), opaque)) != -1) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + 8 * b));
             const __m256i a = _mm256_shuffle_epi8(p, alphas);
             const __m256i lo = blendChannels(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(a, zero),
                                              _mm256_unpacklo_epi8(d, zero));
@@ -86,14 +87,19 @@ __attribute__((target("avx2"))) int turnRunAvx2(const std::uint32_t* source, int
 void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect& area, std::uint32_t* out,
                  int pitch, const std::uint32_t* backing) {
     if (area.empty()) return;
-    for (int y = 0; y < area.h; ++y) {
+    // Pixels the sprite does not reach show the backing, or nothing.
+    const auto fillOutside = [&](int y, int from, int to) {
         std::uint32_t* row = out + std::size_t(y) * std::size_t(pitch);
         if (backing)
-            std::copy_n(backing + std::size_t(y) * std::size_t(area.w), area.w, row);
+            std::copy(backing + std::size_t(y) * std::size_t(area.w) + std::size_t(from),
+                      backing + std::size_t(y) * std::size_t(area.w) + std::size_t(to), row + from);
         else
-            std::fill_n(row, area.w, 0u);
+            std::fill(row + from, row + to, 0u);
+    };
+    if (source.width <= 0 || source.height <= 0 || item.width <= 0 || item.height <= 0) {
+        for (int y = 0; y < area.h; ++y) fillOutside(y, 0, area.w);
+        return;
     }
-    if (source.width <= 0 || source.height <= 0 || item.width <= 0 || item.height <= 0) return;
     const double rad = item.angle * M_PI / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
     // Output pixel centre -> the item's own frame (unturned, unmirrored) -> source pixels.
@@ -159,28 +165,41 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
     const bool wide = __builtin_cpu_supports("avx2") && limitX < (std::int64_t(1) << 31) &&
                       limitY < (std::int64_t(1) << 31);
 #endif
+    // Each row's run whose samples fall inside the source, worked out once, so the loops over it check
+    // nothing.
+    for (int y = 0; y < area.h; ++y) {
+        int& lo = first[std::size_t(y)];
+        int& hi = last[std::size_t(y)];
+        if (lo >= hi) continue;
+        inside(rowX + stepYx * y, stepXx, limitX, lo, hi);
+        inside(rowY + stepYy * y, stepXy, limitY, lo, hi);
+    }
+    // Only what lies outside the run is filled: within it each pixel is written once, and the backing
+    // read only where the sprite is not opaque.
+    for (int y = 0; y < area.h; ++y) {
+        const int lo = std::min(first[std::size_t(y)], area.w);
+        const int hi = std::clamp(last[std::size_t(y)], lo, area.w);
+        fillOutside(y, 0, lo);
+        fillOutside(y, hi, area.w);
+    }
     const auto run = [&](auto tinted, auto onto) {
-        // In blocks of a few rows by a few dozen pixels, so a steep turn still reads the source from a
-        // handful of cache lines at a time.
-        constexpr int kRows = 8, kColumns = 32;
+        // In bands of a few rows by a hundred-odd pixels, so a steep turn still reads the source from a
+        // few hundred cache lines at a time.
+        constexpr int kRows = 8, kColumns = 128;
         for (int y0 = 0; y0 < area.h; y0 += kRows)
             for (int x0 = 0; x0 < area.w; x0 += kColumns)
                 for (int y = y0; y < std::min(area.h, y0 + kRows); ++y) {
-                    const int from = std::max(x0, first[std::size_t(y)]);
-                    const int to = std::min(x0 + kColumns, last[std::size_t(y)]);
-                    if (from >= to) continue;
+                    int lo = std::max(x0, first[std::size_t(y)]);
+                    const int hi = std::min(x0 + kColumns, last[std::size_t(y)]);
+                    if (lo >= hi) continue;
                     std::uint32_t* dst = out + std::size_t(y) * std::size_t(pitch);
-                    const std::int64_t sx0 = rowX + stepYx * y, sy0 = rowY + stepYy * y;
-                    // The run of this row whose samples fall inside the source, worked out once, so the
-                    // loop over it checks nothing.
-                    int lo = from, hi = to;
-                    inside(sx0, stepXx, limitX, lo, hi);
-                    inside(sy0, stepXy, limitY, lo, hi);
-                    std::int64_t sx = sx0 + stepXx * lo, sy = sy0 + stepXy * lo;
+                    const std::uint32_t* under =
+                        decltype(onto)::value ? backing + std::size_t(y) * std::size_t(area.w) : nullptr;
+                    std::int64_t sx = rowX + stepYx * y + stepXx * lo, sy = rowY + stepYy * y + stepXy * lo;
 #if CHIPSTACK_QUICK_TURN_AVX2
                     if (!decltype(tinted)::value && wide) {
                         const int done = turnRunAvx2(source.pixels, source.width, sx, sy, stepXx, stepXy,
-                                                     hi - lo, dst + lo, decltype(onto)::value);
+                                                     hi - lo, dst + lo, under ? under + lo : nullptr);
                         lo += done;
                         sx += stepXx * done;
                         sy += stepXy * done;
@@ -200,7 +219,9 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
                             if (a == 255)
                                 dst[x] = p;
                             else if (a != 0)
-                                dst[x] = over(p, dst[x]);
+                                dst[x] = over(p, under[x]);
+                            else
+                                dst[x] = under[x];
                         } else {
                             dst[x] = p;
                         }

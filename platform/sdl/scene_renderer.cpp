@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/sdl/quick_copy.h"
 #include "platform/sdl/quick_turn.h"
 #include "platform/sdl/tinted_blend.h"
 
@@ -41,6 +42,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
       targetFormat_(options.targetFormat),
+      drawSurface_(options.drawSurface),
       cache_(renderer, art, log, pool_.get(), options.cacheBytes, options.targetFormat) {
     if (options.pictureDir) cache_.keepOnDisk(*options.pictureDir);
 }
@@ -48,7 +50,6 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, Log& 
 SceneRenderer::~SceneRenderer() {
     dropQuickTurns();
     dropStage();
-    if (blendScratch_) SDL_DestroyTexture(blendScratch_);
 }
 
 void SceneRenderer::dropQuickTurns() {
@@ -152,7 +153,7 @@ bool SceneRenderer::renderIfChanged(const Scene& scene, bool force, const PoseSo
     // Quick turns of nodes that stopped turning a while ago go.
     for (auto it = quickTurns_.begin(); it != quickTurns_.end();)
         if (it->second.usedInFrame + 120 < frames_) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = quickTurns_.erase(it);
         } else {
             ++it;
@@ -187,8 +188,6 @@ void SceneRenderer::dropTextures() {
     cache_.clear();
     dropQuickTurns();
     dropStage();
-    if (blendScratch_) SDL_DestroyTexture(blendScratch_);
-    blendScratch_ = nullptr;
     invalid_ = true;
 }
 
@@ -216,6 +215,8 @@ void SceneRenderer::drawList(DrawList& list, const CanvasMapping& m) {
     const SDL_Rect clip = toSdl(m.viewport());
     pixelsDrawn_ += area(m.viewport());
     SDL_RenderSetClipRect(renderer_, &clip);  // keeps the letterbox bars black
+    drawClip_ = m.viewport();
+    frameSurface_ = targetSurface();
     for (std::size_t i = 0; i < list.size(); ++i)
         if (entries[i]) drawItem(list[i], *entries[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -227,6 +228,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
                               const CanvasMapping& m, const std::vector<PixelRect>& areas) {
     ++frames_;
     ++partialFrames_;
+    frameSurface_ = targetSurface();
     std::vector<PixelRect> bounds(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) bounds[i] = itemBounds(list[i]);
     const PixelRect vp = m.viewport();
@@ -251,6 +253,7 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         const SDL_Rect clip = toSdl(clipped);
         pixelsDrawn_ += area(clipped);
         SDL_RenderSetClipRect(renderer_, &clip);
+        drawClip_ = clipped;
         // A turning sprite whose bounds hold the whole area: what lies under it is kept, so while that
         // stays as it was only the sprite and what lies over it are drawn.
         std::size_t turning = list.size();
@@ -300,7 +303,10 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         }
         for (std::size_t i = from; i < list.size(); ++i) {
             if (!entries[i] || !overlapping(bounds[i], clipped)) continue;
-            if (i == turning && backing && quickTurn(list[i], *entries[i], backing)) {
+            if (i == turning && backing &&
+                ((clipped == intersect(bounds[i], vp) &&
+                  turnIntoTarget(list[i], *entries[i], *backing, clipped)) ||
+                 quickTurn(list[i], *entries[i], backing))) {
                 ++itemsDrawn_;
                 continue;
             }
@@ -332,16 +338,46 @@ void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry, const Pix
             plain = contains(PixelRect{r.x + k, r.y + k, r.w - 2 * k, r.h - 2 * k}, intersect(*clip, r));
         }
     }
-    if (!plain && keepsPicture_ && item.tinted() && !item.brightened() && drawnAtPaintedSize(item) &&
-        blendHere(item, entry))
-        return;
-    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    copy(item, tex);
+    if (item.brightened() || !copyIntoTarget(item, entry, plain)) {
+        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy(item, tex);
+    }
     if (item.brightened()) {
         SDL_SetTextureColorMod(tex, item.addR, item.addG, item.addB);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
         copy(item, tex);
     }
+}
+
+bool SceneRenderer::copyIntoTarget(const DrawItem& item, const Entry& entry, bool plain) {
+    SDL_Surface* surface = frameSurface_;
+    // A tinted one (a pulsing glow, a coloured tile) too where SDL blends it: its modulated blend is its
+    // slowest, done here with the same arithmetic.
+    const bool tinted = item.tinted();
+    if (!surface || !entry.texels || !drawnAtPaintedSize(item) || (tinted && (plain || entry.xrgb)))
+        return false;
+    const PixelRect r = paintedRect(item);
+    if (r.w != entry.width || r.h != entry.height) return false;
+    const PixelRect part = intersect(intersect(r, drawClip_), PixelRect{0, 0, surface->w, surface->h});
+    if (part.empty()) return true;
+    // What the renderer has queued lands first, so what is drawn before this is not drawn over it later.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const PixelRows source{
+        entry.texels + std::size_t(part.y - r.y) * std::size_t(entry.texelPitch) + std::size_t(part.x - r.x),
+        entry.texelPitch, entry.xrgb ? PixelLayout::Xrgb : PixelLayout::Argb};
+    auto* target = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                    std::size_t(part.y) * std::size_t(surface->pitch)) +
+                   part.x;
+    const bool xrgbTarget = surface->format->format == SDL_PIXELFORMAT_RGB888;
+    if (tinted)
+        blendTinted(source.pixels, source.pitch, Tint{item.r, item.g, item.b, item.a}, target,
+                    surface->pitch / 4, part.w, part.h, !xrgbTarget);
+    else
+        quickCopy(source, target, surface->pitch / 4, xrgbTarget ? PixelLayout::Xrgb : PixelLayout::Argb,
+                  part.w, part.h, !plain);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
@@ -359,51 +395,6 @@ void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {
     else
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
-}
-
-bool SceneRenderer::blendHere(const DrawItem& item, const Entry& entry) {
-    if (!entry.pixels || entry.width != item.pixelWidth || entry.height != item.pixelHeight) return false;
-    const PixelRect placed = paintedRect(item);
-    int outW = 0, outH = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
-    PixelRect region = intersect(placed, PixelRect{0, 0, outW, outH});
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect c{};
-        SDL_RenderGetClipRect(renderer_, &c);
-        region = intersect(region, PixelRect{c.x, c.y, c.w, c.h});
-    }
-    if (region.empty()) return true;
-    // Read and written in the target's own layout where it is XRGB or ARGB: no pixel is converted.
-    std::uint32_t format = targetFormat_;
-    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
-        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-    if (format != SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_ARGB8888;
-    if (!blendScratch_ || scratchFormat_ != format || scratchW_ < region.w || scratchH_ < region.h) {
-        if (blendScratch_) SDL_DestroyTexture(blendScratch_);
-        scratchW_ = std::max(region.w, blendScratch_ && scratchFormat_ == format ? scratchW_ : 0);
-        scratchH_ = std::max(region.h, blendScratch_ && scratchFormat_ == format ? scratchH_ : 0);
-        scratchFormat_ = format;
-        blendScratch_ =
-            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
-        if (!blendScratch_) return false;
-        SDL_SetTextureBlendMode(blendScratch_, SDL_BLENDMODE_NONE);
-    }
-    // What lies under the sprite is read back, the sprite blended onto it here, and the result copied.
-    const SDL_Rect part{0, 0, region.w, region.h}, at = toSdl(region);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(blendScratch_, &part, &pixels, &pitch) != 0) return false;
-    auto* out = static_cast<std::uint32_t*>(pixels);
-    const bool read = SDL_RenderReadPixels(renderer_, &at, format, out, pitch) == 0;
-    if (read)
-        blendTinted(entry.pixels->data() + std::size_t(region.y - placed.y) * std::size_t(entry.width) +
-                        std::size_t(region.x - placed.x),
-                    entry.width, Tint{item.r, item.g, item.b, item.a}, out, pitch / 4, region.w, region.h,
-                    format == SDL_PIXELFORMAT_ARGB8888);
-    SDL_UnlockTexture(blendScratch_);
-    if (!read) return false;
-    SDL_RenderCopy(renderer_, blendScratch_, &part, &at);
-    return true;
 }
 
 bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
@@ -443,6 +434,40 @@ bool SceneRenderer::quickTurn(const DrawItem& item, const Entry& entry,
     turn.usedInFrame = frames_;
     const SDL_Rect dst = toSdl(area);
     SDL_RenderCopy(renderer_, turn.texture, nullptr, &dst);
+    return true;
+}
+
+SDL_Surface* SceneRenderer::targetSurface() const {
+    // A stage is a texture, whose pixels SDL keeps to itself.
+    if (!keepsPicture_ || stage_) return nullptr;
+    SDL_Surface* surface = drawSurface_;
+    if (!surface)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
+    if (!surface || !surface->format || surface->format->BytesPerPixel != 4) return nullptr;
+    // The turn writes opaque 0xAARRGGBB: right for both, as XRGB ignores the top byte.
+    const std::uint32_t f = surface->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+}
+
+bool SceneRenderer::turnIntoTarget(const DrawItem& item, const Entry& entry,
+                                   const std::vector<std::uint32_t>& backing, const PixelRect& area) {
+    if (!entry.pixels || item.brightened() || !item.source) return false;
+    SDL_Surface* surface = targetSurface();
+    if (!surface || area.x < 0 || area.y < 0 || area.x + area.w > surface->w || area.y + area.h > surface->h)
+        return false;
+    // What the renderer has queued lands first, so nothing drawn before the turn is drawn over it later.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                std::size_t(area.y) * std::size_t(surface->pitch) + std::size_t(area.x) * 4;
+    turnNearest({entry.pixels->data(), entry.width, entry.height}, item, area,
+                reinterpret_cast<std::uint32_t*>(row), surface->pitch / 4, backing.data());
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    // A texture made for a frame that could not turn straight into the target no longer matches it.
+    if (auto it = quickTurns_.find(item.source); it != quickTurns_.end()) {
+        it->second.madeFor = DrawItem{};
+        it->second.usedInFrame = frames_;
+    }
     return true;
 }
 

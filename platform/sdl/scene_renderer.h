@@ -38,6 +38,9 @@ struct SceneRendererOptions {
     std::uint32_t targetFormat = 0;
     // Where the first frame's pictures are kept for the next start (see TextureCache::keepOnDisk).
     std::optional<std::filesystem::path> pictureDir;
+    // The surface a software renderer without a window draws into, when the caller knows it: a turning
+    // sprite is then turned straight into it (a window's own surface is found from the window).
+    SDL_Surface* drawSurface = nullptr;
 };
 
 class SceneRenderer {
@@ -85,13 +88,19 @@ private:
     // `clip`: the part of the output being drawn, when it is less than the whole.
     void drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip = nullptr);
     void copy(const DrawItem& item, SDL_Texture* texture);
+    // A copy at painted size written straight into the target's pixels, as SDL would write it (`plain`:
+    // without blending; a tinted one only blended); false when that cannot be done.
+    bool copyIntoTarget(const DrawItem& item, const Entry& entry, bool plain);
     // A turning sprite while it moves: turned here, the quick way, and copied once. With `backing` (what
     // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.
     bool quickTurn(const DrawItem& item, const Entry& entry,
                    const std::vector<std::uint32_t>* backing = nullptr);
-    // A tinted sprite drawn pixel for pixel, blended here onto what the target shows under it, with SDL's
-    // own arithmetic: SDL's modulated blend is its slowest. False when it cannot be (SDL draws it then).
-    bool blendHere(const DrawItem& item, const Entry& entry);
+    // The same onto `backing`, turned straight into the target's pixels over `area` (all of which the
+    // current clip holds), with no texture between; false when the target's pixels cannot be reached.
+    bool turnIntoTarget(const DrawItem& item, const Entry& entry, const std::vector<std::uint32_t>& backing,
+                        const PixelRect& area);
+    // The surface the renderer is drawing into now, when its pixels can be written directly.
+    SDL_Surface* targetSurface() const;
     void dropQuickTurns();
     void dropStage();
     // Puts the frame up: only `parts` of the window where they are given and the window allows it.
@@ -103,6 +112,9 @@ private:
     std::unique_ptr<PaintPool> pool_;  // null: everything is painted on the calling thread
     bool keepsPicture_ = false;        // the software renderer: the target keeps its pixels after a present
     std::uint32_t targetFormat_ = 0;
+    SDL_Surface* drawSurface_ = nullptr;
+    SDL_Surface* frameSurface_ = nullptr;  // targetSurface() for the frame being drawn
+    PixelRect drawClip_;                   // the clip rectangle set on the renderer, in output pixels
     TextureCache cache_;
     float cachedScale_ = 0;
 
@@ -120,9 +132,6 @@ private:
     };
     std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
     TurnTracker turns_;
-    SDL_Texture* blendScratch_ = nullptr;  // streaming, for blendHere
-    int scratchW_ = 0, scratchH_ = 0;
-    std::uint32_t scratchFormat_ = 0;
     SDL_Texture* stage_ = nullptr;  // the canvas-sized picture of an output larger than the canvas
     int stageW_ = 0, stageH_ = 0;
 
@@ -147,6 +156,7 @@ public:
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // The pixels drawn so far, opaque ARGB.

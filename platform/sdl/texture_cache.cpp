@@ -114,6 +114,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, art::ArtLibrary& art, Log& lo
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxWidth_ = info.max_texture_width;
         maxHeight_ = info.max_texture_height;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 }
 
@@ -127,7 +128,15 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
     std::unordered_map<std::string, std::vector<std::size_t>> missing;  // key -> items that need it
     std::vector<PaintJob> jobs, mainJobs;
     std::vector<std::string> jobKeys, mainJobKeys;
+    const bool recentValid = recentDrops_ == drops_;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (recentValid && i < recent_.size() && recent_[i].entry && sameTexture(recent_[i], list[i])) {
+            Entry& entry = *recent_[i].entry;
+            lru_.splice(lru_.begin(), lru_, entry.lru);
+            entry.usedInFrame = frame_;
+            out[i] = &entry;
+            continue;
+        }
         std::string key = textureKey(list[i]);
         if (auto it = entries_.find(key); it != entries_.end()) {
             lru_.splice(lru_.begin(), lru_, it->second.lru);
@@ -158,7 +167,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 if ((*batch)[j].item->kind == DrawItem::Kind::Sprite && readFromDisk(key, straight)) {
                     const Entry* entry =
                         store(key, straight, (*batch)[j].item->kind == DrawItem::Kind::Sprite,
-                              (*batch)[j].item->angle != 0, (*batch)[j].item->tinted());
+                              (*batch)[j].item->angle != 0);
                     for (std::size_t i : missing[key]) out[i] = entry;
                     missing.erase(key);
                     continue;
@@ -192,7 +201,7 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
                 // Sprites only: labels (a balance) differ from start to start, and paint quickly.
                 if (saving_ && job.item->kind == DrawItem::Kind::Sprite) writeToDisk((*keys)[j], job.bitmap);
                 const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
-                                           job.item->angle != 0, job.item->tinted());
+                                           job.item->angle != 0);
                 job.bitmap = {};  // uploaded: its memory goes now, not with the whole batch
                 for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
             }
@@ -206,18 +215,40 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     for (std::size_t i = 0; i < list.size(); ++i) list[i].round = out[i] && out[i]->round;
+    recent_.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Recent& r = recent_[i];
+        const DrawItem& item = list[i];
+        r.entry = const_cast<Entry*>(out[i]);  // the map's own entry, handed out read-only
+        if (!r.entry || sameTexture(r, item)) continue;
+        r.kind = item.kind;
+        r.pixelWidth = item.pixelWidth;
+        r.pixelHeight = item.pixelHeight;
+        r.paintScale = item.paintScale;
+        r.text = item.text;
+        r.content = item.content;
+    }
+    recentDrops_ = drops_;
     return out;
 }
 
+bool TextureCache::sameTexture(const Recent& r, const DrawItem& item) {
+    // What textureKey holds, field by field.
+    if (r.kind != item.kind || r.pixelWidth != item.pixelWidth || r.pixelHeight != item.pixelHeight ||
+        r.content != item.content)
+        return false;
+    return item.kind != DrawItem::Kind::Text || (r.text == item.text && r.paintScale == item.paintScale);
+}
+
 const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& straight, bool sprite,
-                                               bool turned, bool tinted) {
+                                               bool turned) {
     if (straight.empty()) return nullptr;
     const bool opaque = std::all_of(straight.pixels.begin(), straight.pixels.end(),
                                     [](std::uint32_t p) { return (p >> 24) == 0xff; });
-    SDL_Texture* tex = upload(straight, opaque);
+    Entry entry;
+    SDL_Texture* tex = upload(straight, opaque, entry);
     if (!tex) return nullptr;
     ++painted_;
-    Entry entry;
     entry.texture = tex;
     entry.width = straight.width;
     entry.height = straight.height;
@@ -225,12 +256,8 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     entry.opaque = opaque;
     entry.opaqueInset = opaque ? 0 : opaqueInset(straight);
     entry.round = !entry.opaque && withinInscribedEllipse(straight);
-    // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already;
-    // so do small tinted ones, blended by the renderer itself.
-    constexpr long long kTintedKeptPixels = 512 * 512;
-    if (sprite &&
-        (entry.round || turned ||
-         (tinted && static_cast<long long>(straight.width) * straight.height <= kTintedKeptPixels))) {
+    // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
+    if (sprite && (entry.round || turned)) {
         entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
         entry.bytes *= 2;
     }
@@ -241,19 +268,38 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     return &entries_.emplace(std::move(key), entry).first->second;
 }
 
-SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
+SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque, Entry& entry) {
     // An opaque texture in the target's format (the window's XRGB) copies without converting pixels.
-    const std::uint32_t format = opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888
-                                     ? opaqueFormat_
-                                     : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, straight.width, straight.height);
-    if (!tex && format != SDL_PIXELFORMAT_ARGB8888)
-        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, straight.width,
-                                straight.height);
+    std::uint32_t format = opaque && opaqueFormat_ == SDL_PIXELFORMAT_RGB888
+                               ? opaqueFormat_
+                               : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    // The software renderer's textures are plain pixels in memory, reachable through a lock when streaming.
+    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, access, straight.width, straight.height);
+    if (!tex && format != SDL_PIXELFORMAT_ARGB8888) {
+        format = SDL_PIXELFORMAT_ARGB8888;
+        tex = SDL_CreateTexture(renderer_, format, access, straight.width, straight.height);
+    }
     if (tex && SDL_UpdateTexture(tex, nullptr, straight.pixels.data(), straight.width * 4) != 0) {
         SDL_DestroyTexture(tex);
         tex = nullptr;
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (tex && software_ && SDL_LockTexture(tex, nullptr, &locked, &pitch) == 0) {
+        // Its pixels stay where they are for the texture's life; they are used only if they are the
+        // picture's own (first and last rows checked), so a renderer that hands out a scratch copy is not.
+        const auto* texels = static_cast<const std::uint32_t*>(locked);
+        const std::size_t w = std::size_t(straight.width), last = std::size_t(straight.height - 1);
+        if (pitch % 4 == 0 &&
+            std::equal(straight.pixels.begin(), straight.pixels.begin() + std::ptrdiff_t(w), texels) &&
+            std::equal(straight.pixels.begin() + std::ptrdiff_t(last * w), straight.pixels.end(),
+                       texels + last * std::size_t(pitch / 4))) {
+            entry.texels = texels;
+            entry.texelPitch = pitch / 4;
+            entry.xrgb = format == SDL_PIXELFORMAT_RGB888;
+        }
+        SDL_UnlockTexture(tex);
     }
     if (!tex) {
         if (!warnedUploadFailure_)
@@ -269,6 +315,7 @@ SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque) {
 }
 
 void TextureCache::drop(std::unordered_map<std::string, Entry>::iterator it) {
+    ++drops_;
     SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
     lru_.erase(it->second.lru);
@@ -356,6 +403,7 @@ void TextureCache::clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
     entries_.clear();
     lru_.clear();
+    ++drops_;
     bytes_ = 0;
 }
 

@@ -48,9 +48,13 @@ public:
         int opaqueInset = -1;
         bool round = false;  // see withinInscribedEllipse
         // The straight pixels, kept for sprites that turn (round ones, or turned when painted) so a quick
-        // turn can sample them, and for small ones tinted when painted, blended by the renderer; empty
-        // otherwise.
+        // turn can sample them; empty otherwise.
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+        // With SDL's software renderer, where the texture keeps its pixels: a copy at painted size can be
+        // written straight from them (null otherwise). XRGB: the texture is the target's opaque format.
+        const std::uint32_t* texels = nullptr;
+        int texelPitch = 0;  // in pixels
+        bool xrgb = false;
         std::list<std::string>::iterator lru;
         std::int64_t usedInFrame = 0;
     };
@@ -90,8 +94,8 @@ public:
     Stats stats() const;
 
 private:
-    const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned, bool tinted);
-    SDL_Texture* upload(const art::Bitmap& straight, bool opaque);
+    const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
+    SDL_Texture* upload(const art::Bitmap& straight, bool opaque, Entry& entry);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     std::filesystem::path diskPath(const std::string& key) const;
     bool readFromDisk(const std::string& key, art::Bitmap& straight) const;
@@ -106,6 +110,22 @@ private:
     std::size_t capBytes_;
     std::uint32_t opaqueFormat_;
     int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
+    bool software_ = false;             // SDL's software renderer: textures hold plain pixels
+
+    // What each place of the last frame's list was given: an item that asks for the same texture as the
+    // one before it at its place gets that entry without making and hashing its key, while no entry has
+    // gone since (entries stay put in the map until dropped).
+    struct Recent {
+        DrawItem::Kind kind = DrawItem::Kind::Sprite;
+        int pixelWidth = 0, pixelHeight = 0;
+        float paintScale = 1;
+        TextLook text;
+        std::string content;
+        Entry* entry = nullptr;
+    };
+    static bool sameTexture(const Recent& recent, const DrawItem& item);
+    std::vector<Recent> recent_;
+    std::int64_t drops_ = 0, recentDrops_ = -1;  // drops so far, and when recent_ was made
 
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> lru_;  // most recently used first

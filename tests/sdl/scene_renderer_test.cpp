@@ -469,6 +469,28 @@ TEST(SceneRendererLobby, TheFirstFramesPicturesAreKeptForTheNextStart) {
     EXPECT_EQ(difference(firstFrame(damaged), painted), "");
 }
 
+// Every screen drawn with its copies written straight into the target's pixels, as a window's are, is the
+// picture SDL's own copies draw, pixel for pixel, whole and (after a tick or two) in part.
+TEST(SceneRendererLobby, CopiesStraightIntoTheTargetDrawWhatSdlDraws) {
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    for (const ScreenshotScenario& scenario : screenshotScenarios()) {
+        SCOPED_TRACE(scenario.name);
+        HeadlessApp app({.seed = 7, .sandbox = scenario.sandbox});
+        app.start();
+        if (scenario.prepare) scenario.prepare(app);
+        OffscreenTarget viaSdl(640, 360), straight(640, 360);
+        SceneRenderer sdl(viaSdl.renderer(), art, log);
+        SceneRenderer direct(straight.renderer(), art, log, {.drawSurface = straight.surface()});
+        for (int frame = 0; frame < 3; ++frame) {
+            sdl.renderIfChanged(app.scene());
+            direct.renderIfChanged(app.scene());
+            EXPECT_EQ(difference(straight.readPixels(), viaSdl.readPixels()), "") << "frame " << frame;
+            app.frames(4);
+        }
+    }
+}
+
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
 TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     const auto scenarios = screenshotScenarios();
@@ -483,6 +505,10 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     OffscreenTarget target(960, 540);
     SceneRenderer renderer(target.renderer(), art, log);
     renderer.renderIfChanged(app.scene());
+    // The same frames with the wheel turned straight into the target's pixels, as a window's are.
+    OffscreenTarget straight(960, 540);
+    SceneRenderer straightRenderer(straight.renderer(), art, log, {.drawSurface = straight.surface()});
+    straightRenderer.renderIfChanged(app.scene());
     ASSERT_TRUE(app.click("btnDeal"));
     const Node* wheel = app.find("wheel");
     ASSERT_NE(wheel, nullptr);
@@ -495,6 +521,8 @@ TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     for (int step = 0; step < 6; ++step) {
         app.frames(7);
         renderer.renderIfChanged(app.scene());
+        straightRenderer.renderIfChanged(app.scene());
+        EXPECT_EQ(difference(straight.readPixels(), target.readPixels()), "") << "turned straight in";
         // While it turns, the wheel and the ball are drawn the quick way: the pictures may differ only
         // within the wheel's circle.
         OffscreenTarget whole(960, 540);
