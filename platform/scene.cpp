@@ -36,6 +36,7 @@ Node* Scene::addScreen(std::shared_ptr<Node> root) {
     r->scene_ = this;
     r->setSceneRecursive(this);
     mayAnimate_ = true;
+    structureChanged();
     if (r->activeSelf() && r->controller_) {
         r->controller_->noteShown(*this);
         r->controller_->onShown();
@@ -117,6 +118,7 @@ void Scene::destroy(Node* node) {
     });
     node->markDestroyed();
     pendingDestroy_.push_back(node);
+    structureChanged();
 }
 
 void Scene::addClip(std::string name, AnimationClip c) {
@@ -280,6 +282,7 @@ void Scene::destroyPending() {
     if (gone(pressed_)) pressed_ = nullptr;
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
+    structureChanged();
     std::erase_if(found_, [](const auto& entry) { return entry.second->destroyed(); });  // about to be freed
     for (Node* n : pending) {
         if (n->parent()) {

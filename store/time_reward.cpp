@@ -67,23 +67,30 @@ void TimeReward::onFrame() {
 void TimeReward::placeDock() {
     // A screen whose controls fill the default corner marks a free place with an empty "rewardSpot"; a
     // modal panel of the screen below (rules, the no-chips alert, the leave question, the settings) is
-    // not drawn over by the dock. One walk of the scene finds both, every frame.
-    const Node* spot = nullptr;
-    bool modalOpen = false;
-    app().scene().findIf([this, &spot, &modalOpen](const Node& n) {
-        using namespace std::string_view_literals;
-        const std::string_view name = n.name;
-        const bool isSpot = !spot && name == "rewardSpot"sv;
-        const bool isModal = !modalOpen && (name == "info"sv || name == "alert"sv ||
-                                            name == "leaveQuestion"sv || name == "settings"sv);
-        if (!isSpot && !isModal) return false;
-        const Node* top = &n;
-        while (top->parent()) top = top->parent();
-        if (top == &node()) return false;
-        if (isSpot) spot = &n;
-        if (isModal) modalOpen = true;
-        return spot && modalOpen;
-    });
+    // not drawn over by the dock. One walk of the scene finds both, again only once nodes came, went, or
+    // were shown or hidden: most frames change none of that.
+    const Scene& scene = app().scene();
+    if (dockSearchedAt_ != scene.structureVersion()) {
+        dockSearchedAt_ = scene.structureVersion();
+        dockSpot_ = nullptr;
+        modalOpen_ = false;
+        scene.findIf([this](const Node& n) {
+            using namespace std::string_view_literals;
+            const std::string_view name = n.name;
+            const bool isSpot = !dockSpot_ && name == "rewardSpot"sv;
+            const bool isModal = !modalOpen_ && (name == "info"sv || name == "alert"sv ||
+                                                 name == "leaveQuestion"sv || name == "settings"sv);
+            if (!isSpot && !isModal) return false;
+            const Node* top = &n;
+            while (top->parent()) top = top->parent();
+            if (top == &node()) return false;
+            if (isSpot) dockSpot_ = &n;
+            if (isModal) modalOpen_ = true;
+            return dockSpot_ && modalOpen_;
+        });
+    }
+    const Node* spot = dockSpot_;
+    const bool modalOpen = modalOpen_;
     Vec3 at = kDefaultSpot;
     bool stacked = false;
     float scale = 1;
