@@ -247,27 +247,65 @@ void blurSurface(cairo_surface_t* surface, double radius) {
     x1 = std::min(w - 1, x1 + reach), y1 = std::min(h - 1, y1 + reach);
     const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
 
-    std::vector<std::uint32_t> line(std::size_t(std::max(bw, bh)) + 2 * std::size_t(r) + 2);
     const int span = 2 * r + 1;
-    // One box pass along n samples spaced `step` apart; edges repeat the outermost sample.
-    auto pass = [&](std::uint32_t* base, int n, int step) {
-        for (int i = 0; i < n + 2 * r + 1; ++i)
-            line[std::size_t(i)] = base[std::size_t(std::clamp(i - r, 0, n - 1)) * std::size_t(step)];
+    // sum / span as a multiply: exact while every sum (at most 255 * span) times the reciprocal's error stays
+    // below 2^32, which holds for any span under 4000.
+    const std::uint64_t reciprocal =
+        ((std::uint64_t(1) << 32) + std::uint64_t(span) - 1) / std::uint64_t(span);
+    const auto divide = [&](std::uint32_t sum) {
+        return span < 4000 ? std::uint32_t((std::uint64_t(sum) * reciprocal) >> 32)
+                           : sum / std::uint32_t(span);
+    };
+    std::vector<std::uint32_t> line(std::size_t(bw) + 2 * std::size_t(r) + 2);
+    // One box pass along a row; edges repeat the outermost sample.
+    auto rowPass = [&](std::uint32_t* base, int n) {
+        for (int i = 0; i < n + 2 * r + 1; ++i) line[std::size_t(i)] = base[std::clamp(i - r, 0, n - 1)];
         std::uint32_t sum[4] = {0, 0, 0, 0};
         for (int i = 0; i < span; ++i)
             for (int k = 0; k < 4; ++k) sum[k] += (line[std::size_t(i)] >> (k * 8)) & 0xff;
         for (int i = 0; i < n; ++i) {
             std::uint32_t v = 0;
-            for (int k = 0; k < 4; ++k) v |= (sum[k] / std::uint32_t(span)) << (k * 8);
-            base[std::size_t(i) * std::size_t(step)] = v;
+            for (int k = 0; k < 4; ++k) v |= divide(sum[k]) << (k * 8);
+            base[i] = v;
             const std::uint32_t in = line[std::size_t(i + span)], out = line[std::size_t(i)];
             for (int k = 0; k < 4; ++k) sum[k] += ((in >> (k * 8)) & 0xff) - ((out >> (k * 8)) & 0xff);
         }
     };
+    // The same pass down every column at once, row after row (reading the rows in order), from a copy of
+    // the block as it stood.
+    std::vector<std::uint32_t> before(std::size_t(bw) * std::size_t(bh));
+    std::vector<std::uint32_t> sums(std::size_t(bw) * 4);
     std::uint32_t* origin = data + std::size_t(y0) * std::size_t(stride) + std::size_t(x0);
+    const auto rowOf = [&](int y) { return origin + std::size_t(y) * std::size_t(stride); };
+    auto columnPass = [&] {
+        for (int y = 0; y < bh; ++y) std::copy_n(rowOf(y), bw, before.begin() + std::ptrdiff_t(y) * bw);
+        const auto was = [&](int y) {
+            return before.data() + std::size_t(std::clamp(y, 0, bh - 1)) * std::size_t(bw);
+        };
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int j = -r; j <= r; ++j) {
+            const std::uint32_t* row = was(j);
+            for (int x = 0; x < bw; ++x)
+                for (int k = 0; k < 4; ++k)
+                    sums[std::size_t(x) * 4 + std::size_t(k)] += (row[x] >> (k * 8)) & 0xff;
+        }
+        for (int y = 0; y < bh; ++y) {
+            std::uint32_t* outRow = rowOf(y);
+            const std::uint32_t *in = was(y + r + 1), *out = was(y - r);
+            for (int x = 0; x < bw; ++x) {
+                std::uint32_t* sum = sums.data() + std::size_t(x) * 4;
+                std::uint32_t v = 0;
+                for (int k = 0; k < 4; ++k) {
+                    v |= divide(sum[k]) << (k * 8);
+                    sum[k] += ((in[x] >> (k * 8)) & 0xff) - ((out[x] >> (k * 8)) & 0xff);
+                }
+                outRow[x] = v;
+            }
+        }
+    };
     for (int it = 0; it < 3; ++it) {
-        for (int y = 0; y < bh; ++y) pass(origin + std::size_t(y) * std::size_t(stride), bw, 1);
-        for (int x = 0; x < bw; ++x) pass(origin + x, bh, stride);
+        for (int y = 0; y < bh; ++y) rowPass(rowOf(y), bw);
+        columnPass();
     }
     cairo_surface_mark_dirty(surface);
 }

@@ -63,6 +63,7 @@ struct ListWriter {
         item.round = false;
         item.turning = false;
         item.paintScale = 1;
+        item.clip = placement.clip;
         return item;
     }
 };
@@ -119,8 +120,23 @@ void appendFocusRing(const Node& node, const CanvasMapping& mapping, const PoseS
     item.addR = item.addG = item.addB = 0;
 }
 
+// The output pixels a clipping node lets its descendants draw on, within `outer` when that is not empty.
+PixelRect clipOf(const Node& node, const CanvasMapping& mapping, const PoseSource* poses,
+                 const PixelRect& outer) {
+    const auto w = placementOf(node, poses);
+    const float hw = node.size.width * std::fabs(w.scaleX) * mapping.scale / 2;
+    const float hh = node.size.height * std::fabs(w.scaleY) * mapping.scale / 2;
+    const auto centre = mapping.toOutput(w.x, w.y);
+    const int x0 = static_cast<int>(std::floor(centre.x - hw)),
+              y0 = static_cast<int>(std::floor(centre.y - hh));
+    const int x1 = static_cast<int>(std::ceil(centre.x + hw)),
+              y1 = static_cast<int>(std::ceil(centre.y + hh));
+    const PixelRect own{x0, y0, x1 - x0, y1 - y0};
+    return outer.empty() ? own : intersect(outer, own);
+}
+
 void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mapping, const PoseSource* poses,
-                ListWriter& out) {
+                ListWriter& out, const PixelRect& clip) {
     if (!node.activeSelf() || node.destroyed()) return;
     const bool hasImage = node.image && node.image->enabled && !node.image->shownSprite().empty();
     const bool hasText = node.label && !node.label->text.empty();
@@ -140,7 +156,10 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
         base.flipX = w.scaleX < 0;
         base.flipY = w.scaleY < 0;
         base.source = &node;
-        if (base.width > 0 && base.height > 0) {
+        base.clip = clip;
+        // Wholly outside its clip, an item is no part of the picture.
+        const bool shown = clip.empty() || overlapping(itemBounds(base), clip);
+        if (base.width > 0 && base.height > 0 && shown) {
             if (hasImage) {
                 const Color c = node.image->color * buttonTint(scene, node);
                 if (c.a > 0) {
@@ -168,7 +187,10 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
             }
         }
     }
-    for (const auto& child : node.children()) appendNode(scene, *child, mapping, poses, out);
+    const PixelRect inner = node.clipsChildren ? clipOf(node, mapping, poses, clip) : clip;
+    // (An empty clip of a clipping node shows none of its descendants; otherwise empty means none.)
+    if (!node.clipsChildren || !inner.empty())
+        for (const auto& child : node.children()) appendNode(scene, *child, mapping, poses, out, inner);
     // Full-screen buttons (a rules panel closed by a tap anywhere) get no ring: it would frame the screen.
     const bool screenSized =
         node.size.width >= kCanvasWidth * 0.8f || node.size.height >= kCanvasHeight * 0.8f;
@@ -181,7 +203,7 @@ void appendNode(const Scene& scene, const Node& node, const CanvasMapping& mappi
 bool operator==(const DrawItem& a, const DrawItem& b) {
     if (a.kind != b.kind || a.pixelWidth != b.pixelWidth || a.pixelHeight != b.pixelHeight || a.r != b.r ||
         a.g != b.g || a.b != b.b || a.a != b.a || a.addR != b.addR || a.addG != b.addG || a.addB != b.addB ||
-        a.turning != b.turning || a.content != b.content ||
+        a.turning != b.turning || a.content != b.content || a.clip != b.clip ||
         (a.kind == DrawItem::Kind::Text && (!(a.text == b.text) || a.paintScale != b.paintScale)))
         return false;
     // Sprites landing on whole pixels look the same wherever they round to the same pixel: chips gliding
@@ -247,7 +269,7 @@ void buildDrawList(const Scene& scene, const CanvasMapping& mapping, DrawList& o
     ListWriter writer{out};
     if (mapping.scale > 0)
         for (const Node* screen : scene.screensInDrawingOrder())
-            appendNode(scene, *screen, mapping, poses, writer);
+            appendNode(scene, *screen, mapping, poses, writer, PixelRect{});
     out.resize(writer.used);
 }
 
@@ -277,7 +299,8 @@ PixelRect itemBounds(const DrawItem& item) {
     const int y0 = static_cast<int>(std::floor(item.centerY - hh - kMargin));
     const int x1 = static_cast<int>(std::ceil(item.centerX + hw + kMargin));
     const int y1 = static_cast<int>(std::ceil(item.centerY + hh + kMargin));
-    return {x0, y0, x1 - x0, y1 - y0};
+    const PixelRect bounds{x0, y0, x1 - x0, y1 - y0};
+    return item.clip.empty() ? bounds : intersect(bounds, item.clip);
 }
 
 }  // namespace chipstack

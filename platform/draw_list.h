@@ -52,6 +52,10 @@ struct DrawItem {
     // the size its (resting, evenly) scaled node is drawn at, so text inside grows or shrinks with it.
     float paintScale = 1;
 
+    // Output pixels outside this rectangle are left as they are, when it is not empty (an ancestor that
+    // clips its children).
+    PixelRect clip;
+
     // Not part of the picture: where the item comes from, and what the backend learnt of its texture.
     const Node* source = nullptr;
     Part part = Part::Image;

@@ -221,10 +221,16 @@ void Node::playAnimation(std::string_view clipName, double normalizedStart) {
 Node::WorldPlacement Node::world() const {
     WorldPlacement w{position.x, position.y, scale.x, scale.y, rotation};
     for (const Node* p = parent_; p; p = p->parent_) {
-        const double rad = p->rotation * M_PI / 180.0;
         const double lx = w.x * p->scale.x, ly = w.y * p->scale.y;
-        w.x = static_cast<float>(p->position.x + lx * std::cos(rad) - ly * std::sin(rad));
-        w.y = static_cast<float>(p->position.y + lx * std::sin(rad) + ly * std::cos(rad));
+        if (p->rotation == 0) {
+            // cos 0 and sin 0 are exactly 1 and 0: the same sums, without the trigonometry.
+            w.x = static_cast<float>(p->position.x + lx);
+            w.y = static_cast<float>(p->position.y + ly);
+        } else {
+            const double rad = p->rotation * M_PI / 180.0;
+            w.x = static_cast<float>(p->position.x + lx * std::cos(rad) - ly * std::sin(rad));
+            w.y = static_cast<float>(p->position.y + lx * std::sin(rad) + ly * std::cos(rad));
+        }
         w.scaleX *= p->scale.x;
         w.scaleY *= p->scale.y;
         w.rotation += p->rotation;

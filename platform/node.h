@@ -139,6 +139,9 @@ public:
     float rotation = 0;    // degrees about the axis facing the viewer, counter-clockwise positive
     Size size;             // for drawing and hit tests, centred on the position
     int sortingOrder = 0;  // drawing order of a screen root; higher draws on top
+    // Descendants are drawn only within this node's own rectangle (unturned): a reel's strip beyond its
+    // window, hidden under the cabinet anyway, is then no part of what a moving reel redraws.
+    bool clipsChildren = false;
 
     std::optional<Image> image;
     std::optional<Label> label;

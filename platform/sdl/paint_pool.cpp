@@ -42,7 +42,11 @@ PaintPool::~PaintPool() {
 
 void PaintPool::paint(std::vector<PaintJob>& jobs, art::ArtLibrary& own) {
     if (jobs.empty()) return;
-    if (jobs.size() == 1 || count_ <= 0) {
+    // A few small pictures (the numbers of a count-up) are painted here sooner than woken threads would
+    // take them, and without the wake-ups' cost.
+    std::int64_t pixels = 0;
+    for (const PaintJob& job : jobs) pixels += std::int64_t(job.width) * job.height;
+    if (jobs.size() == 1 || count_ <= 0 || pixels <= kSmallBatchPixels) {
         for (PaintJob& job : jobs) job.run(own);
         return;
     }

@@ -5,6 +5,7 @@
 // artwork is what a new screen waits for.
 
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -36,6 +37,9 @@ public:
     ~PaintPool();
     PaintPool(const PaintPool&) = delete;
     PaintPool& operator=(const PaintPool&) = delete;
+
+    // Batches of at most this many pixels in all are painted on the calling thread alone.
+    static constexpr std::int64_t kSmallBatchPixels = 160 * 1000;
 
     // Paints every job, largest first so the slowest is not left to start last; returns when all are
     // done. `own` is the calling thread's library.

@@ -24,7 +24,64 @@ std::uint32_t blendOne(std::uint32_t s, std::uint32_t d) {
     return channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
 }
 
+// v / 255 rounded down, for v up to 255 * 255.
+std::uint32_t div255(std::uint32_t v) {
+    return (v + 1 + (v >> 8)) >> 8;
+}
+
+// A tinted pixel as SDL's modulating blit writes it: the colour and alpha scaled by the tint, then
+// (blending) the colour by its alpha, added to the target's share.
+std::uint32_t tintOne(std::uint32_t s, std::uint32_t d, PixelTint t, bool blend, bool xrgbTarget) {
+    std::uint32_t c[4] = {s & 0xff, (s >> 8) & 0xff, (s >> 16) & 0xff, s >> 24};
+    const std::uint32_t m[4] = {t.b, t.g, t.r, t.a};
+    for (int k = 0; k < 4; ++k) c[k] = div255(c[k] * m[k]);
+    if (blend) {
+        const std::uint32_t a = c[3], na = 255 - a;
+        for (int k = 0; k < 3; ++k) c[k] = div255(c[k] * a) + div255(na * ((d >> (8 * k)) & 0xff));
+        c[3] = a + div255(na * (d >> 24));
+    }
+    return (xrgbTarget ? 0u : c[3] << 24) | c[2] << 16 | c[1] << 8 | c[0];
+}
+
 #if CHIPSTACK_QUICK_COPY_AVX2
+// div255 on sixteen 16-bit channels.
+__attribute__((target("avx2"))) inline __m256i div255x16(__m256i v) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(1)), _mm256_srli_epi16(v, 8)), 8);
+}
+
+// tintOne on four pixels' sixteen channels; `m` the tint in each pixel's four.
+__attribute__((target("avx2"))) inline __m256i tintChannels(__m256i s, __m256i d, __m256i m, bool blend) {
+    s = div255x16(_mm256_mullo_epi16(s, m));
+    if (!blend) return s;
+    // Each pixel's (tinted) alpha in its four channels, then 255 in place of it in the alpha channel.
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i ownShare = div255x16(_mm256_mullo_epi16(s, _mm256_blend_epi16(a, full, 0x88)));
+    return _mm256_add_epi16(ownShare, div255x16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))));
+}
+
+// tintOne on eight pixels at a time.
+__attribute__((target("avx2"))) void tintRowAvx2(const std::uint32_t* s, std::uint32_t* d, int count,
+                                                 PixelTint t, bool blend, bool xrgbTarget) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i m =
+        _mm256_setr_epi16(t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a);
+    const __m256i keep = _mm256_set1_epi32(xrgbTarget ? 0x00ffffff : -1);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i lo =
+            tintChannels(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), m, blend);
+        const __m256i hi =
+            tintChannels(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), m, blend);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
+                            _mm256_and_si256(_mm256_packus_epi16(lo, hi), keep));
+    }
+    for (; x < count; ++x) d[x] = tintOne(s[x], d[x], t, blend, xrgbTarget);
+}
+
 // blendOne's sums on sixteen 16-bit channels, with each pixel's alpha in its four.
 __attribute__((target("avx2"))) inline __m256i blendChannels(__m256i s, __m256i d, __m256i alphas) {
     const __m256i full = _mm256_set1_epi16(255);
@@ -91,9 +148,35 @@ void convertRow(const std::uint32_t* s, std::uint32_t* d, int count, std::uint32
 
 }  // namespace
 
-void quickCopy(const PixelRows& source, std::uint32_t* target, int pitch, PixelLayout targetLayout, int width,
-               int height, bool blend) {
-    if (width <= 0 || height <= 0) return;
+bool quickCopy(const PixelRows& source, std::uint32_t* target, int pitch, PixelLayout targetLayout, int width,
+               int height, bool blend, PixelTint tint) {
+    if (blend && source.layout == PixelLayout::Xrgb && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+        tint.a != 255)
+        return false;
+    if (width <= 0 || height <= 0) return true;
+    if (!tint.none()) {
+        // Modulated, an XRGB source counts as opaque.
+        const bool xrgbTarget = targetLayout == PixelLayout::Xrgb;
+        const bool fromXrgb = source.layout == PixelLayout::Xrgb;
+#if CHIPSTACK_QUICK_COPY_AVX2
+        const bool wide = !fromXrgb && __builtin_cpu_supports("avx2");
+#else
+        const bool wide = false;
+#endif
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* s = source.pixels + std::size_t(y) * std::size_t(source.pitch);
+            std::uint32_t* d = target + std::size_t(y) * std::size_t(pitch);
+#if CHIPSTACK_QUICK_COPY_AVX2
+            if (wide) {
+                tintRowAvx2(s, d, width, tint, blend, xrgbTarget);
+                continue;
+            }
+#endif
+            for (int x = 0; x < width; ++x)
+                d[x] = tintOne(fromXrgb ? s[x] | 0xff000000u : s[x], d[x], tint, blend, xrgbTarget);
+        }
+        return true;
+    }
     // An XRGB source has no alpha to blend with: it is converted as it is copied, the top byte cleared
     // even between two XRGB pictures (which a plain copy leaves as it is).
     const bool clearTop = source.layout == PixelLayout::Xrgb && blend && targetLayout == PixelLayout::Xrgb;
@@ -124,6 +207,7 @@ void quickCopy(const PixelRows& source, std::uint32_t* target, int pitch, PixelL
             convertRow(s, d, width, 0xffffffffu, 0xff000000u, simd);
         }
     }
+    return true;
 }
 
 }  // namespace chipstack

@@ -9,7 +9,6 @@
 
 #include "platform/sdl/quick_copy.h"
 #include "platform/sdl/quick_turn.h"
-#include "platform/sdl/tinted_blend.h"
 
 namespace chipstack {
 namespace {
@@ -258,8 +257,8 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         // stays as it was only the sprite and what lies over it are drawn.
         std::size_t turning = list.size();
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].turning && entries[i] && entries[i]->pixels && !list[i].brightened() &&
-                list[i].source && contains(intersect(bounds[i], vp), clipped)) {
+            if (list[i].turning && list[i].clip.empty() && entries[i] && entries[i]->pixels &&
+                !list[i].brightened() && list[i].source && contains(intersect(bounds[i], vp), clipped)) {
                 turning = i;
                 break;
             }
@@ -317,12 +316,28 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
     cache_.trim(area(m.viewport()));
 }
 
+void SceneRenderer::setClip(const PixelRect& clip) {
+    drawClip_ = clip;
+    const SDL_Rect r = toSdl(clip);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip) {
+    if (item.clip.empty()) return drawWithin(item, entry, clip);
+    const PixelRect outer = drawClip_;
+    const PixelRect inside = intersect(outer, item.clip);
+    if (inside.empty()) return;
+    setClip(inside);
+    drawWithin(item, entry, &inside);
+    setClip(outer);
+}
+
+void SceneRenderer::drawWithin(const DrawItem& item, const Entry& entry, const PixelRect* clip) {
     ++itemsDrawn_;
     // A turning sprite has its tint painted in with its quick turn. One at rest keeps SDL's modulating
     // blend: its plain blend rounds differently, so a tint painted in beforehand would change the resting
     // picture by a few levels at soft edges.
-    if (item.turning && quickTurn(item, entry)) return;
+    if (item.turning && item.clip.empty() && quickTurn(item, entry)) return;
     SDL_Texture* tex = entry.texture;
     SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
     SDL_SetTextureAlphaMod(tex, item.a);
@@ -351,11 +366,7 @@ void SceneRenderer::drawItem(const DrawItem& item, const Entry& entry, const Pix
 
 bool SceneRenderer::copyIntoTarget(const DrawItem& item, const Entry& entry, bool plain) {
     SDL_Surface* surface = frameSurface_;
-    // A tinted one (a pulsing glow, a coloured tile) too where SDL blends it: its modulated blend is its
-    // slowest, done here with the same arithmetic.
-    const bool tinted = item.tinted();
-    if (!surface || !entry.texels || !drawnAtPaintedSize(item) || (tinted && (plain || entry.xrgb)))
-        return false;
+    if (!surface || !entry.texels || !drawnAtPaintedSize(item)) return false;
     const PixelRect r = paintedRect(item);
     if (r.w != entry.width || r.h != entry.height) return false;
     const PixelRect part = intersect(intersect(r, drawClip_), PixelRect{0, 0, surface->w, surface->h});
@@ -369,15 +380,12 @@ bool SceneRenderer::copyIntoTarget(const DrawItem& item, const Entry& entry, boo
     auto* target = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                     std::size_t(part.y) * std::size_t(surface->pitch)) +
                    part.x;
-    const bool xrgbTarget = surface->format->format == SDL_PIXELFORMAT_RGB888;
-    if (tinted)
-        blendTinted(source.pixels, source.pitch, Tint{item.r, item.g, item.b, item.a}, target,
-                    surface->pitch / 4, part.w, part.h, !xrgbTarget);
-    else
-        quickCopy(source, target, surface->pitch / 4, xrgbTarget ? PixelLayout::Xrgb : PixelLayout::Argb,
-                  part.w, part.h, !plain);
+    const bool done =
+        quickCopy(source, target, surface->pitch / 4,
+                  surface->format->format == SDL_PIXELFORMAT_RGB888 ? PixelLayout::Xrgb : PixelLayout::Argb,
+                  part.w, part.h, !plain, {item.r, item.g, item.b, item.a});
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return true;
+    return done;
 }
 
 void SceneRenderer::copy(const DrawItem& item, SDL_Texture* tex) {

@@ -87,9 +87,12 @@ private:
                    const CanvasMapping& mapping, const std::vector<PixelRect>& areas);
     // `clip`: the part of the output being drawn, when it is less than the whole.
     void drawItem(const DrawItem& item, const Entry& entry, const PixelRect* clip = nullptr);
+    // drawItem within the item's own clip, set as the renderer's.
+    void drawWithin(const DrawItem& item, const Entry& entry, const PixelRect* clip);
+    void setClip(const PixelRect& clip);
     void copy(const DrawItem& item, SDL_Texture* texture);
-    // A copy at painted size written straight into the target's pixels, as SDL would write it (`plain`:
-    // without blending; a tinted one only blended); false when that cannot be done.
+    // A copy at painted size written straight into the target's pixels, as SDL would write it
+    // (`plain`: without blending); false when that cannot be done.
     bool copyIntoTarget(const DrawItem& item, const Entry& entry, bool plain);
     // A turning sprite while it moves: turned here, the quick way, and copied once. With `backing` (what
     // lies under it, opaque, over its whole bounds) it is blended onto that here and copied plainly.

@@ -128,9 +128,8 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
     std::unordered_map<std::string, std::vector<std::size_t>> missing;  // key -> items that need it
     std::vector<PaintJob> jobs, mainJobs;
     std::vector<std::string> jobKeys, mainJobKeys;
-    const bool recentValid = recentDrops_ == drops_;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (recentValid && i < recent_.size() && recent_[i].entry && sameTexture(recent_[i], list[i])) {
+        if (i < recent_.size() && recent_[i].entry && sameTexture(recent_[i], list[i])) {
             Entry& entry = *recent_[i].entry;
             lru_.splice(lru_.begin(), lru_, entry.lru);
             entry.usedInFrame = frame_;
@@ -228,7 +227,6 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         r.text = item.text;
         r.content = item.content;
     }
-    recentDrops_ = drops_;
     return out;
 }
 
@@ -315,7 +313,8 @@ SDL_Texture* TextureCache::upload(const art::Bitmap& straight, bool opaque, Entr
 }
 
 void TextureCache::drop(std::unordered_map<std::string, Entry>::iterator it) {
-    ++drops_;
+    for (Recent& r : recent_)
+        if (r.entry == &it->second) r.entry = nullptr;
     SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
     lru_.erase(it->second.lru);
@@ -403,7 +402,7 @@ void TextureCache::clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
     entries_.clear();
     lru_.clear();
-    ++drops_;
+    recent_.clear();
     bytes_ = 0;
 }
 

@@ -113,8 +113,8 @@ private:
     bool software_ = false;             // SDL's software renderer: textures hold plain pixels
 
     // What each place of the last frame's list was given: an item that asks for the same texture as the
-    // one before it at its place gets that entry without making and hashing its key, while no entry has
-    // gone since (entries stay put in the map until dropped).
+    // one before it at its place gets that entry without making and hashing its key (entries stay put in
+    // the map until dropped, and a dropped one is struck from here).
     struct Recent {
         DrawItem::Kind kind = DrawItem::Kind::Sprite;
         int pixelWidth = 0, pixelHeight = 0;
@@ -125,7 +125,6 @@ private:
     };
     static bool sameTexture(const Recent& recent, const DrawItem& item);
     std::vector<Recent> recent_;
-    std::int64_t drops_ = 0, recentDrops_ = -1;  // drops so far, and when recent_ was made
 
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> lru_;  // most recently used first

@@ -5,15 +5,16 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace chipstack {
 namespace {
 
-// SDL's own blit of `source` onto `target`, the software renderer's copy of an untinted texture.
+// SDL's own blit of `source` onto `target`, the software renderer's copy of a texture.
 std::vector<std::uint32_t> sdlBlit(const std::vector<std::uint32_t>& source, Uint32 sourceFormat,
                                    const std::vector<std::uint32_t>& target, Uint32 targetFormat, int w,
-                                   int h, bool blend) {
+                                   int h, bool blend, PixelTint tint) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(source.data()), w, h, 32,
                                                         w * 4, sourceFormat);
     std::vector<std::uint32_t> out = target;
@@ -21,6 +22,8 @@ std::vector<std::uint32_t> sdlBlit(const std::vector<std::uint32_t>& source, Uin
     EXPECT_TRUE(s && d) << SDL_GetError();
     if (s && d) {
         SDL_SetSurfaceBlendMode(s, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(s, tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(s, tint.a);
         EXPECT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0) << SDL_GetError();
     }
     SDL_FreeSurface(s);
@@ -29,7 +32,7 @@ std::vector<std::uint32_t> sdlBlit(const std::vector<std::uint32_t>& source, Uin
 }
 
 // Every alpha over every kind of target pixel, in rows whose length is no multiple of eight, in each pair of
-// layouts and both modes: the quick copy writes exactly what SDL writes.
+// layouts and both modes, untinted and tinted: the quick copy writes exactly what SDL writes.
 TEST(QuickCopy, WritesWhatSdlsBlitWrites) {
     constexpr int w = 61, h = 37;
     std::mt19937 random(11);
@@ -49,22 +52,34 @@ TEST(QuickCopy, WritesWhatSdlsBlitWrites) {
         PixelLayout layout;
     } layouts[] = {{SDL_PIXELFORMAT_ARGB8888, PixelLayout::Argb},
                    {SDL_PIXELFORMAT_RGB888, PixelLayout::Xrgb}};
+    const PixelTint tints[] = {
+        {}, {255, 255, 255, 115}, {200, 100, 50, 255}, {140, 141, 142, 153}, {0, 0, 0, 0}};
     for (const auto& from : layouts)
         for (const auto& to : layouts)
-            for (const bool blend : {false, true}) {
-                SCOPED_TRACE(std::string(SDL_GetPixelFormatName(from.sdl)) + " onto " +
-                             SDL_GetPixelFormatName(to.sdl) + (blend ? ", blended" : ", plain"));
-                const std::vector<std::uint32_t> want =
-                    sdlBlit(source, from.sdl, target, to.sdl, w, h, blend);
-                std::vector<std::uint32_t> got = target;
-                quickCopy({source.data(), w, from.layout}, got.data(), w, to.layout, w, h, blend);
-                int differing = 0;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    if (got[i] != want[i] && differing++ < 3)
-                        ADD_FAILURE() << "pixel " << i << ": " << std::hex << source[i] << " onto "
-                                      << target[i] << " gives " << got[i] << ", SDL " << want[i];
-                EXPECT_EQ(differing, 0);
-            }
+            for (const bool blend : {false, true})
+                for (const PixelTint& tint : tints) {
+                    SCOPED_TRACE(std::string(SDL_GetPixelFormatName(from.sdl)) + " onto " +
+                                 SDL_GetPixelFormatName(to.sdl) + (blend ? ", blended" : ", plain") +
+                                 ", tint " + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," +
+                                 std::to_string(tint.b) + "," + std::to_string(tint.a));
+                    const std::vector<std::uint32_t> want =
+                        sdlBlit(source, from.sdl, target, to.sdl, w, h, blend, tint);
+                    std::vector<std::uint32_t> got = target;
+                    if (!quickCopy({source.data(), w, from.layout}, got.data(), w, to.layout, w, h, blend,
+                                   tint)) {
+                        // Left to SDL, and only where SDL blends its own way.
+                        EXPECT_TRUE(blend && from.layout == PixelLayout::Xrgb && tint.a != 255 &&
+                                    tint.r == 255);
+                        EXPECT_EQ(got, target);
+                        continue;
+                    }
+                    int differing = 0;
+                    for (std::size_t i = 0; i < got.size(); ++i)
+                        if (got[i] != want[i] && differing++ < 3)
+                            ADD_FAILURE() << "pixel " << i << ": " << std::hex << source[i] << " onto "
+                                          << target[i] << " gives " << got[i] << ", SDL " << want[i];
+                    EXPECT_EQ(differing, 0);
+                }
 }
 
 }  // namespace

@@ -491,6 +491,37 @@ TEST(SceneRendererLobby, CopiesStraightIntoTheTargetDrawWhatSdlDraws) {
     }
 }
 
+// The reels show their strips only through the cabinet's window: clipped to it, a turning machine draws
+// the very picture it draws unclipped, at both output sizes the scales round differently at.
+TEST(SceneRendererLobby, ReelsClippedToTheirWindowLookAsUnclipped) {
+    const auto scenarios = screenshotScenarios();
+    const auto slots = std::find_if(scenarios.begin(), scenarios.end(),
+                                    [](const ScreenshotScenario& s) { return s.name == "slots"; });
+    ASSERT_NE(slots, scenarios.end());
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        HeadlessApp app;
+        app.start();
+        slots->prepare(app);
+        ASSERT_TRUE(app.click("btnDeal"));
+        std::vector<Node*> reels;
+        for (int reel = 0; reel < 5; ++reel) reels.push_back(app.find("reel" + std::to_string(reel)));
+        ASSERT_TRUE(std::all_of(reels.begin(), reels.end(), [](Node* n) { return n && n->clipsChildren; }));
+        for (int step = 0; step < 4; ++step) {
+            app.frames(5);
+            const auto drawn = [&](bool clipped) {
+                for (Node* n : reels) n->clipsChildren = clipped;
+                OffscreenTarget target(w, h);
+                SceneRenderer renderer(target.renderer(), art, log, {.drawSurface = target.surface()});
+                renderer.draw(app.scene());
+                return target.readPixels();
+            };
+            EXPECT_EQ(difference(drawn(true), drawn(false)), "") << w << "x" << h << ", step " << step;
+        }
+    }
+}
+
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
 TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
     const auto scenarios = screenshotScenarios();
