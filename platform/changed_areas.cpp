@@ -8,10 +8,15 @@
 namespace chipstack {
 namespace {
 
-bool nearOrOverlapping(const PixelRect& a, const PixelRect& b) {
-    constexpr int kJoin = 16;  // drawing two rectangles this close costs more than their gap
-    return a.x <= b.x + b.w + kJoin && b.x <= a.x + a.w + kJoin && a.y <= b.y + b.h + kJoin &&
-           b.y <= a.y + a.h + kJoin;
+// Two rectangles this close are drawn as one when that one is hardly larger than the two: drawing an area
+// has a cost of its own, but lights on cells far along a row or down a column joined into their bounding
+// box would draw everything between them.
+bool worthJoining(const PixelRect& a, const PixelRect& b) {
+    constexpr int kJoin = 16;
+    constexpr long long kSlack = 48 * 48;  // pixels an area's own cost is worth
+    const bool near = a.x <= b.x + b.w + kJoin && b.x <= a.x + a.w + kJoin && a.y <= b.y + b.h + kJoin &&
+                      b.y <= a.y + a.h + kJoin;
+    return near && area(unite(a, b)) <= area(a) + area(b) + kSlack;
 }
 
 struct ItemKey {
@@ -84,7 +89,7 @@ std::vector<PixelRect> merge(const std::vector<PixelRect>& rects, std::size_t ma
         for (bool joined = true; joined;) {
             joined = false;
             for (std::size_t j = 0; j < merged.size(); ++j)
-                if (nearOrOverlapping(grown, merged[j])) {
+                if (worthJoining(grown, merged[j])) {
                     grown = unite(grown, merged[j]);
                     merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;
