@@ -12,7 +12,8 @@
 #   - memory: every screen of the lobby entered in turn, twice, and the peak and resident memory after each
 #     round (flat when the second round adds nothing);
 #   - Sic Bo, a chip on SMALL and several throws: CPU %, frames a second and intervals over each tumble;
-#     then the slot machine's reels on auto spin (its own edition): CPU %, frames a second and intervals.
+#     then the slot machine's reels (its own edition), one spin at a time with Enter: CPU %, frames a
+#     second and intervals over each spin while the reels turn.
 # Prints every run, then the medians with each animation's ratio to the naive loop, and the machine's load
 # (the 1-minute load average of `uptime`) at the start and the end.
 #
@@ -49,6 +50,7 @@ spin_window=3.0    # seconds of each spin measured, from 0.3 s after Spin (the s
 count_window=1.2   # seconds of each count-up measured, from 3.75 s after Spin
 dice_window=2.1    # seconds of each dice tumble measured, from 0.15 s after Spin (120 ticks, 2.4 s)
 keno_window=3.5    # seconds of each Keno draw measured, from 0.3 s after Start (20 balls, 4.4 s)
+reel_window=1.4    # seconds of each slot spin measured, from 0.15 s after Enter (the reels turn about 1.8 s)
 load() { awk '{ print $1 }' /proc/loadavg; }
 load_start=$(load)
 
@@ -271,8 +273,8 @@ while [ "$i" -lt "$runs" ]; do
 done
 stop_program
 
-# The slot machine: its edition, the first machine chosen with Enter, auto spin on with A; CPU and frames
-# over the reels turning.
+# The slot machine: its edition, the first machine chosen with Enter, then spins one by one with Enter;
+# CPU and frames over each spin's turning reels (it lasts about 1.8 s).
 CHIPSTACK_FRAME_TIMES="$work/frames" "$exe" --data-dir "$work/slots" --edition com.chipstack.slots \
     --window "$window" --seed 7 2>"$work/slots.log" &
 app_pid=$!
@@ -284,14 +286,20 @@ sleep 1
 win=$(xdotool search --sync --pid "$app_pid" | head -n 1)
 xdotool key --window "$win" Return
 sleep 1
-xdotool key --window "$win" a
-sleep 1
-a=$(( $(now_ns) / 1000 ))
-reels=$(cpu_percent "$app_pid" "$spin_window")
-b=$(( $(now_ns) / 1000 ))
-set -- $(frame_figures "$a" "$b")
-echo "slot reels on auto spin: $reels % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms"
-echo "$reels $1 $2 $3" >"$work/reels_figures"
+i=0
+while [ "$i" -lt "$runs" ]; do
+    i=$((i + 1))
+    xdotool key --window "$win" Return
+    sleep 0.15
+    a=$(( $(now_ns) / 1000 ))
+    reels=$(cpu_percent "$app_pid" "$reel_window")
+    b=$(( $(now_ns) / 1000 ))
+    set -- $(frame_figures "$a" "$b")
+    echo "slot spin $i: $reels % of one core, $1 frames/s, frame interval p95 $2 ms, longest $3 ms"
+    echo "$reels" >>"$work/reels"; echo "$1" >>"$work/reels_fps"; echo "$2" >>"$work/reels_p95"
+    echo "$3" >>"$work/reels_max"
+    sleep 3  # the reels stop, and a win is shown, before Enter spins again
+done
 stop_program
 
 # The reference, over windows as long as the spin's: the naive loop at the window's size, and once with a
@@ -326,9 +334,8 @@ echo "  spin frames: $(median <"$work/fps") frames/s, interval p95 $(median <"$w
 figure "payment count-up" "$work/count"
 figure "sic bo tumble" "$work/dice"
 echo "  tumble frames: $(median <"$work/dice_fps") frames/s, interval p95 $(median <"$work/dice_p95") ms, longest $(median <"$work/dice_max") ms (worst run $(sort -g "$work/dice_max" | tail -n 1) ms)"
-set -- $(cat "$work/reels_figures")
-echo "slot reels on auto spin: $1 % of one core, $(ratio "$1") of the naive loop"
-echo "  reel frames: $2 frames/s, interval p95 $3 ms, longest $4 ms"
+figure "slot reels, one spin" "$work/reels"
+echo "  reel frames: $(median <"$work/reels_fps") frames/s, interval p95 $(median <"$work/reels_p95") ms, longest $(median <"$work/reels_max") ms (worst run $(sort -g "$work/reels_max" | tail -n 1) ms)"
 figure "keno draw, a reward due" "$work/keno_draw"
 figure "keno idle, a reward due" "$work/keno_idle"
 cat "$work/deal"

@@ -182,6 +182,16 @@ void turnNearest(const PixelView& source, const DrawItem& item, const PixelRect&
         fillOutside(y, 0, lo);
         fillOutside(y, hi, area.w);
     }
+#if CHIPSTACK_QUICK_TURN_AVX2
+    // The turned walk reads the source in no order a prefetcher follows; between frames it has left the
+    // caches, and each sample waiting on memory stalls the walk. One pass ahead asking for all of it, in
+    // order, costs a fraction of that.
+    {
+        const char* bytes = reinterpret_cast<const char*>(source.pixels);
+        const std::size_t size = std::size_t(source.width) * std::size_t(source.height) * 4;
+        for (std::size_t at = 0; at < size; at += 64) _mm_prefetch(bytes + at, _MM_HINT_T0);
+    }
+#endif
     const auto run = [&](auto tinted, auto onto) {
         // In bands of a few rows by a hundred-odd pixels, so a steep turn still reads the source from a
         // few hundred cache lines at a time.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -185,6 +186,8 @@ void SceneRenderer::dropStage() {
 
 void SceneRenderer::dropTextures() {
     cache_.clear();
+    kept_.clear();
+    keptBytes_ = 0;
     dropQuickTurns();
     dropStage();
     invalid_ = true;
@@ -198,6 +201,8 @@ SceneRenderer::Stats SceneRenderer::stats() const {
 
 void SceneRenderer::useScale(float scale) {
     if (scale == cachedScale_) return;
+    kept_.clear();
+    keptBytes_ = 0;
     cache_.clear();  // the stage, if any, stays: it may be the target being drawn
     dropQuickTurns();
     cachedScale_ = scale;
@@ -295,7 +300,8 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
                 from = turning;
             }
         }
-        if (from == 0) {
+        if (from == 0 && turning == list.size()) from = keepUnder(list, entries, bounds, clipped);
+        if (from == 0 && !coveredByFirst(list, entries, bounds, clipped)) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &clip);
@@ -313,7 +319,109 @@ void SceneRenderer::drawAreas(const DrawList& list, const std::vector<const Entr
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    lastCandidates_.swap(keptCandidates_);
+    keptCandidates_.clear();
+    // Kept pictures of areas that stopped changing go.
+    for (auto it = kept_.begin(); it != kept_.end();)
+        if (it->usedInFrame + kKeptFrames < frames_) {
+            keptBytes_ -= it->pixels.size() * 4;
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
     cache_.trim(area(m.viewport()));
+}
+
+std::size_t SceneRenderer::keepUnder(const DrawList& list, const std::vector<const Entry*>& entries,
+                                     const std::vector<PixelRect>& bounds, const PixelRect& area) {
+    SDL_Surface* surface = frameSurface_;
+    if (!surface || area.x < 0 || area.y < 0 || area.x + area.w > surface->w || area.y + area.h > surface->h)
+        return 0;
+    // The items reaching the area, bottom first, in this frame and the last one drawn: as far as they are
+    // alike from the bottom, they drew the same picture here.
+    std::vector<std::size_t> now;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (entries[i] && overlapping(bounds[i], area)) now.push_back(i);
+    std::size_t alike = 0;
+    for (const DrawItem& was : presented_) {
+        if (!overlapping(itemBounds(was), area)) continue;
+        if (alike == now.size() || !(list[now[alike]] == was)) break;
+        ++alike;
+    }
+    // One plain item is as quick to draw again as to copy. All of them alike: what changed went (a light
+    // going off), and the picture of what is left is all there is to draw.
+    if (alike < 2) return 0;
+    const std::size_t after = alike < now.size() ? now[alike] : list.size();
+    const auto sameUnder = [&](const Kept& k) {
+        if (k.area != area || k.under.size() != alike) return false;
+        for (std::size_t t = 0; t < alike; ++t)
+            if (!(k.under[t] == list[now[t]])) return false;
+        return true;
+    };
+    auto found = std::find_if(kept_.begin(), kept_.end(), sameUnder);
+    const std::size_t bytes = std::size_t(area.w) * std::size_t(area.h) * 4;
+    if (found == kept_.end()) {
+        // Kept only for an area that came the frame before too: one that moves on every frame (a reel
+        // coming to rest) would only be read and dropped.
+        keptCandidates_.push_back(area);
+        if (bytes > kKeptBytes ||
+            std::find(lastCandidates_.begin(), lastCandidates_.end(), area) == lastCandidates_.end())
+            return 0;
+        // Drawn here once, then kept; least recently used pictures make room.
+        if (!coveredByFirst(list, entries, bounds, area)) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            const SDL_Rect clip = toSdl(area);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (std::size_t t = 0; t < alike; ++t) drawItem(list[now[t]], *entries[now[t]], &area);
+        while (keptBytes_ + bytes > kKeptBytes && !kept_.empty()) {
+            const auto oldest =
+                std::min_element(kept_.begin(), kept_.end(),
+                                 [](const Kept& a, const Kept& b) { return a.usedInFrame < b.usedInFrame; });
+            keptBytes_ -= oldest->pixels.size() * 4;
+            kept_.erase(oldest);
+        }
+        if (SDL_RenderFlush(renderer_) != 0) return after;
+        Kept k;
+        k.area = area;
+        for (std::size_t t = 0; t < alike; ++t) k.under.push_back(list[now[t]]);
+        k.pixels.resize(bytes / 4);
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return after;
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(k.pixels.data() + std::size_t(y) * std::size_t(area.w),
+                        static_cast<const std::uint8_t*>(surface->pixels) +
+                            std::size_t(area.y + y) * std::size_t(surface->pitch) + std::size_t(area.x) * 4,
+                        std::size_t(area.w) * 4);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        k.usedInFrame = frames_;
+        keptBytes_ += bytes;
+        kept_.push_back(std::move(k));
+        return after;
+    }
+    if (SDL_RenderFlush(renderer_) != 0) return 0;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                        std::size_t(area.y + y) * std::size_t(surface->pitch) + std::size_t(area.x) * 4,
+                    found->pixels.data() + std::size_t(y) * std::size_t(area.w), std::size_t(area.w) * 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    found->usedInFrame = frames_;
+    itemsDrawn_ += 1;
+    return after;
+}
+
+bool SceneRenderer::coveredByFirst(const DrawList& list, const std::vector<const Entry*>& entries,
+                                   const std::vector<PixelRect>& bounds, const PixelRect& area) const {
+    // The first item reaching the area, when it is opaque, untinted and at its painted size over all of
+    // it (the backdrop), writes every pixel: the area needs no clearing first.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!entries[i] || !overlapping(bounds[i], area)) continue;
+        const DrawItem& item = list[i];
+        return entries[i]->opaqueInset == 0 && item.a == 255 && item.clip.empty() &&
+               drawnAtPaintedSize(item) && contains(paintedRect(item), area);
+    }
+    return false;
 }
 
 void SceneRenderer::setClip(const PixelRect& clip) {
@@ -380,10 +488,31 @@ bool SceneRenderer::copyIntoTarget(const DrawItem& item, const Entry& entry, boo
     auto* target = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                     std::size_t(part.y) * std::size_t(surface->pitch)) +
                    part.x;
-    const bool done =
-        quickCopy(source, target, surface->pitch / 4,
-                  surface->format->format == SDL_PIXELFORMAT_RGB888 ? PixelLayout::Xrgb : PixelLayout::Argb,
-                  part.w, part.h, !plain, {item.r, item.g, item.b, item.a});
+    const PixelLayout layout =
+        surface->format->format == SDL_PIXELFORMAT_RGB888 ? PixelLayout::Xrgb : PixelLayout::Argb;
+    const PixelTint tint{item.r, item.g, item.b, item.a};
+    bool done = true;
+    if (!plain && tint.none() && !entry.rows.empty() && !entry.xrgb) {
+        // Blended untinted, a clear pixel leaves the target as it is: each row only where it shows.
+        const int x0 = part.x - r.x, x1 = x0 + part.w;
+        for (int y = 0; y < part.h; ++y) {
+            const Entry::RowSpan& span = entry.rows[std::size_t(part.y - r.y + y)];
+            const auto blendRun = [&](int from, int to) {
+                from = std::max(from, x0);
+                to = std::min(to, x1);
+                if (from < to)
+                    quickCopy(
+                        {source.pixels + std::size_t(y) * std::size_t(source.pitch) + std::size_t(from - x0),
+                         source.pitch, source.layout},
+                        target + std::size_t(y) * std::size_t(surface->pitch / 4) + std::size_t(from - x0),
+                        surface->pitch / 4, layout, to - from, 1, true);
+            };
+            blendRun(span.from, span.holeFrom);
+            blendRun(span.holeTo, span.to);
+        }
+    } else {
+        done = quickCopy(source, target, surface->pitch / 4, layout, part.w, part.h, !plain, tint);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return done;
 }

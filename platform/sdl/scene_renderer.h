@@ -30,7 +30,7 @@ namespace chipstack {
 
 struct SceneRendererOptions {
     // Textures beyond this go, least recently used first (the frame being drawn keeps all it needs).
-    std::size_t cacheBytes = std::size_t(24) << 20;
+    std::size_t cacheBytes = std::size_t(20) << 20;
     // Threads that paint the textures a frame is missing, each with its own ArtLibrary, beside the calling
     // thread; -1 picks from the cores. Painting a screen's artwork is what a new screen waits for.
     int paintThreads = -1;
@@ -134,6 +134,25 @@ private:
         DrawList under;  // the items drawn before the sprite that reach its bounds, as they were
     };
     std::unordered_map<const Node*, QuickTurn> quickTurns_;  // one streaming texture per turning node
+    // The picture of an area as the items at its bottom drew it, while they stay as they were: a light
+    // going on or off over a table (a pulsing glow, a lit bet) then draws only itself and what lies over it.
+    struct Kept {
+        PixelRect area;
+        DrawList under;
+        std::vector<std::uint32_t> pixels;  // the target's own, area.w a row
+        std::int64_t usedInFrame = 0;
+    };
+    // Keeps or reuses the picture of `area` under its changes; returns the index drawing starts from then
+    // (0: nothing kept). The renderer's clip is `area`.
+    std::size_t keepUnder(const DrawList& list, const std::vector<const Entry*>& entries,
+                          const std::vector<PixelRect>& bounds, const PixelRect& area);
+    bool coveredByFirst(const DrawList& list, const std::vector<const Entry*>& entries,
+                        const std::vector<PixelRect>& bounds, const PixelRect& area) const;
+    std::vector<Kept> kept_;
+    std::vector<PixelRect> keptCandidates_, lastCandidates_;  // areas that found nothing kept, by frame
+    std::size_t keptBytes_ = 0;
+    static constexpr std::size_t kKeptBytes = std::size_t(2) << 20;
+    static constexpr std::int64_t kKeptFrames = 120;  // unused this long (frames drawn), a kept picture goes
     TurnTracker turns_;
     SDL_Texture* stage_ = nullptr;  // the canvas-sized picture of an output larger than the canvas
     int stageW_ = 0, stageH_ = 0;

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "platform/sdl/quick_turn.h"
+
 namespace chipstack {
 namespace {
 
@@ -70,10 +72,10 @@ void unpremultiply(art::Bitmap& bitmap) {
     }
 }
 
-int opaqueInset(const art::Bitmap& bitmap) {
+int opaqueInset(const PixelView& bitmap) {
     int inset = 0;
     for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint32_t* row = bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width);
+        const std::uint32_t* row = bitmap.pixels + std::size_t(y) * std::size_t(bitmap.width);
         const int fromEdgeY = std::min(y, bitmap.height - 1 - y);
         // Only pixels deeper than the inset found so far can deepen it.
         for (int x = inset; x < bitmap.width - inset; ++x)
@@ -83,7 +85,31 @@ int opaqueInset(const art::Bitmap& bitmap) {
     return 4 * inset > std::min(bitmap.width, bitmap.height) ? -1 : inset;
 }
 
-bool withinInscribedEllipse(const art::Bitmap& bitmap) {
+std::vector<TextureCache::Entry::RowSpan> rowSpans(const PixelView& bitmap) {
+    std::vector<TextureCache::Entry::RowSpan> rows(std::size_t(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.pixels + std::size_t(y) * std::size_t(bitmap.width);
+        int from = 0, to = bitmap.width;
+        while (from < to && (row[from] >> 24) == 0) ++from;
+        while (to > from && (row[to - 1] >> 24) == 0) --to;
+        int holeFrom = from, holeTo = from;
+        for (int x = from; x < to;) {
+            if (row[x] >> 24) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < to && (row[end] >> 24) == 0) ++end;
+            if (end - x > holeTo - holeFrom) holeFrom = x, holeTo = end;
+            x = end;
+        }
+        rows[std::size_t(y)] = {std::uint16_t(from), std::uint16_t(to), std::uint16_t(holeFrom),
+                                std::uint16_t(holeTo)};
+    }
+    return rows;
+}
+
+bool withinInscribedEllipse(const PixelView& bitmap) {
     if (bitmap.width < 8 || bitmap.height < 8) return false;
     const double rx = bitmap.width / 2.0, ry = bitmap.height / 2.0;
     // A pixel's centre may stand up to a pixel and a half beyond the ellipse: antialiased edges.
@@ -92,7 +118,7 @@ bool withinInscribedEllipse(const art::Bitmap& bitmap) {
         const double dy = (y + 0.5 - ry) / ry;
         const double reach = 1 + std::max(slackX, slackY);
         const double rest = reach * reach - dy * dy;
-        const std::uint32_t* row = bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width);
+        const std::uint32_t* row = bitmap.pixels + std::size_t(y) * std::size_t(bitmap.width);
         for (int x = 0; x < bitmap.width; ++x) {
             if ((row[x] >> 24) == 0) continue;
             const double dx = (x + 0.5 - rx) / rx;
@@ -161,12 +187,12 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
         for (auto [batch, keys] : {std::pair{&jobs, &jobKeys}, std::pair{&mainJobs, &mainJobKeys}}) {
             std::size_t kept = 0;
             for (std::size_t j = 0; j < batch->size(); ++j) {
-                art::Bitmap straight;
                 const std::string& key = (*keys)[j];
-                if ((*batch)[j].item->kind == DrawItem::Kind::Sprite && readFromDisk(key, straight)) {
-                    const Entry* entry =
-                        store(key, straight, (*batch)[j].item->kind == DrawItem::Kind::Sprite,
-                              (*batch)[j].item->angle != 0);
+                bool found = false;
+                const Entry* entry = (*batch)[j].item->kind == DrawItem::Kind::Sprite
+                                         ? readKept(key, (*batch)[j].item->angle != 0, found)
+                                         : nullptr;
+                if (found) {
                     for (std::size_t i : missing[key]) out[i] = entry;
                     missing.erase(key);
                     continue;
@@ -190,20 +216,43 @@ std::vector<const TextureCache::Entry*> TextureCache::texturesFor(DrawList& list
             for (const PaintJob& job : *batch) coming += std::size_t(job.width) * std::size_t(job.height) * 4;
         makeRoom(2 * coming);
         const auto start = std::chrono::steady_clock::now();
-        if (pool_) pool_->paint(jobs, art_);
-        for (PaintJob& job : mainJobs) job.run(art_);
-        for (auto [batch, keys] : {std::pair{&jobs, &jobKeys}, std::pair{&mainJobs, &mainJobKeys}}) {
-            for (std::size_t j = 0; j < batch->size(); ++j) {
-                PaintJob& job = (*batch)[j];
-                if (job.error) std::rethrow_exception(job.error);
-                unpremultiply(job.bitmap);
-                // Sprites only: labels (a balance) differ from start to start, and paint quickly.
-                if (saving_ && job.item->kind == DrawItem::Kind::Sprite) writeToDisk((*keys)[j], job.bitmap);
-                const Entry* entry = store((*keys)[j], job.bitmap, job.item->kind == DrawItem::Kind::Sprite,
-                                           job.item->angle != 0);
-                job.bitmap = {};  // uploaded: its memory goes now, not with the whole batch
-                for (std::size_t i : missing[(*keys)[j]]) out[i] = entry;
+        const auto upload = [&](PaintJob& job, const std::string& key) {
+            if (job.error) std::rethrow_exception(job.error);
+            unpremultiply(job.bitmap);
+            // Sprites only: labels (a balance) differ from start to start, and paint quickly.
+            if (saving_ && job.item->kind == DrawItem::Kind::Sprite) writeToDisk(key, job.bitmap);
+            const Entry* entry =
+                store(key, job.bitmap, job.item->kind == DrawItem::Kind::Sprite, job.item->angle != 0);
+            job.bitmap = {};  // uploaded: its memory goes now, not with the whole batch
+            for (std::size_t i : missing[key]) out[i] = entry;
+        };
+        // Painted in parts of a few MB, largest first, each uploaded and its bitmaps freed before the next:
+        // a new screen's bitmaps are never all held at once beside their textures.
+        std::vector<std::size_t> order(jobs.size());
+        for (std::size_t j = 0; j < order.size(); ++j) order[j] = j;
+        const auto bytesOf = [&](std::size_t j) {
+            return std::size_t(jobs[j].width) * std::size_t(jobs[j].height) * 4;
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return bytesOf(a) > bytesOf(b); });
+        for (std::size_t at = 0; at < order.size();) {
+            std::vector<PaintJob> part;
+            std::vector<std::size_t> partJobs;
+            for (std::size_t bytes = 0;
+                 at < order.size() && (part.empty() || bytes + bytesOf(order[at]) <= kPaintPartBytes); ++at) {
+                bytes += bytesOf(order[at]);
+                part.push_back(std::move(jobs[order[at]]));
+                partJobs.push_back(order[at]);
             }
+            if (pool_)
+                pool_->paint(part, art_);
+            else
+                for (PaintJob& job : part) job.run(art_);
+            for (std::size_t k = 0; k < part.size(); ++k) upload(part[k], jobKeys[partJobs[k]]);
+        }
+        for (std::size_t j = 0; j < mainJobs.size(); ++j) {
+            mainJobs[j].run(art_);
+            upload(mainJobs[j], mainJobKeys[j]);
         }
 #if defined(__GLIBC__)
         // A new screen's worth: the painters' and the last screen's freed memory goes back to the system
@@ -248,17 +297,26 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     if (!tex) return nullptr;
     ++painted_;
     entry.texture = tex;
-    entry.width = straight.width;
-    entry.height = straight.height;
-    entry.bytes = std::size_t(straight.width) * std::size_t(straight.height) * 4;
-    entry.opaque = opaque;
-    entry.opaqueInset = opaque ? 0 : opaqueInset(straight);
-    entry.round = !entry.opaque && withinInscribedEllipse(straight);
+    describe(entry, {straight.pixels.data(), straight.width, straight.height}, opaque);
     // Sprites that may turn keep their pixels for the quick turn: round ones, and ones turned already.
     if (sprite && (entry.round || turned)) {
         entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(straight.pixels));
         entry.bytes *= 2;
     }
+    return keep(std::move(key), entry);
+}
+
+void TextureCache::describe(Entry& entry, const PixelView& picture, bool opaque) {
+    entry.width = picture.width;
+    entry.height = picture.height;
+    entry.bytes = std::size_t(picture.width) * std::size_t(picture.height) * 4;
+    entry.opaque = opaque;
+    entry.opaqueInset = opaque ? 0 : opaqueInset(picture);
+    if (!opaque && picture.width <= 65535 && picture.height > 0) entry.rows = rowSpans(picture);
+    entry.round = !entry.opaque && withinInscribedEllipse(picture);
+}
+
+const TextureCache::Entry* TextureCache::keep(std::string key, Entry& entry) {
     lru_.push_front(key);
     entry.lru = lru_.begin();
     entry.usedInFrame = frame_;
@@ -349,8 +407,8 @@ std::filesystem::path TextureCache::diskPath(const std::string& key) const {
 }
 
 // A kept picture: the magic, its key's length and the key, width and height, then the straight pixels.
-bool TextureCache::readFromDisk(const std::string& key, art::Bitmap& straight) const {
-    std::ifstream in(diskPath(key), std::ios::binary);
+bool TextureCache::openKept(const std::string& key, std::ifstream& in, int& width, int& height) const {
+    in.open(diskPath(key), std::ios::binary);
     if (!in) return false;
     char magic[4];
     std::uint32_t keyLength = 0;
@@ -363,6 +421,58 @@ bool TextureCache::readFromDisk(const std::string& key, art::Bitmap& straight) c
         !in.read(reinterpret_cast<char*>(&w), sizeof w) || !in.read(reinterpret_cast<char*>(&h), sizeof h) ||
         w <= 0 || h <= 0 || w > 16384 || h > 16384)
         return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+const TextureCache::Entry* TextureCache::readKept(const std::string& key, bool turned, bool& found) {
+    found = false;
+    if (!software_) {
+        art::Bitmap straight;
+        if (!readFromDisk(key, straight)) return nullptr;
+        found = true;
+        return store(key, straight, true, turned);
+    }
+    // Read straight into the texture: a kept backdrop is not held twice, as a bitmap beside its texture.
+    std::ifstream in;
+    int w = 0, h = 0;
+    if (!openKept(key, in, w, h)) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!tex) return nullptr;
+    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0 || pitch != w * 4 ||
+        !in.read(static_cast<char*>(locked), std::streamsize(w) * h * 4)) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    SDL_UnlockTexture(tex);
+    found = true;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    ++painted_;
+    Entry entry;
+    entry.texture = tex;
+    const auto* texels = static_cast<const std::uint32_t*>(locked);
+    const std::size_t count = std::size_t(w) * std::size_t(h);
+    const bool opaque =
+        std::all_of(texels, texels + count, [](std::uint32_t p) { return (p >> 24) == 0xff; });
+    describe(entry, {texels, w, h}, opaque);
+    entry.texels = texels;  // the software renderer's texture keeps its pixels where the lock found them
+    entry.texelPitch = w;
+    if (entry.round || turned) {
+        entry.pixels = std::make_shared<const std::vector<std::uint32_t>>(texels, texels + count);
+        entry.bytes *= 2;
+    }
+    return keep(key, entry);
+}
+
+bool TextureCache::readFromDisk(const std::string& key, art::Bitmap& straight) const {
+    std::ifstream in;
+    int w = 0, h = 0;
+    if (!openKept(key, in, w, h)) return false;
     straight.width = w;
     straight.height = h;
     straight.pixels.resize(std::size_t(w) * std::size_t(h));

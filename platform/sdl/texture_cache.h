@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/draw_list.h"
 #include "platform/log.h"
 #include "platform/sdl/paint_pool.h"
+#include "platform/sdl/quick_turn.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,11 +32,17 @@ void unpremultiply(art::Bitmap& bitmap);
 
 // How far in from the bitmap's edges its last pixel that is not opaque lies: beyond that inset every pixel
 // is opaque. -1 when that inset would leave less than half of each side.
-int opaqueInset(const art::Bitmap& bitmap);
+int opaqueInset(const PixelView& bitmap);
+inline int opaqueInset(const art::Bitmap& b) {
+    return opaqueInset(PixelView{b.pixels.data(), b.width, b.height});
+}
 
 // Whether every pixel with any coverage lies within the ellipse inscribed in the bitmap (a disc, a chip, a
 // wheel), give or take a pixel: such a sprite reaches no further than that ellipse however it turns.
-bool withinInscribedEllipse(const art::Bitmap& bitmap);
+bool withinInscribedEllipse(const PixelView& bitmap);
+inline bool withinInscribedEllipse(const art::Bitmap& b) {
+    return withinInscribedEllipse(PixelView{b.pixels.data(), b.width, b.height});
+}
 
 class TextureCache {
 public:
@@ -52,12 +60,21 @@ public:
         std::shared_ptr<const std::vector<std::uint32_t>> pixels;
         // With SDL's software renderer, where the texture keeps its pixels: a copy at painted size can be
         // written straight from them (null otherwise). XRGB: the texture is the target's opaque format.
+        // For a texture with clear pixels, each row's shown span and the longest clear run inside it, so a
+        // blend need not read what it would leave as it is (a glow's margins, a cabinet's window).
+        struct RowSpan {
+            std::uint16_t from = 0, to = 0;          // shown pixels lie in [from, to)
+            std::uint16_t holeFrom = 0, holeTo = 0;  // and none in [holeFrom, holeTo)
+        };
+        std::vector<RowSpan> rows;
         const std::uint32_t* texels = nullptr;
         int texelPitch = 0;  // in pixels
         bool xrgb = false;
         std::list<std::string>::iterator lru;
         std::int64_t usedInFrame = 0;
     };
+    // Bitmaps painted at once, at most (beyond one larger than this).
+    static constexpr std::size_t kPaintPartBytes = std::size_t(8) << 20;
     struct Stats {
         std::size_t textures = 0;
         std::size_t bytes = 0;
@@ -95,6 +112,12 @@ public:
 
 private:
     const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
+    // What copies of the picture need to know of it (size, opacity, shown spans, roundness).
+    static void describe(Entry& entry, const PixelView& picture, bool opaque);
+    const Entry* keep(std::string key, Entry& entry);
+    // A picture kept on disk made into a texture; `found` false when there is none to read.
+    const Entry* readKept(const std::string& key, bool turned, bool& found);
+    bool openKept(const std::string& key, std::ifstream& in, int& width, int& height) const;
     SDL_Texture* upload(const art::Bitmap& straight, bool opaque, Entry& entry);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     std::filesystem::path diskPath(const std::string& key) const;

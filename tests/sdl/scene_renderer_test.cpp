@@ -491,6 +491,46 @@ TEST(SceneRendererLobby, CopiesStraightIntoTheTargetDrawWhatSdlDraws) {
     }
 }
 
+// The light running round the roulette table is drawn over a kept picture of the cells under it; a cell
+// that changes under the light shows at once.
+TEST(SceneRendererLobby, AKeptPictureUnderALightGoesWhenWhatLiesUnderItChanges) {
+    const auto scenarios = screenshotScenarios();
+    const auto roulette = std::find_if(scenarios.begin(), scenarios.end(),
+                                       [](const ScreenshotScenario& s) { return s.name == "roulette"; });
+    ASSERT_NE(roulette, scenarios.end());
+    HeadlessApp app;
+    app.start();
+    roulette->prepare(app);
+    MemoryLog log;
+    art::ArtLibrary art({}, log);
+    OffscreenTarget target(1280, 720);
+    SceneRenderer renderer(target.renderer(), art, log, {.drawSurface = target.surface()});
+    renderer.renderIfChanged(app.scene());
+    ASSERT_TRUE(app.click("btnDeal"));
+    const Node* show = app.find("show");
+    const Node* cells = app.find("cells");
+    ASSERT_TRUE(show && cells);
+    for (int step = 0; step < 12; ++step) {
+        app.frames(3);
+        renderer.renderIfChanged(app.scene());
+        // The cell under the light now, dimmed from the next frame on while the light stays.
+        for (std::size_t i = 0; i < show->children().size() && i < cells->children().size(); ++i)
+            if (show->children()[i]->image && show->children()[i]->image->color.a > 0 && step % 3 == 1)
+                cells->children()[i]->image->color = {0.6f, 0.6f, 0.6f, 1};
+        app.frames(1);
+        renderer.renderIfChanged(app.scene());
+        OffscreenTarget whole(1280, 720);
+        SceneRenderer reference(whole.renderer(), art, log);
+        reference.draw(app.scene());
+        // The wheel turns the quick way: compared outside its circle.
+        art::Bitmap got = target.readPixels(), want = whole.readPixels();
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 600; ++x)
+                got.pixels[std::size_t(y * 1280 + x)] = want.pixels[std::size_t(y * 1280 + x)];
+        EXPECT_EQ(difference(got, want), "") << "step " << step;
+    }
+}
+
 // The reels show their strips only through the cabinet's window: clipped to it, a turning machine draws
 // the very picture it draws unclipped, at both output sizes the scales round differently at.
 TEST(SceneRendererLobby, ReelsClippedToTheirWindowLookAsUnclipped) {
@@ -604,7 +644,8 @@ TEST(SceneRendererLobby, APulsingGlowAndKenoBallsRedrawOnlyTheirOwnAreas) {
         MemoryLog log;
         art::ArtLibrary art({}, log);
         OffscreenTarget target(1280, 720);
-        SceneRenderer renderer(target.renderer(), art, log);
+        // Drawing into the target's pixels, as into a window's: what lies under a light is kept.
+        SceneRenderer renderer(target.renderer(), art, log, {.drawSurface = target.surface()});
         renderer.renderIfChanged(app.scene());
         if (row.click) {
             ASSERT_TRUE(app.click(row.click));
