@@ -59,6 +59,7 @@ Node& Node::addChild(std::string childName) {
 
 std::shared_ptr<Node> Node::detach() {
     if (!parent_) return nullptr;
+    if (Scene* s = scene()) s->structureChanged();
     if (controllersBelow_)
         if (Scene* s = scene()) s->controllerActivityChanged();
     auto& siblings = parent_->children_;
@@ -111,8 +112,9 @@ void Node::markControllersBelow() {
 }
 
 void Node::changeActive(bool active) {
-    Scene* s = active || controllersBelow_ ? scene() : nullptr;
+    Scene* s = scene();
     if (s && active) s->nodesAppeared(*this);
+    if (s && !active) s->structureChanged();
     if (!controllersBelow_) {  // no controller here or below: nothing is shown, hidden or stepped differently
         active_ = active;
         return;
@@ -212,6 +214,7 @@ void Node::playAnimation(std::string_view clipName, double normalizedStart) {
     auto& playing = animator->playing;
     std::erase_if(playing, [&](const AnimationState& st) { return st.clip == clipName; });
     playing.push_back({std::string(clipName), normalizedStart * c->length, false});
+    s->mayAnimate_ = true;
     if (c->sample) c->sample(*this, 0);
 }
 

@@ -35,6 +35,8 @@ Node* Scene::addScreen(std::shared_ptr<Node> root) {
     if (r->scene_ && r->scene_ != this) r->scene_->controllerActivityChanged();
     r->scene_ = this;
     r->setSceneRecursive(this);
+    mayAnimate_ = true;
+    structureChanged();
     if (r->activeSelf() && r->controller_) {
         r->controller_->noteShown(*this);
         r->controller_->onShown();
@@ -116,6 +118,7 @@ void Scene::destroy(Node* node) {
     });
     node->markDestroyed();
     pendingDestroy_.push_back(node);
+    structureChanged();
 }
 
 void Scene::addClip(std::string name, AnimationClip c) {
@@ -231,10 +234,13 @@ void Scene::tick() {
 
 void Scene::frame(double dt) {
     std::vector<Node*> animated;
-    for (std::size_t i = 0; i < screens_.size(); ++i)
-        forEachPreOrder(*screens_[i], [&](Node& n) {
-            if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
-        });
+    if (mayAnimate_) {
+        for (std::size_t i = 0; i < screens_.size(); ++i)
+            forEachPreOrder(*screens_[i], [&](Node& n) {
+                if (n.animator && !n.animator->playing.empty()) animated.push_back(&n);
+            });
+        mayAnimate_ = !animated.empty();
+    }
     stepControllers(kFrameStep);
 
     for (Node* n : animated) {
@@ -276,6 +282,7 @@ void Scene::destroyPending() {
     if (gone(pressed_)) pressed_ = nullptr;
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
+    structureChanged();
     std::erase_if(found_, [](const auto& entry) { return entry.second->destroyed(); });  // about to be freed
     for (Node* n : pending) {
         if (n->parent()) {

@@ -50,6 +50,9 @@ public:
     Node* find(std::string_view name) const;
     // The first active node, in scene order, that satisfies the predicate.
     Node* findIf(const std::function<bool(const Node&)>& predicate) const;
+    // Changes whenever a node joins or leaves the scene, is shown or hidden, or is destroyed: a search
+    // over which nodes are there and active (names being fixed once in the scene) holds while it stays.
+    std::uint64_t structureVersion() const { return structureVersion_; }
     // Destruction takes effect at the end of the current tick or frame; destroy steps run now.
     void destroy(Node* node);
 
@@ -115,7 +118,10 @@ private:
     void registerController(Controller& c);
     // Nodes under `root` have joined the scene or been shown: remembered look-ups of their names may
     // now find an earlier node.
+    void structureChanged() { ++structureVersion_; }
     void nodesAppeared(Node& root) {
+        structureChanged();
+        mayAnimate_ = true;                        // it may bring clips still playing
         if (!found_.empty()) forgetFoundAt(root);  // inline: a node is shown on most ticks of a spin
     }
     void forgetFoundAt(Node& root);
@@ -161,6 +167,10 @@ private:
                                     64);
     }
     std::map<std::string, AnimationClip, std::less<>> clips_;
+    // False once a frame found no clip playing, until one starts or nodes join or are shown: an idle
+    // screen's frames do not walk every node for clips.
+    bool mayAnimate_ = true;
+    std::uint64_t structureVersion_ = 1;
     double animationSpeed_ = 1;
     Node* selected_ = nullptr;
     Node* hovered_ = nullptr;

@@ -1,6 +1,7 @@
 #include "store/time_reward.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/app.h"
 #include "core/pref_keys.h"
@@ -64,13 +65,32 @@ void TimeReward::onFrame() {
 }
 
 void TimeReward::placeDock() {
-    // A screen whose controls fill the default corner marks a free place with an empty "rewardSpot".
-    const Node* spot = app().scene().findIf([this](const Node& n) {
-        if (n.name != "rewardSpot") return false;
-        const Node* top = &n;
-        while (top->parent()) top = top->parent();
-        return top != &node();
-    });
+    // A screen whose controls fill the default corner marks a free place with an empty "rewardSpot"; a
+    // modal panel of the screen below (rules, the no-chips alert, the leave question, the settings) is
+    // not drawn over by the dock. One walk of the scene finds both, again only once nodes came, went, or
+    // were shown or hidden: most frames change none of that.
+    const Scene& scene = app().scene();
+    if (dockSearchedAt_ != scene.structureVersion()) {
+        dockSearchedAt_ = scene.structureVersion();
+        dockSpot_ = nullptr;
+        modalOpen_ = false;
+        scene.findIf([this](const Node& n) {
+            using namespace std::string_view_literals;
+            const std::string_view name = n.name;
+            const bool isSpot = !dockSpot_ && name == "rewardSpot"sv;
+            const bool isModal = !modalOpen_ && (name == "info"sv || name == "alert"sv ||
+                                                 name == "leaveQuestion"sv || name == "settings"sv);
+            if (!isSpot && !isModal) return false;
+            const Node* top = &n;
+            while (top->parent()) top = top->parent();
+            if (top == &node()) return false;
+            if (isSpot) dockSpot_ = &n;
+            if (isModal) modalOpen_ = true;
+            return dockSpot_ && modalOpen_;
+        });
+    }
+    const Node* spot = dockSpot_;
+    const bool modalOpen = modalOpen_;
     Vec3 at = kDefaultSpot;
     bool stacked = false;
     float scale = 1;
@@ -83,15 +103,6 @@ void TimeReward::placeDock() {
     }
     rewardDock->position = at;
     rewardDock->scale = {scale, scale, 1};
-    // A modal panel of the screen below (rules, the no-chips alert, the leave question, the settings)
-    // is not drawn over by the dock.
-    const bool modalOpen = app().scene().findIf([this](const Node& n) {
-        if (n.name != "info" && n.name != "alert" && n.name != "leaveQuestion" && n.name != "settings")
-            return false;
-        const Node* top = &n;
-        while (top->parent()) top = top->parent();
-        return top != &node();
-    }) != nullptr;
     if (rewardDock->activeSelf() == modalOpen) rewardDock->setActive(!modalOpen);
     const auto& groups = rewardDock->children();
     for (std::size_t i = 0; i < groups.size(); ++i) {

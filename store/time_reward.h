@@ -10,6 +10,7 @@
 // "isReviewed" is 0 and only once the stored review date has passed, so a new player is not asked on the
 // first day.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,10 @@ private:
     void openProductPage();
     LocalDateTime moment(std::string_view key);
 
+    // What placeDock found, as of this structure version of the scene.
+    std::uint64_t dockSearchedAt_ = 0;
+    const Node* dockSpot_ = nullptr;
+    bool modalOpen_ = false;
     std::optional<ReviewTicket> reviewTicket_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -311,12 +311,15 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
 
     auto last = SteadyClock::now();  // the time spent on the first picture is not game time
     while (running_) {
-        // Sleep until the next frame unless an event comes first. Ticks due before it run when it does:
-        // nothing they change shows earlier, and waking for them too nearly doubles an idle screen's cost.
-        // A screen that has not changed for a second wakes for every other frame only; input wakes it at
-        // once, and the first change puts it back on every frame.
+        // Sleep until the next frame. Ticks due before it run when it does: nothing they change shows
+        // earlier, and waking for them too nearly doubles an idle screen's cost. A screen that has not
+        // changed for a second wakes for every other frame only, unless an event comes first; the first
+        // change puts it back on every frame. Waking for every frame anyway, it sleeps to the frame and then
+        // takes the events that came meanwhile: what they change shows in that frame either way, and one
+        // sleep costs far less than SDL's wait (its event pumps and poll) and a sleep after it.
         const std::int64_t period = timing::framePeriodMicros(loop.frameRate());
-        const std::int64_t step = quietFrames_ >= loop.frameRate() ? 2 * period : period;
+        const bool quiet = quietFrames_ >= loop.frameRate();
+        const std::int64_t step = quiet ? 2 * period : period;
         // The loop's clock stands where the last wake left it; drawing since has taken real time too.
         const std::int64_t sinceWake =
             std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - last).count();
@@ -326,7 +329,10 @@ void DesktopWindow::run(Scene& scene, Loop& loop, SteadyClock::time_point starte
         // SDL waits in whole milliseconds: the last part of the wait is slept to the microsecond, so frames
         // go up at even intervals.
         const auto due = SteadyClock::now() + std::chrono::microseconds(waitMicros);
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(waitMicros / 1000))) {
+        if (!quiet) {
+            if (waitMicros > 0) std::this_thread::sleep_until(due);
+            while (running_ && SDL_PollEvent(&e)) handle(e);
+        } else if (SDL_WaitEventTimeout(&e, static_cast<int>(waitMicros / 1000))) {
             handle(e);
             while (running_ && SDL_PollEvent(&e)) handle(e);
         } else if (waitMicros > 0) {

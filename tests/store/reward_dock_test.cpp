@@ -47,5 +47,31 @@ TEST(RewardDock, CoversNoButtonOfTheLobbyOrAnyGame) {
     }
 }
 
+// The dock follows, in the very next frame, the screen shown (its "rewardSpot" or the default corner) and
+// the rules panel opened over it (hidden) or closed (shown again).
+TEST(RewardDock, FollowsTheShownScreenAndItsRulesPanelAtOnce) {
+    HeadlessApp app;
+    app.start();
+    app.frames(2);
+    const Node& dock = *app.find("rewardDock");
+    const auto at = [&] { return std::pair{dock.position.x, dock.position.y}; };
+    EXPECT_EQ(at(), std::pair(TimeReward::kDefaultSpot.x, TimeReward::kDefaultSpot.y));
+    app.app().lobby()->controller<MenuScript>()->openGame("baccarat");
+    app.frames(1);
+    const Node* spot = app.find("rewardSpot");
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(at(), std::pair(spot->world().x, spot->world().y));
+    for (bool open : {true, false, true, false}) {
+        SCOPED_TRACE(open ? "rules open" : "rules closed");
+        ASSERT_TRUE(app.click(open ? "btnInfo" : "info"));
+        app.frames(1);
+        EXPECT_EQ(dock.activeSelf(), !open);
+    }
+    ASSERT_TRUE(app.click("btnHome"));
+    app.ticks(2);
+    app.frames(2);
+    EXPECT_EQ(at(), std::pair(TimeReward::kDefaultSpot.x, TimeReward::kDefaultSpot.y));
+}
+
 }  // namespace
 }  // namespace chipstack
