@@ -54,23 +54,8 @@ reel_window=1.4    # seconds of each slot spin measured, from 0.15 s after Enter
 load() { awk '{ print $1 }' /proc/loadavg; }
 load_start=$(load)
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-if [ -z "${DISPLAY:-}" ]; then
-    display=:$(( $$ % 400 + 100 ))
-    Xvfb "$display" -screen 0 "${window}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY="$display"
-    sleep 1
-fi
+. "$(dirname "$0")/x_session.sh"
+x_session_start "$window" 100
 
 now_ns() { date +%s%N; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }

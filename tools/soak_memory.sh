@@ -25,22 +25,8 @@ tools=${BENCH_TOOLS:-$(dirname "$exe")}
 [ -x "$exe" ] && [ -x "$tools/bench_points" ] || { echo "soak_memory: no program or bench_points" >&2; exit 2; }
 command -v xdotool >/dev/null || { echo "soak_memory: needs xdotool" >&2; exit 2; }
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-if [ -z "${DISPLAY:-}" ]; then
-    display=:$(( $$ % 400 + 500 ))
-    Xvfb "$display" -screen 0 "${window}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY="$display"
-    sleep 1
-fi
+. "$(dirname "$0")/x_session.sh"
+x_session_start "$window" 500
 
 "$exe" --data-dir "$work/data" --window "$window" --seed 7 2>"$work/err.log" &
 app_pid=$!
