@@ -210,6 +210,17 @@ void SceneRenderer::useScale(float scale) {
 
 void SceneRenderer::drawList(DrawList& list, const CanvasMapping& m) {
     useScale(m.scale);
+    // A whole frame is a new screen, or most of one: the pictures kept for the last one's small changes
+    // would be no use, and would stand beside the new screen's while it is painted.
+    kept_.clear();
+    keptBytes_ = 0;
+    for (auto it = quickTurns_.begin(); it != quickTurns_.end();)
+        if (it->second.usedInFrame < frames_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = quickTurns_.erase(it);
+        } else {
+            ++it;
+        }
     ++frames_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
