@@ -57,11 +57,10 @@ void buildReels(Node& r, App& app) {
         sprite(r, "reelBg" + std::to_string(reel), "slot_machine/reel_1", {reelX(reel), kWindowY},
                {float(geo::kReelWidth + geo::kReelGap), float(geo::kWindowHeight)});
     for (int reel = 0; reel < slot::kReels; ++reel) {
-        // The strip shows only through the window (a few units more, under the bezel's opaque edge), so a
-        // turning reel redraws no more than the window.
-        Node& n =
-            r.addChild(makeNode("reel" + std::to_string(reel), {reelX(reel), kWindowY},
-                                {float(geo::kReelWidth + geo::kReelGap), float(geo::kWindowHeight + 12)}));
+        // The strip shows only through the window, so a turning reel redraws no more than the window. (Its
+        // rows are a third of this height: the size is the window's own.)
+        Node& n = r.addChild(makeNode("reel" + std::to_string(reel), {reelX(reel), kWindowY},
+                                      {float(geo::kReelWidth), float(geo::kWindowHeight)}));
         n.clipsChildren = true;
         n.setRecord<CustomData>(&app);
         // Positions 1..3 rest in the rows; the rest of the strip waits out of sight until the reel turns.

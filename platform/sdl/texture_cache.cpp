@@ -297,7 +297,7 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     if (!tex) return nullptr;
     ++painted_;
     entry.texture = tex;
-    describe(entry, {straight.pixels.data(), straight.width, straight.height}, opaque);
+    describe(entry, {straight.pixels.data(), straight.width, straight.height}, opaque, sprite);
     // Sprites that may turn keep their pixels for the quick turn (round ones, and ones turned already),
     // unless the texture's own can be read.
     entry.turnable = sprite && (entry.round || turned);
@@ -308,14 +308,15 @@ const TextureCache::Entry* TextureCache::store(std::string key, art::Bitmap& str
     return keep(std::move(key), entry);
 }
 
-void TextureCache::describe(Entry& entry, const PixelView& picture, bool opaque) {
+void TextureCache::describe(Entry& entry, const PixelView& picture, bool opaque, bool sprite) {
     entry.width = picture.width;
     entry.height = picture.height;
     entry.bytes = std::size_t(picture.width) * std::size_t(picture.height) * 4;
     entry.opaque = opaque;
     entry.opaqueInset = opaque ? 0 : opaqueInset(picture);
     if (!opaque && picture.width <= 65535 && picture.height > 0) entry.rows = rowSpans(picture);
-    entry.round = !entry.opaque && withinInscribedEllipse(picture);
+    // Only a sprite may turn the quick way; a label's bounds stay its turned rectangle's.
+    entry.round = sprite && !entry.opaque && withinInscribedEllipse(picture);
 }
 
 const TextureCache::Entry* TextureCache::keep(std::string key, Entry& entry) {
@@ -461,7 +462,7 @@ const TextureCache::Entry* TextureCache::readKept(const std::string& key, bool t
     const std::size_t count = std::size_t(w) * std::size_t(h);
     const bool opaque =
         std::all_of(texels, texels + count, [](std::uint32_t p) { return (p >> 24) == 0xff; });
-    describe(entry, {texels, w, h}, opaque);
+    describe(entry, {texels, w, h}, opaque, true);
     entry.texels = texels;  // the software renderer's texture keeps its pixels where the lock found them
     entry.texelPitch = w;
     entry.turnable = entry.round || turned;

@@ -120,7 +120,7 @@ public:
 private:
     const Entry* store(std::string key, art::Bitmap& straight, bool sprite, bool turned);
     // What copies of the picture need to know of it (size, opacity, shown spans, roundness).
-    static void describe(Entry& entry, const PixelView& picture, bool opaque);
+    static void describe(Entry& entry, const PixelView& picture, bool opaque, bool sprite);
     const Entry* keep(std::string key, Entry& entry);
     // A picture kept on disk made into a texture; `found` false when there is none to read.
     const Entry* readKept(const std::string& key, bool turned, bool& found);
