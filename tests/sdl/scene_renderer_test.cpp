@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/headless_app.h"
 #include "app/screenshot_scenarios.h"
@@ -39,7 +41,15 @@ Rgb at(const art::Bitmap& b, float x, float y) {
         EXPECT_NEAR(got_.b, (eb), (tol)) << "blue";  \
     } while (0)
 
+// The screenshot scenario of that name, or none.
+std::optional<ScreenshotScenario> scenarioNamed(std::string_view name) {
+    for (ScreenshotScenario& s : screenshotScenarios())
+        if (s.name == name) return std::move(s);
+    return std::nullopt;
+}
+
 // Empty when the pictures are equal; otherwise how many pixels differ, where, and by how much at most.
+
 std::string difference(const art::Bitmap& got, const art::Bitmap& want) {
     if (got.width != want.width || got.height != want.height) return "different sizes";
     int worst = 0, x0 = got.width, y0 = got.height, x1 = -1, y1 = -1;
@@ -494,10 +504,8 @@ TEST(SceneRendererLobby, CopiesStraightIntoTheTargetDrawWhatSdlDraws) {
 // The light running round the roulette table is drawn over a kept picture of the cells under it; a cell
 // that changes under the light shows at once.
 TEST(SceneRendererLobby, AKeptPictureUnderALightGoesWhenWhatLiesUnderItChanges) {
-    const auto scenarios = screenshotScenarios();
-    const auto roulette = std::find_if(scenarios.begin(), scenarios.end(),
-                                       [](const ScreenshotScenario& s) { return s.name == "roulette"; });
-    ASSERT_NE(roulette, scenarios.end());
+    const auto roulette = scenarioNamed("roulette");
+    ASSERT_TRUE(roulette);
     HeadlessApp app;
     app.start();
     roulette->prepare(app);
@@ -534,10 +542,8 @@ TEST(SceneRendererLobby, AKeptPictureUnderALightGoesWhenWhatLiesUnderItChanges) 
 // The reels show their strips only through the cabinet's window: clipped to it, a turning machine draws
 // the very picture it draws unclipped, at both output sizes the scales round differently at.
 TEST(SceneRendererLobby, ReelsClippedToTheirWindowLookAsUnclipped) {
-    const auto scenarios = screenshotScenarios();
-    const auto slots = std::find_if(scenarios.begin(), scenarios.end(),
-                                    [](const ScreenshotScenario& s) { return s.name == "slots"; });
-    ASSERT_NE(slots, scenarios.end());
+    const auto slots = scenarioNamed("slots");
+    ASSERT_TRUE(slots);
     MemoryLog log;
     art::ArtLibrary art({}, log);
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
@@ -564,10 +570,8 @@ TEST(SceneRendererLobby, ReelsClippedToTheirWindowLookAsUnclipped) {
 
 // The turning wheel and the orbiting ball of a roulette spin, drawn in part frame after frame.
 TEST(SceneRendererLobby, ARouletteSpinDrawnInPartMatchesWholeFrames) {
-    const auto scenarios = screenshotScenarios();
-    const auto roulette = std::find_if(scenarios.begin(), scenarios.end(),
-                                       [](const ScreenshotScenario& s) { return s.name == "roulette"; });
-    if (roulette == scenarios.end()) GTEST_SKIP() << "no roulette screenshot scenario";
+    const auto roulette = scenarioNamed("roulette");
+    if (!roulette) GTEST_SKIP() << "no roulette screenshot scenario";
     HeadlessApp app;
     app.start();
     roulette->prepare(app);
